@@ -1,0 +1,3 @@
+namespace engine {
+const char* VersionString() { return SZ_VERSION; }
+}  // namespace engine
