@@ -31,11 +31,13 @@ TEST(StaticStateTest, ResetRestoresLaunchValuesAfterAChange) {
 }
 
 TEST(StaticStateTest, RegisteredResetsRunInOrderOnEveryCall) {
+    // Registrations are permanent, so make them once even when the test is repeated.
     static std::vector<int> calls;
+    static const bool registered = RegisterStaticReset([] { calls.push_back(1); }) &&
+                                   RegisterStaticReset(nullptr) &&  // ignored, not called
+                                   RegisterStaticReset([] { calls.push_back(2); });
+    ASSERT_TRUE(registered);
     calls.clear();
-    RegisterStaticReset([] { calls.push_back(1); });
-    RegisterStaticReset([] { calls.push_back(2); });
-    RegisterStaticReset(nullptr);  // ignored rather than called
 
     ResetAllStatics();
     ResetAllStatics();
