@@ -95,6 +95,14 @@ TEST(EnumsTest, ValueFortyFiveIsAzo) {
     EXPECT_EQ(EnumName(static_cast<Enums::Rank>(51)), "God");
 }
 
+// What a fresh install reads for each settings key that was never written.
+TEST(EnumsTest, SettingsDefaults) {
+    EXPECT_EQ(SettingsEnums::kDefaultDifficulty, SettingsEnums::Difficulty::EASY);
+    EXPECT_EQ(SettingsEnums::kDefaultKillerFrequency, SettingsEnums::KillerFrequency::MID);
+    EXPECT_EQ(SettingsEnums::kDefaultPowerFrequency, SettingsEnums::PowerFrequency::MID);
+    EXPECT_EQ(SettingsEnums::kDefaultControlScheme, SettingsEnums::ControlScheme::MIDDLE);
+}
+
 TEST(EnumsTest, MemberCounts) {
     EXPECT_EQ(EnumCount<Enums::GameMode>, 6);
     EXPECT_EQ(EnumCount<Enums::KillGoal>, 5);
