@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ struct RoutineSlot;
 // act on it.
 //
 // A frame (RunFrame):
-//   1. services poll input;
+//   1. the input state's frame edges clear; services poll input;
 //   2. physics steps while the physics clock is behind the game clock, each: pending Starts,
 //      every FixedUpdate, transforms into bodies, one Box2D step, bodies back into transforms,
 //      contact and trigger hooks;
@@ -93,6 +94,9 @@ class Engine {
     // --- physics
     PhysicsWorld& physics() { return *physics_; }
 
+    // --- input: filled by the device layer in PollInput, read by game code through Input.
+    InputState& input() { return input_; }
+
     // --- services
     template <class T>
     T* GetService() const {
@@ -153,6 +157,7 @@ class Engine {
     GameObject* InstantiateRoot(std::string_view path);
 
     Clocks clocks_;
+    InputState input_;
     Scene scene_;
     ContentRegistry content_;
     std::unique_ptr<PhysicsWorld> physics_;
