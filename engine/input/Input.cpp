@@ -119,7 +119,9 @@ Pointer* InputState::FindPointer(int64_t id) {
 void InputState::PointerDown(int64_t id, Vec2 position) {
     Pointer* p = FindPointer(id);
     if (!p) {
-        pointers_.push_back(Pointer{id, position});
+        Pointer fresh;
+        fresh.id = id;
+        pointers_.push_back(fresh);
         p = &pointers_.back();
     }
     p->position = position;
@@ -131,7 +133,10 @@ void InputState::PointerMove(int64_t id, Vec2 position) {
     if (Pointer* p = FindPointer(id)) {
         p->position = position;
     } else if (id == -1) {
-        pointers_.push_back(Pointer{id, position});  // a hovering mouse
+        Pointer hover;  // a mouse that moves before any click
+        hover.id = id;
+        hover.position = position;
+        pointers_.push_back(hover);
     }
 }
 
@@ -147,7 +152,9 @@ void InputState::PointerUp(int64_t id, Vec2 position) {
 void InputState::Wheel(Vec2 delta) {
     Pointer* p = FindPointer(-1);
     if (!p) {
-        pointers_.push_back(Pointer{-1, {}});
+        Pointer mouse;
+        mouse.id = -1;
+        pointers_.push_back(mouse);
         p = &pointers_.back();
     }
     p->wheel += delta;
