@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/content/AudioManagerTemplate.h"
+#include "game/content/FighterContent.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(8, "Killer");
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
+    RegisterAudioManagerTemplate(engine);
+    RegisterFighterContent(engine);
 }
 
 }  // namespace game
