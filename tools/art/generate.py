@@ -14,10 +14,12 @@ sys.path.insert(0, HERE)
 
 from svglib import Writer  # noqa: E402
 import zorlins  # noqa: E402
+import creatures  # noqa: E402
+import stages  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
-PARTS = {"zorlins": zorlins.generate}
+PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate}
 
 
 def main(argv):

@@ -3,6 +3,10 @@
  *   render-svg [-w W] [-h H] OUTDIR file.svg...      one PNG per file, named after it
  *   render-svg --sheet OUT.png [-c CELL] [-n COLS] [-f FONT.ttf] file.svg...
  *                                                    every file fitted into a labelled cell
+ *   render-svg --roll [-w W] OUTDIR file.svg...      as the first form, with the columns rolled
+ *                                                    by half the width so the wrap is mid-picture
+ *   render-svg --seam [-w W] file.svg...             checks that a tiling layer's right edge
+ *                                                    runs on into its left edge
  *
  * Prints each file's parsed size and how many pixels are not transparent, and exits non-zero
  * when a file fails to load or comes out empty.
@@ -47,6 +51,28 @@ static long count_opaque(SDL_Surface *s)
     return n;
 }
 
+/* Mean colour step across the wrap (last column to first) against the mean step between
+ * neighbouring columns inside the picture; a seam shows as a wrap step far above the inner one. */
+static int check_seam(SDL_Surface *s, const char *label)
+{
+    double wrap = 0, inner = 0;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8 *row = (const Uint8 *)s->pixels + (size_t)y * s->pitch;
+        for (int c = 0; c < 4; ++c) {
+            wrap += abs(row[c] - row[(s->w - 1) * 4 + c]);
+            inner += abs(row[(s->w / 2) * 4 + c] - row[(s->w / 2 - 1) * 4 + c]);
+            inner += abs(row[(s->w / 4) * 4 + c] - row[(s->w / 4 - 1) * 4 + c]);
+        }
+    }
+    SDL_UnlockSurface(s);
+    wrap /= s->h;
+    inner /= 2.0 * s->h;
+    int bad = wrap > inner * 2.0 + 4.0;
+    printf("%-50s wrap step %6.2f  inner step %6.2f  %s\n", label, wrap, inner, bad ? "SEAM" : "ok");
+    return bad;
+}
+
 static const char *base_label(const char *path)
 {
     const char *p = strstr(path, "assets/art/");
@@ -55,11 +81,15 @@ static const char *base_label(const char *path)
 
 int main(int argc, char **argv)
 {
-    int w = 0, h = 0, cell = 200, cols = 8, first = 1, failed = 0;
+    int w = 0, h = 0, cell = 200, cols = 8, first = 1, failed = 0, seam = 0, roll = 0;
     const char *sheet = NULL, *outdir = NULL;
     const char *font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     while (first < argc && argv[first][0] == '-') {
-        if (!strcmp(argv[first], "--sheet")) {
+        if (!strcmp(argv[first], "--roll")) {
+            roll = 1;
+        } else if (!strcmp(argv[first], "--seam")) {
+            seam = 1;
+        } else if (!strcmp(argv[first], "--sheet")) {
             sheet = argv[++first];
         } else if (!strcmp(argv[first], "-w")) {
             w = atoi(argv[++first]);
@@ -74,7 +104,7 @@ int main(int argc, char **argv)
         }
         ++first;
     }
-    if (!sheet) {
+    if (!sheet && !seam) {
         outdir = argv[first++];
     }
     if (first >= argc) {
@@ -122,7 +152,9 @@ int main(int argc, char **argv)
             fprintf(stderr, "EMPTY %s\n", path);
             failed = 1;
         }
-        if (sheet) {
+        if (seam) {
+            failed |= check_seam(s, base_label(path));
+        } else if (sheet) {
             int cx = (i % cols) * cell, cy = (i / cols) * (cell + label_h);
             SDL_Rect dst = {cx + (cell - s->w) / 2, cy + (cell - s->h) / 2, s->w, s->h};
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
@@ -158,6 +190,17 @@ int main(int argc, char **argv)
                 flat[fl - 4] = 0;
             }
             snprintf(out, sizeof out, "%s/%s.png", outdir, flat);
+            if (roll) {
+                SDL_Surface *r = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+                int half = s->w / 2;
+                SDL_Rect a = {half, 0, s->w - half, s->h}, da = {0, 0, 0, 0};
+                SDL_Rect b = {0, 0, half, s->h}, db = {s->w - half, 0, 0, 0};
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(s, &a, r, &da);
+                SDL_BlitSurface(s, &b, r, &db);
+                SDL_FreeSurface(s);
+                s = r;
+            }
             IMG_SavePNG(s, out);
         }
         SDL_FreeSurface(s);
