@@ -16,10 +16,11 @@ from svglib import Writer  # noqa: E402
 import zorlins  # noqa: E402
 import creatures  # noqa: E402
 import stages  # noqa: E402
+import effects  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
-PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate}
+PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate}
 
 
 def main(argv):
