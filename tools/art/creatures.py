@@ -241,11 +241,13 @@ def generate(w):
     w.write("Zorlins/WingleClone", clone_doc("IDLE"))
     for pose in ("JUMP", "FALL", "OUCH", "SPECIAL", "BODY"):
         w.write(f"Zorlins/WingleCloneX/{pose}", clone_doc(pose))
+    w.write("Zorlins/WingleCloneX", clone_doc("BODY"))
     w.write("Zorlins/PADDING1", padding1())
     ph = placeholder()
     w.write("Zorlins/PLACEHOLDER", ph)
     for pose in ("JUMP", "FALL", "OUCH", "SPECIAL", "BODY"):
         w.write(f"Zorlins/PLACEHOLDERX/{pose}", ph)
+    w.write("Zorlins/PLACEHOLDERX", ph)
 
     w.note("Zorlins/LANGAW", "0.7 x 0.7 u",
            "fly: fat green-bottle body, red compound eyes, glassy wings, faces left (mirrored when hopping "

@@ -124,7 +124,7 @@ POSES = {
                  extras=["dizzy", "sweat"], tint="#ff3040"),
     "SPECIAL": dict(sx=1.03, sy=1.03, eyes="fierce", mouth="shout", hands="power",
                     extras=["aura", "sparkles"]),
-    "BODY": dict(sx=1.0, sy=1.0, eyes="open", hands="wave", extras=["shadow", "hover"]),
+    "BODY": dict(sx=1.0, sy=1.0, eyes="open", hands="wave", extras=["hover"]),
 }
 
 
@@ -1007,6 +1007,157 @@ def f_clock_belly(p):
     return out
 
 
+
+# ---------------------------------------------------------------- signature props (BODY pose)
+
+
+def prop_glow_ball(p, x, y, col, r=22):
+    halo = p.doc.radial(x, y, r * 2.2, [(0, col, 0.9), (1, col, 0)])
+    return [circle(x, y, r * 2.2, fill=halo), circle(x, y, r, fill=lighten(col, 0.6), stroke=INK, stroke_width=4),
+            circle(x - r * 0.35, y - r * 0.35, r * 0.3, fill="#ffffff")]
+
+
+def prop_ZEPH(p, x, y):
+    return [polygon(burst_pts(x, y - 40, 30, 12, 8, rot=10), fill="#ff7ac0", stroke=INK, stroke_width=4,
+                    stroke_linejoin="round"), circle(x, y - 40, 9, fill="#ffffff")]
+
+
+def prop_TAVRO(p, x, y):
+    return prop_glow_ball(p, x, y - 38, "#ffe14a", 20)
+
+
+def prop_KESSA(p, x, y):
+    return [heart(x, y - 44, 16, "#ff6fb0"), ellipse(x, y - 44, 30, 8, fill="none", stroke="#ff6fb0", stroke_width=3,
+                                                      opacity=0.8, transform=f"rotate(-15 {x} {y - 44})")]
+
+
+def prop_VELKO(p, x, y):
+    return [rect(x - 6, y - 62, 14, 40, rx=3, fill="#3a3450", stroke=INK, stroke_width=4),
+            rect(x - 12, y - 28, 26, 16, rx=4, fill="#8a5a2b", stroke=INK, stroke_width=4),
+            circle(x + 1, y - 64, 5, fill="#ffc93a", stroke=INK, stroke_width=2.5)]
+
+
+def prop_GUMBRO(p, x, y):
+    glowc = p.doc.linear(x - 14, 0, x + 14, 0, [(0, "#7dffe0", 0), (0.5, "#7dffe0", 0.8), (1, "#7dffe0", 0)])
+    return [rect(x - 14, y - 110, 28, 100, rx=14, fill=glowc),
+            rect(x - 6, y - 104, 12, 84, rx=6, fill="#e8fff8", stroke="#4fd9b2", stroke_width=3),
+            rect(x - 8, y - 24, 16, 28, rx=4, fill="#3a3450", stroke=INK, stroke_width=3)]
+
+
+def prop_TEEL(p, x, y):
+    fl = p.doc.linear(0, y - 80, 0, y - 20, [(0, "#ffd24a"), (1, "#ff5b3a")])
+    return [path(f"M{x} {y - 84} C{x + 18} {y - 60} {x + 24} {y - 44} {x} {y - 22} C{x - 24} {y - 44} {x - 18} {y - 60} "
+                 f"{x} {y - 84} Z", fill=fl, stroke=INK, stroke_width=4), heart(x, y - 40, 8, "#ffffff", 2.5)]
+
+
+def prop_NESSARA(p, x, y):
+    return [polygon(star_pts(x, y - 40, 24, 7, 4, rot=-45), fill="#c9cfe0", stroke=INK, stroke_width=4,
+                    stroke_linejoin="round"), circle(x, y - 40, 5, fill=INK)]
+
+
+def prop_CORVEN(p, x, y):
+    out = [rect(x - 34, y - 86, 68, 48, rx=6, fill="#3dff9a", fill_opacity=0.25, stroke="#3dff9a", stroke_width=3)]
+    for i in range(3):
+        out.append(line(x - 24, y - 74 + i * 12, x - 4 + (i * 13) % 24, y - 74 + i * 12, stroke="#d8ffe8",
+                        stroke_width=3, stroke_linecap="round"))
+    return out
+
+
+def prop_DAVO(p, x, y):
+    halo = p.doc.radial(x, y - 40, 40, [(0, "#9b7bff", 0.9), (1, "#9b7bff", 0)])
+    return [circle(x, y - 40, 40, fill=halo), circle(x, y - 40, 14, fill="#05020f", stroke="#ffcf5a", stroke_width=3),
+            ellipse(x, y - 40, 30, 7, fill="none", stroke="#c8a8ff", stroke_width=3, transform=f"rotate(-20 {x} {y - 40})")]
+
+
+def prop_WUFFO(p, x, y):
+    return [g([rect(x - 26, y - 46, 52, 12, rx=6, fill="#fffaf0", stroke=INK, stroke_width=4),
+               circle(x - 26, y - 46, 9, fill="#fffaf0", stroke=INK, stroke_width=4),
+               circle(x - 26, y - 34, 9, fill="#fffaf0", stroke=INK, stroke_width=4),
+               circle(x + 26, y - 46, 9, fill="#fffaf0", stroke=INK, stroke_width=4),
+               circle(x + 26, y - 34, 9, fill="#fffaf0", stroke=INK, stroke_width=4),
+               rect(x - 24, y - 45, 48, 10, fill="#fffaf0")], transform=f"rotate(-30 {x} {y - 40})")]
+
+
+def prop_TOMLO(p, x, y):
+    return [ellipse(x, y - 34, 16, 13, fill="#e8323a", stroke=INK, stroke_width=4),
+            line(x, y - 47, x, y - 21, stroke=INK, stroke_width=3),
+            circle(x - 6, y - 36, 3, fill=INK), circle(x + 6, y - 30, 3, fill=INK),
+            circle(x, y - 49, 6, fill=INK)]
+
+
+def prop_VORLA(p, x, y):
+    return [rect(x - 20, y - 80, 40, 56, rx=6, fill="#ffffff", stroke=INK, stroke_width=4,
+                 transform=f"rotate(12 {x} {y - 52})"),
+            polygon(star_pts(x + 2, y - 52, 12, 5, 4), fill="#26a884", transform=f"rotate(12 {x} {y - 52})")]
+
+
+def prop_PELLA(p, x, y):
+    body = p.doc.radial(x - 6, y - 46, 30, [(0, "#8a86a0"), (1, "#141220")])
+    return [circle(x, y - 40, 22, fill=body, stroke=INK, stroke_width=4),
+            path(f"M{x + 8} {y - 60} q10 -12 4 -22", fill="none", stroke="#c9a06a", stroke_width=4, stroke_linecap="round"),
+            polygon(burst_pts(x + 12, y - 84, 10, 4, 7), fill="#ffdd4a", stroke="#ff7a1a", stroke_width=2)]
+
+
+def prop_ORREK(p, x, y):
+    return [polygon([(x - 4, y - 130), (x + 6, y - 136), (x + 8, y - 28), (x - 2, y - 28)], fill="#eef2f7", stroke=INK,
+                    stroke_width=4, stroke_linejoin="round"),
+            rect(x - 14, y - 30, 30, 8, rx=3, fill="#f2c14e", stroke=INK, stroke_width=3),
+            rect(x - 4, y - 22, 10, 30, rx=3, fill="#221a2a", stroke=INK, stroke_width=3)]
+
+
+def prop_MOREL(p, x, y):
+    return [rect(x - 16, y - 76, 32, 54, rx=7, fill="#3a3450", stroke=INK, stroke_width=4),
+            rect(x - 11, y - 70, 22, 38, rx=3, fill="#8ad8ff"),
+            path(f"M{x + 22} {y - 72} q10 10 0 22 M{x + 30} {y - 80} q16 18 0 38", fill="none", stroke="#ff5a8a",
+                 stroke_width=3.5, stroke_linecap="round")]
+
+
+def prop_OSKO(p, x, y):
+    c = "#e8443a"
+    return [polygon([(x - 30, y - 24), (x + 2, y - 40), (x + 30, y - 24), (x, y - 16)], fill=c, stroke=INK, stroke_width=3.5,
+                    stroke_linejoin="round"),
+            polygon([(x - 2, y - 32), (x - 20, y - 76), (x + 12, y - 30)], fill=darken(c, 0.2), stroke=INK, stroke_width=3.5,
+                    stroke_linejoin="round"),
+            polygon([(x + 22, y - 26), (x + 40, y - 56), (x + 44, y - 54), (x + 30, y - 24)], fill=c, stroke=INK,
+                    stroke_width=3, stroke_linejoin="round")]
+
+
+def prop_GRANDEL(p, x, y):
+    return [rect(x - 12, y - 96, 24, 80, rx=10, fill="#9ad0ff", stroke=INK, stroke_width=4,
+                 transform=f"rotate(20 {x} {y - 56})"),
+            line(x - 4, y - 90, x - 4, y - 22, stroke="#2f6fd6", stroke_width=2.5, transform=f"rotate(20 {x} {y - 56})"),
+            line(x + 4, y - 90, x + 4, y - 22, stroke="#2f6fd6", stroke_width=2.5, transform=f"rotate(20 {x} {y - 56})")]
+
+
+def prop_DARK_G(p, x, y):
+    out = prop_glow_ball(p, x, y - 40, "#b23cff", 18)
+    out.append(polyline([(x - 24, y - 60), (x - 8, y - 48), (x - 18, y - 40), (x, y - 30)], fill="none", stroke="#ffffff",
+                        stroke_width=3, stroke_linejoin="round"))
+    return out
+
+
+def prop_AZO(p, x, y):
+    out = []
+    for a in (-28, 0, 28):
+        out.append(g([polygon([(x, y - 96), (x + 7, y - 56), (x - 7, y - 56)], fill="#eef2f7", stroke=INK, stroke_width=3,
+                              stroke_linejoin="round"),
+                      rect(x - 10, y - 58, 20, 6, rx=2, fill="#f2c14e", stroke=INK, stroke_width=2.5),
+                      rect(x - 4, y - 52, 8, 20, rx=2, fill="#5a3a2a", stroke=INK, stroke_width=2.5)],
+                     transform=f"rotate({a} {x} {y - 30})"))
+    return out
+
+
+def back_prop_SEVRIN(p):
+    """Two faint copies of himself: 'You Are Legion'."""
+    out = []
+    for dx in (-62, 62):
+        out.append(ellipse(p.cx + dx, p.cy - 14, p.rx * 0.8, p.ry * 0.8, fill=p.ch["glow"], opacity=0.45, stroke=INK,
+                           stroke_width=3, stroke_dasharray="8 6"))
+        for ex in (-18, 18):
+            out.append(circle(p.cx + dx + ex, p.cy - 30, 6, fill=INK, opacity=0.5))
+    return out
+
+
 FEATURES = {k[2:]: v for k, v in globals().items() if k.startswith("f_") and callable(v)}
 
 
@@ -1284,7 +1435,7 @@ def hand_positions(p, kind):
     if kind == "power":
         return [(cx - rx - 6, cy - 52), (cx + rx + 18, cy + 4)]
     if kind == "wave":
-        return [(cx - rx - 2, cy + 32), (cx + rx + 6, cy - 58)]
+        return [(cx - rx - 2, cy + 32), (cx + rx + 2, cy - 10)]
     return []
 
 
@@ -1308,6 +1459,8 @@ def zorlin_doc(ch, pose_name, size=(W, H)):
     doc.extend(back)
 
     char = []
+    if pose_name == "BODY" and ("back_prop_" + ch["name"]) in globals():
+        char += globals()["back_prop_" + ch["name"]](p)
     for f in ch.get("back", []):
         char += FEATURES[f](p)
     # hands behind for "low" and "side" poses sit over the body edge, so draw after the body
@@ -1341,7 +1494,11 @@ def zorlin_doc(ch, pose_name, size=(W, H)):
     for f in front_feats:
         if f not in surface:
             char += FEATURES[f](p)
-    for (x, y) in hp:
+    prop = globals().get("prop_" + ch["name"]) if pose_name == "BODY" else None
+    for i, (x, y) in enumerate(hp):
+        if prop and i == 1:
+            char.append(g(prop(p, x, y), transform=f"translate({_fmt(x)} {_fmt(y)}) scale(1.25) "
+                                                     f"translate({_fmt(-x)} {_fmt(-y)})"))
         char += hand(doc, x, y, lighten(p.base, 0.1) if ch.get("hands") is None else None, ch.get("hands"))
 
     doc.add(g(char, transform=tf))
@@ -1355,10 +1512,13 @@ def generate(w):
         w.write(f"Zorlins/{name}", zorlin_doc(ch, "IDLE"))
         for pose in ("JUMP", "FALL", "OUCH", "SPECIAL", "BODY"):
             w.write(f"Zorlins/{name}X/{pose}", zorlin_doc(ch, pose))
+        # the set's own sprite is the full-body picture (profile screen, selection carousel)
+        w.write(f"Zorlins/{name}X", zorlin_doc(ch, "BODY"))
         w.note(f"Zorlins/{name}", "1.5 x 1.5 u (body 0.94 u across)",
                f"{name.title() if name != 'DARK_G' else 'Dark Grandel'} at rest, facing right: {PROFILE_LINES[name]}; "
                "fighter sprite and portrait")
         w.note(f"Zorlins/{name}X", "1.5 x 1.5 u, same frame as the picture",
                "animation set: JUMP (stretched, arms up, puffs below), FALL (squashed, flailing, wide eyes), "
                "OUCH (squashed, >< eyes, dizzy stars, red flush), SPECIAL (glow aura, fierce eyes, shout), "
-               "BODY (full-body waving pose with hover glow, for the profile and selection screens)")
+               "BODY (full-body pose raising its signature prop, with a hover glow, for the profile and selection screens; also "
+               "written as the set's own sprite NAMEX.svg)")
