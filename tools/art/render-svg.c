@@ -8,7 +8,8 @@
  *   render-svg --seam [-w W] file.svg...             checks that a tiling layer's right edge
  *                                                    runs on into its left edge
  *
- * Prints each file's parsed size and how many pixels are not transparent, and exits non-zero
+ * Prints each file's size, how many pixels are not transparent and how long loading took
+ * (parse and rasterise), and exits non-zero
  * when a file fails to load or comes out empty.
  * Build: cc -O2 render-svg.c $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf) -o render-svg
  */
@@ -139,15 +140,17 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < count; ++i) {
         const char *path = argv[first + i];
+        Uint64 t0 = SDL_GetPerformanceCounter();
         SDL_Surface *s = sheet ? load_svg(path, cell - 4, cell - 4) : load_svg(path, w, h);
+        double ms = 1000.0 * (double)(SDL_GetPerformanceCounter() - t0) / (double)SDL_GetPerformanceFrequency();
         if (!s) {
             fprintf(stderr, "FAIL %s: %s\n", path, IMG_GetError());
             failed = 1;
             continue;
         }
         long opaque = count_opaque(s);
-        printf("%-60s %4dx%-4d opaque %5.1f%%\n", base_label(path), s->w, s->h,
-               100.0 * opaque / ((double)s->w * s->h));
+        printf("%-60s %4dx%-4d opaque %5.1f%%  %6.1f ms\n", base_label(path), s->w, s->h,
+               100.0 * opaque / ((double)s->w * s->h), ms);
         if (opaque == 0) {
             fprintf(stderr, "EMPTY %s\n", path);
             failed = 1;
