@@ -20,28 +20,26 @@
 #include <stdlib.h>
 #include <string.h>
 
-static SDL_Surface *load_svg(const char *path, int w, int h)
-{
-    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+static SDL_Surface* load_svg(const char* path, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
     if (!rw) {
         return NULL;
     }
-    SDL_Surface *s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!s) {
         return NULL;
     }
-    SDL_Surface *c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     return c;
 }
 
-static long count_opaque(SDL_Surface *s)
-{
+static long count_opaque(SDL_Surface* s) {
     long n = 0;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const Uint8 *row = (const Uint8 *)s->pixels + (size_t)y * s->pitch;
+        const Uint8* row = (const Uint8*)s->pixels + (size_t)y * s->pitch;
         for (int x = 0; x < s->w; ++x) {
             if (row[x * 4 + 3] > 8) {
                 ++n;
@@ -54,12 +52,11 @@ static long count_opaque(SDL_Surface *s)
 
 /* Mean colour step across the wrap (last column to first) against the mean step between
  * neighbouring columns inside the picture; a seam shows as a wrap step far above the inner one. */
-static int check_seam(SDL_Surface *s, const char *label)
-{
+static int check_seam(SDL_Surface* s, const char* label) {
     double wrap = 0, inner = 0;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const Uint8 *row = (const Uint8 *)s->pixels + (size_t)y * s->pitch;
+        const Uint8* row = (const Uint8*)s->pixels + (size_t)y * s->pitch;
         for (int c = 0; c < 4; ++c) {
             wrap += abs(row[c] - row[(s->w - 1) * 4 + c]);
             inner += abs(row[(s->w / 2) * 4 + c] - row[(s->w / 2 - 1) * 4 + c]);
@@ -70,21 +67,20 @@ static int check_seam(SDL_Surface *s, const char *label)
     wrap /= s->h;
     inner /= 2.0 * s->h;
     int bad = wrap > inner * 2.0 + 4.0;
-    printf("%-50s wrap step %6.2f  inner step %6.2f  %s\n", label, wrap, inner, bad ? "SEAM" : "ok");
+    printf("%-50s wrap step %6.2f  inner step %6.2f  %s\n", label, wrap, inner,
+           bad ? "SEAM" : "ok");
     return bad;
 }
 
-static const char *base_label(const char *path)
-{
-    const char *p = strstr(path, "assets/art/");
+static const char* base_label(const char* path) {
+    const char* p = strstr(path, "assets/art/");
     return p ? p + strlen("assets/art/") : path;
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     int w = 0, h = 0, cell = 200, cols = 8, first = 1, failed = 0, seam = 0, roll = 0;
     const char *sheet = NULL, *outdir = NULL;
-    const char *font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const char* font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     while (first < argc && argv[first][0] == '-') {
         if (!strcmp(argv[first], "--roll")) {
             roll = 1;
@@ -109,13 +105,14 @@ int main(int argc, char **argv)
         outdir = argv[first++];
     }
     if (first >= argc) {
-        fprintf(stderr, "usage: render-svg [-w W] [-h H] OUTDIR files... | --sheet OUT.png files...\n");
+        fprintf(stderr,
+                "usage: render-svg [-w W] [-h H] OUTDIR files... | --sheet OUT.png files...\n");
         return 2;
     }
     SDL_Init(0);
     int count = argc - first;
-    SDL_Surface *board = NULL;
-    TTF_Font *font = NULL;
+    SDL_Surface* board = NULL;
+    TTF_Font* font = NULL;
     int label_h = 16;
     if (sheet) {
         TTF_Init();
@@ -139,10 +136,11 @@ int main(int argc, char **argv)
         }
     }
     for (int i = 0; i < count; ++i) {
-        const char *path = argv[first + i];
+        const char* path = argv[first + i];
         Uint64 t0 = SDL_GetPerformanceCounter();
-        SDL_Surface *s = sheet ? load_svg(path, cell - 4, cell - 4) : load_svg(path, w, h);
-        double ms = 1000.0 * (double)(SDL_GetPerformanceCounter() - t0) / (double)SDL_GetPerformanceFrequency();
+        SDL_Surface* s = sheet ? load_svg(path, cell - 4, cell - 4) : load_svg(path, w, h);
+        double ms = 1000.0 * (double)(SDL_GetPerformanceCounter() - t0) /
+                    (double)SDL_GetPerformanceFrequency();
         if (!s) {
             fprintf(stderr, "FAIL %s: %s\n", path, IMG_GetError());
             failed = 1;
@@ -163,12 +161,12 @@ int main(int argc, char **argv)
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(s, NULL, board, &dst);
             if (font) {
-                const char *label = base_label(path);
+                const char* label = base_label(path);
                 size_t len = strlen(label);
                 char buf[256];
                 snprintf(buf, sizeof buf, "%.*s", (int)(len > 4 ? len - 4 : len), label);
                 SDL_Color white = {255, 255, 255, 255};
-                SDL_Surface *t = TTF_RenderUTF8_Blended(font, buf, white);
+                SDL_Surface* t = TTF_RenderUTF8_Blended(font, buf, white);
                 if (t) {
                     SDL_Rect td = {cx + 2, cy + cell + 1, t->w, t->h};
                     SDL_Rect clip = {cx, cy + cell, cell - 2, label_h};
@@ -180,10 +178,10 @@ int main(int argc, char **argv)
             }
         } else {
             char out[1024];
-            const char *label = base_label(path);
+            const char* label = base_label(path);
             char flat[512];
             snprintf(flat, sizeof flat, "%s", label);
-            for (char *c = flat; *c; ++c) {
+            for (char* c = flat; *c; ++c) {
                 if (*c == '/') {
                     *c = '_';
                 }
@@ -194,7 +192,8 @@ int main(int argc, char **argv)
             }
             snprintf(out, sizeof out, "%s/%s.png", outdir, flat);
             if (roll) {
-                SDL_Surface *r = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+                SDL_Surface* r =
+                    SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
                 int half = s->w / 2;
                 SDL_Rect a = {half, 0, s->w - half, s->h}, da = {0, 0, 0, 0};
                 SDL_Rect b = {0, 0, half, s->h}, db = {s->w - half, 0, 0, 0};
