@@ -1,12 +1,11 @@
 #include "game/frontend/parallaxx.h"
 
-#include "engine/render/Camera.h"
+#include "game/frontend/MainCamera.h"
 
 namespace game {
 
 void parallaxx::Start() {
-    if (engine::Camera* camera = engine::Camera::main())
-        cam = &camera->gameObject();
+    cam = MainCameraObject();
 }
 
 }  // namespace game

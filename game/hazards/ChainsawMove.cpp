@@ -5,13 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/render/SpriteGlow.h"
+#include "engine/ui/Slider.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/hazards/RoutineCarrier.h"
 #include "game/match/GameController.h"
-#include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
 #include "game/match/References.h"
 #include "game/match/Sound.h"
@@ -35,9 +36,15 @@ constexpr double kSplatLifetime = 7.5;
 constexpr double kPickUpLinger = 3.0;
 
 void Splat(const char* path, GameObject& at) {
-    if (GameObject* splat = engine::Instantiate(path, at.transform().position(),
-                                                at.transform().rotation()))
+    if (GameObject* splat =
+            engine::Instantiate(path, at.transform().position(), at.transform().rotation()))
         engine::Destroy(splat, kSplatLifetime);
+}
+
+// The glow a skill lit on the fighter.
+void RemoveGlow(GameObject& fighter) {
+    for (engine::SpriteGlow* glow : fighter.GetComponents<engine::SpriteGlow>())
+        engine::Destroy(glow);
 }
 
 }  // namespace
@@ -89,7 +96,8 @@ void ChainsawMove::OnCollisionEnter(const engine::Collision2D& collision) {
     if (!PowerUp && it->CompareTag(Tags::Player) && mode != GameMode::TRAIN_YOUR_ZORLIN) {
         if (YourZorlin* victim = it->GetComponent<YourZorlin>()) {
             const int hpBefore = victim->HPCurrent;
-            const bool hurt = hpBefore >= 1 && !victim->isInvincible && mode != GameMode::HOLD_HANDS;
+            const bool hurt =
+                hpBefore >= 1 && !victim->isInvincible && mode != GameMode::HOLD_HANDS;
             if (hurt) {
                 HazardMeetsFighter(*it, *victim);
                 return;  // a hit is all this contact does
@@ -129,21 +137,20 @@ void ChainsawMove::HazardMeetsFighter(GameObject& it, YourZorlin& victim) {
 
 void ChainsawMove::Kill(GameObject& it, YourZorlin& victim, YourZorlin& killer) {
     if (engine::Slider* bar = victim.HPBar.get()) {
-        present::SetValue(bar, 0.0f);
-        if (GameObject* barObject = present::ObjectOf(bar))
-            if (GameObject* fill = barObject->FindChild("Fill Area"))
-                fill->SetActive(false);
+        bar->SetValue(0.0f);
+        if (GameObject* fill = bar->gameObject().FindChild("Fill Area"))
+            fill->SetActive(false);
     }
 
     if (GameController::gameMode == GameMode::HOLD_HANDS) {
         if (victim.VorlaSkill) {
-            present::RemoveGlow(&it);
+            RemoveGlow(it);
             victim.SpecialCurrent = 0.0f;
         } else {
             victim.life -= 1;
         }
     } else if (victim.VorlaSkill) {
-        present::RemoveGlow(&it);  // a death that credits nobody
+        RemoveGlow(it);  // a death that credits nobody
     } else {
         killer.kills += 1;
         killer.consecutiveKills += 1;
@@ -333,12 +340,13 @@ Routine ChainsawMove::FollowupVOX(Ref<RoutineCarrier> carrier, Ref<YourZorlin> n
         co_return;
 
     const Followup kind = FollowupOf(GameController::gameMode, *nakapatay, *victim);
-    PromptMessage message = kind == Followup::COOP        ? PromptMessage::GetRandomCoopKillMessages()
-                            : kind == Followup::VORLA     ? PromptMessage::GetVorlaKillMessage()
-                            : kind == Followup::COUNTER   ? PromptMessage::GetRandomSpecialKillMessages()
-                            : kind == Followup::SPECIAL   ? PromptMessage::GetRandomSpecialKillMessages()
-                            : kind == Followup::TECHNICAL ? PromptMessage::GetRandomTechnicalKillMessages()
-                                                          : PromptMessage::GetRandomAccidentDeadMessages();
+    PromptMessage message =
+        kind == Followup::COOP        ? PromptMessage::GetRandomCoopKillMessages()
+        : kind == Followup::VORLA     ? PromptMessage::GetVorlaKillMessage()
+        : kind == Followup::COUNTER   ? PromptMessage::GetRandomSpecialKillMessages()
+        : kind == Followup::SPECIAL   ? PromptMessage::GetRandomSpecialKillMessages()
+        : kind == Followup::TECHNICAL ? PromptMessage::GetRandomTechnicalKillMessages()
+                                      : PromptMessage::GetRandomAccidentDeadMessages();
     const std::string voice = FollowupVoxKey(kind);
 
     GameController* gc = References::GameController();

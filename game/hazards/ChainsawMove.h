@@ -29,9 +29,9 @@ class ChainsawMove : public engine::Behaviour {
     using KillerMove = ChainsawEnums::KillerMove;
     using KillerRotate = ChainsawEnums::KillerRotate;
 
-    bool PowerUp = false;                          // a pick-up, not a hazard
-    float Speed = 0.0f;                            // world units per second; 0 or less: still
-    KillerMove direction = KillerMove::LEFT;       //
+    bool PowerUp = false;                     // a pick-up, not a hazard
+    float Speed = 0.0f;                       // world units per second; 0 or less: still
+    KillerMove direction = KillerMove::LEFT;  //
     KillerRotate rotation = KillerRotate::NOT_ROTATING;
 
     // The camera's scrolling speed, which vertical movers add so they keep their place on screen.

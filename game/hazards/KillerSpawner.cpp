@@ -5,12 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Prefs.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SettingsEnums.h"
 #include "game/core/Tags.h"
+#include "game/frontend/MainCamera.h"
 #include "game/hazards/ChainsawMove.h"
 #include "game/match/GameController.h"
 #include "game/tutorial/TutorialManager.h"
@@ -74,8 +74,7 @@ Stage StoredStage() {
 }
 
 GameObject* CameraObject() {
-    engine::Camera* camera = engine::Camera::main();
-    return camera ? &camera->gameObject() : nullptr;
+    return MainCameraObject();
 }
 
 bool HasTemplate(std::string_view path) {
@@ -144,8 +143,7 @@ Routine KillerSpawner::SpawnChainsaw() {
     StartRoutine(SpawnChainsaw());
 }
 
-void KillerSpawner::SendChainsaw(const char* path, int point,
-                                 Ref<GameObject> warningAt) {
+void KillerSpawner::SendChainsaw(const char* path, int point, Ref<GameObject> warningAt) {
     GameObject* at = RightPoint(point);
     if (!at)
         return;
@@ -210,9 +208,8 @@ Routine KillerSpawner::SpawnEYE() {
     if (!camera || !HasTemplate(ResourcePaths::EyeOfDoom))
         co_return;
     const Vec3 c = camera->transform().position();
-    if (GameObject* eye =
-            Place(ResourcePaths::EyeOfDoom, Vec2{c.x - 0.14f, c.y + Rng().Float(-4.0f, 2.0f)},
-                  camera)) {
+    if (GameObject* eye = Place(ResourcePaths::EyeOfDoom,
+                                Vec2{c.x - 0.14f, c.y + Rng().Float(-4.0f, 2.0f)}, camera)) {
         const Vec3 p = eye->transform().position();
         eye->transform().SetPosition(Vec3{p.x, p.y, 1.0f});
     }

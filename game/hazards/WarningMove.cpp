@@ -13,7 +13,8 @@ void WarningMove::Awake() {
 }
 
 void WarningMove::FixedUpdate() {
-    transform().localPosition.x += MoveCamera::kSpeed * static_cast<float>(engine::Time::deltaTime());
+    transform().localPosition.x +=
+        MoveCamera::kSpeed * static_cast<float>(engine::Time::deltaTime());
 }
 
 engine::Routine WarningMove::Invincibility(int count) {
