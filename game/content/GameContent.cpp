@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/FighterContent.h"
 
@@ -14,6 +15,7 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(10, "PowerUp");
     RegisterAudioManagerTemplate(engine);
     RegisterFighterContent(engine);
+    RegisterArenaContent(engine);
 }
 
 }  // namespace game
