@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -85,11 +86,16 @@ class DuelFixture : public ::testing::Test {
     }
 
     // Builds the duel and runs its first frame (every Start, the match set-up).
+    // Building again loads a fresh duel in the same engine.
     void Build() {
-        engine::AudioService::Install(engine, false);
-        keys_ = engine.AddService(std::make_unique<KeyFeed>());
-        RegisterGameContent(engine);
-        engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
+        if (!keys_) {
+            engine::AudioService::Install(engine, false);
+            keys_ = engine.AddService(std::make_unique<KeyFeed>());
+            RegisterGameContent(engine);
+            engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
+        }
+        engine::Time::SetTimeScale(1.0);
+        engine::Time::SetFixedDeltaTime(0.02);
         ASSERT_TRUE(engine.LoadSceneNow("DuelTest"));
         Step();
     }
