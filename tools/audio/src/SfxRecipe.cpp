@@ -83,12 +83,12 @@ Signal RenderSfx(const SfxRecipe& recipe, int rate) {
     for (size_t i = 0; i < total; ++i) {
         sig.samples[i] = float((outL[i] + outR[i]) * 0.5 * recipe.gain);
     }
-    // Trim the faded tail: keep up to the last sample above -66 dB of the peak, then fade.
+    // Trim the faded tail: keep up to the last sample above -54 dB of the peak, then fade.
     float peak = 0;
     for (float v : sig.samples)
         peak = std::max(peak, std::fabs(v));
     size_t end = sig.samples.size();
-    const float floor = peak * 0.0005f;
+    const float floor = peak * 0.002f;
     while (end > 0 && std::fabs(sig.samples[end - 1]) <= floor)
         --end;
     if (recipe.length <= 0) {
