@@ -54,9 +54,16 @@ void RenderOnce(const Layer& L, const Trigger& trig, int rate, Random& random,
     const double crushSteps = L.crush > 0 ? std::pow(2.0, L.crush - 1) : 0;
     const double driveNorm = L.drive > 0 ? 1.0 / std::tanh(L.drive) : 1;
 
+    // Pitch, filter cutoffs and modulation indices move at a control rate of one update per
+    // kControl samples; audio-rate work is left to the oscillators and filters.
+    constexpr size_t kControl = 16;
+    double base = 0, index = 0;
+    std::vector<double> ratios;
+    for (double c : cents)
+        ratios.push_back(std::pow(2.0, c / 1200.0));
     for (size_t i = 0; i < frames; ++i) {
         const double t = double(i) / rate;
-        if (i % 16 == 0) {
+        if (i % kControl == 0) {
             double ft = t / filterTime;
             if (lp)
                 lp->SetCutoff(Sweep(L.lp0, L.lp1, ft, false), L.q);
@@ -64,36 +71,35 @@ void RenderOnce(const Layer& L, const Trigger& trig, int rate, Random& random,
                 hp->SetCutoff(Sweep(L.hp0, L.hp1, ft, false), L.q);
             if (bp)
                 bp->SetCutoff(Sweep(L.bp0, L.bp1, ft, false), L.q);
+            double semis = 0;
+            if (!L.steps.empty()) {
+                size_t k = size_t(t / std::max(L.stepTime, 1e-4));
+                k = L.stepLoop ? k % L.steps.size() : std::min(k, L.steps.size() - 1);
+                semis += L.steps[k];
+            }
+            double pt = t / pitchTime;
+            if (L.absolute) {
+                base = Sweep(L.freq0, L.freq1, pt, L.linearSweep);
+            } else {
+                semis += L.semi + Sweep(L.bend0, L.bend1, pt, true);
+                base = trig.freq * L.ratio;
+            }
+            base *= std::pow(2.0, (semis + L.detune / 100.0) / 12.0);
+            index = L.fmRatio > 0 ? Sweep(L.fmIndex0, L.fmIndex1, pt, true) : 0.0;
         }
-        double semis = 0;
-        if (!L.steps.empty()) {
-            size_t k = size_t(t / std::max(L.stepTime, 1e-4));
-            k = L.stepLoop ? k % L.steps.size() : std::min(k, L.steps.size() - 1);
-            semis += L.steps[k];
+        double freq = base;
+        if (L.vibDepth != 0) {
+            freq *= std::exp2(L.vibDepth * std::sin(twoPi * L.vibRate * t) / 12.0);
         }
-        if (L.vibDepth != 0)
-            semis += L.vibDepth * std::sin(twoPi * L.vibRate * t);
-        double base;
-        double pt = t / pitchTime;
-        if (L.absolute) {
-            base = Sweep(L.freq0, L.freq1, pt, L.linearSweep);
-        } else {
-            semis += L.semi + Sweep(L.bend0, L.bend1, pt, true);
-            base = trig.freq * L.ratio;
-        }
-        base *= std::pow(2.0, (semis + L.detune / 100.0) / 12.0);
-
         double phaseOffset = 0;
         if (L.fmRatio > 0) {
-            double index = Sweep(L.fmIndex0, L.fmIndex1, t / pitchTime, true);
             phaseOffset = index * std::sin(twoPi * fmPhase) / twoPi;
-            fmPhase += base * L.fmRatio / rate;
+            fmPhase += freq * L.fmRatio / rate;
             fmPhase -= std::floor(fmPhase);
         }
         double x = 0;
         for (size_t v = 0; v < voices.size(); ++v) {
-            double f = cents[v] != 0 ? base * std::pow(2.0, cents[v] / 1200.0) : base;
-            x += voices[v].Next(f, L.duty, phaseOffset, L.density);
+            x += voices[v].Next(freq * ratios[v], L.duty, phaseOffset, L.density);
         }
         x *= voiceGain;
         if (hp)

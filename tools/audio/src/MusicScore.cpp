@@ -237,7 +237,7 @@ void ExpandNotePattern(Pattern& pat, const PatternOptions& o,
     pat.length = o.length > 0 ? o.length : at;
 }
 
-void ExpandGrid(Pattern& pat, double step, double velocity,
+void ExpandGrid(Pattern& pat, double step, const PatternOptions& o,
                 const std::vector<std::pair<int, std::vector<std::string>>>& rows,
                 const std::string& file) {
     double longest = 0;
@@ -263,13 +263,13 @@ void ExpandGrid(Pattern& pat, double step, double velocity,
                     throw ParseError(where + ": grid step '" + std::string(1, ch) + "'");
                 }
                 if (v > 0)
-                    pat.notes.push_back({index * step, step, 60, v * velocity, words[0]});
+                    pat.notes.push_back({index * step, step, 60, v * o.velocity, words[0]});
                 ++index;
             }
         }
         longest = std::max(longest, index * step);
     }
-    pat.length = longest;
+    pat.length = o.length > 0 ? o.length : longest;
 }
 
 Placement ParsePlacement(const std::string& where, const std::string& token) {
@@ -370,7 +370,7 @@ MusicScore ParseMusicScore(const std::string& text, const std::string& name) {
         if (block == Block::Pattern) {
             ExpandNotePattern(*pattern, options, noteTokens, name, score.seed);
         } else if (block == Block::Grid) {
-            ExpandGrid(*pattern, gridStep, options.velocity, gridRows, name);
+            ExpandGrid(*pattern, gridStep, options, gridRows, name);
         }
         noteTokens.clear();
         gridRows.clear();

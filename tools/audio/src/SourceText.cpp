@@ -14,9 +14,12 @@ std::vector<SourceLine> SplitSource(const std::string& text) {
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
-        size_t hash = raw.find('#');
-        if (hash != std::string::npos) {
-            raw.erase(hash);
+        // A comment starts with '#' at the start of a word, so sharps ("F#4") stay notes.
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '#' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t')) {
+                raw.erase(i);
+                break;
+            }
         }
         SourceLine line;
         line.number = number;

@@ -6,7 +6,8 @@
 
 namespace sz::audio {
 
-// One meaningful line of a text source: comments (from '#') stripped, split on white space.
+// One meaningful line of a text source: comments (a word starting with #, to the end of the
+// line) stripped, split on white space.
 struct SourceLine {
     int number = 0;
     bool indented = false;
