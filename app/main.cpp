@@ -1,6 +1,5 @@
-#include <cstdio>
+#include "game/launch/Launcher.h"
 
-int main() {
-    std::puts("Smash Zorlins");
-    return 0;
+int main(int argc, char** argv) {
+    return game::LaunchFromArgs(argc, argv);
 }

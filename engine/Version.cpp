@@ -1,3 +1,0 @@
-namespace engine {
-const char* VersionString() { return SZ_VERSION; }
-}  // namespace engine

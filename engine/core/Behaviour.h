@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider2D;
+struct Collision2D;
+
+using RoutineId = uint64_t;
+
+// A scripted component. Hooks, in the order a frame calls them (see Engine::RunFrame):
+//   Start           once, before the object's first physics step or frame after it went live;
+//   FixedUpdate     every physics step (Time::deltaTime() is the step length there);
+//   OnCollisionEnter / OnCollisionStay, OnTriggerEnter / OnTriggerStay
+//                   after each physics step, for contacts that began or still touch;
+//   Update          every frame (game time);
+// plus the Component hooks Awake, OnEnable, OnDisable and OnDestroy. A disabled behaviour gets
+// none of the per-step, per-frame or contact hooks; its routines go on.
+class Behaviour : public Component {
+  public:
+    // Runs `routine` now up to its first wait; it then belongs to this behaviour's object and ends
+    // when the object is deactivated or destroyed. Returns 0 (and drops the routine) when the
+    // object is inactive.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    bool started() const { return started_; }
+
+  protected:
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnCollisionEnter(const Collision2D&) {}
+    virtual void OnCollisionStay(const Collision2D&) {}
+    virtual void OnTriggerEnter(Collider2D&) {}
+    virtual void OnTriggerStay(Collider2D&) {}
+
+  private:
+    friend class Engine;
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (owner_->activeInHierarchy())
+        ApplyActive(true);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && live_;
+}
+
+void Component::ApplyActive(bool active) {
+    if (active) {
+        if (!awakened_) {
+            if (owner_->engine().IsConstructing()) {
+                owner_->engine().QueueAwake(this);
+                return;
+            }
+            awakened_ = true;
+            Awake();
+            if (!owner_->activeInHierarchy() || destroyPending_)
+                return;
+        }
+        if (enabled_ && !live_) {
+            live_ = true;
+            owner_->engine().OnComponentLive(*this);
+            OnEnable();
+        } else if (!enabled_ && live_) {
+            live_ = false;
+            owner_->engine().OnComponentIdle(*this);
+            OnDisable();
+        }
+    } else if (live_) {
+        live_ = false;
+        owner_->engine().OnComponentIdle(*this);
+        OnDisable();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,655 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+// One running routine: its outermost coroutine, the innermost one that is suspended, and why.
+struct RoutineSlot {
+    RoutineId id = 0;
+    Ref<Behaviour> owner;
+    GameObject* ownerObject = nullptr;
+    Routine::Handle top;
+    std::coroutine_handle<> leaf;
+    RoutineWait wait;
+    bool running = false;
+    bool cancelled = false;
+    bool dead = false;
+
+    void DestroyFrame() {
+        if (top)
+            top.destroy();
+        top = {};
+        leaf = {};
+        dead = true;
+    }
+};
+
+namespace {
+Engine* g_current = nullptr;
+RoutineSlot* g_runningSlot = nullptr;
+Engine* g_runningEngine = nullptr;
+constexpr double kWaitEpsilon = 1e-6;
+}  // namespace
+
+namespace detail {
+void SuspendCurrentRoutine(std::coroutine_handle<> leaf, RoutineWait::Kind kind, double seconds) {
+    RoutineSlot* slot = g_runningSlot;
+    if (!slot) {
+        Log::Error("A routine waited outside StartRoutine; it will never resume.");
+        return;
+    }
+    slot->leaf = leaf;
+    slot->wait.kind = kind;
+    const Clocks& c = g_runningEngine->clocks();
+    slot->wait.suspendedFrame = c.frameCount;
+    slot->wait.until =
+        kind == RoutineWait::Kind::kRealTime ? c.realtime + seconds : c.time + seconds;
+}
+}  // namespace detail
+
+Engine::Engine(uint64_t seed) : physics_(std::make_unique<PhysicsWorld>(*this)) {
+    Random::Global().Seed(seed);
+    MakeCurrent();
+}
+
+Engine::~Engine() {
+    // Tear down in a defined order: routines, then objects (their hooks may still look around).
+    for (auto& slot : routines_)
+        slot->DestroyFrame();
+    routines_.clear();
+    Engine* keep = g_current;
+    g_current = this;
+    while (!scene_.objects_.empty()) {
+        for (auto& o : scene_.objects_)
+            if (!o->parent())
+                DestroyNow(*o);
+        CompactRegistries();
+    }
+    physics_.reset();
+    services_.clear();
+    g_current = keep == this ? previousCurrent_ : keep;
+}
+
+Engine& Engine::Current() {
+    return *g_current;
+}
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
+void Engine::MakeCurrent() {
+    if (g_current != this)
+        previousCurrent_ = g_current;
+    g_current = this;
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::RunFrames(int count, double realDeltaSeconds) {
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        RunFrame(realDeltaSeconds);
+}
+
+void Engine::RunFrame(double realDeltaSeconds) {
+    MakeCurrent();
+    Clocks& c = clocks_;
+    ++c.frameCount;
+    c.realtime += realDeltaSeconds;
+    c.unscaledDeltaTime = std::min(std::max(realDeltaSeconds, 0.0), Time::kMaximumDeltaTime);
+    c.deltaTime = c.unscaledDeltaTime * c.timeScale;
+    c.time += c.deltaTime;
+
+    for (auto& s : services_)
+        s->PollInput(*this);
+
+    while (c.fixedDeltaTime > 0.0 && c.fixedTime + c.fixedDeltaTime <= c.time + kWaitEpsilon) {
+        RunPhysicsStep();
+    }
+
+    RunPendingStarts();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled())
+            b->Update();
+    }
+    for (auto& s : services_)
+        s->LateUpdate(*this);
+
+    ResumeRoutines();
+    AdvanceBackgroundLoad();
+    FinishFrame();
+
+    for (auto& s : services_)
+        s->Draw(*this);
+}
+
+void Engine::RunPhysicsStep() {
+    Clocks& c = clocks_;
+    RunPendingStarts();
+    const double step = c.fixedDeltaTime;
+    c.fixedTime += step;
+    c.inFixedStep = true;
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled())
+            b->FixedUpdate();
+    }
+    // Hooks may have changed the step length; the Box2D step uses the length this step began with.
+    physics_->Step(static_cast<float>(step));
+    DeliverContacts();
+    c.inFixedStep = false;
+}
+
+void Engine::DeliverContacts() {
+    auto events = physics_->TakeEvents();
+    for (const auto& ev : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider2D* self = (side == 0 ? ev.a : ev.b).get();
+            Collider2D* other = (side == 0 ? ev.b : ev.a).get();
+            if (!self || !other)
+                break;
+            if (!self->gameObject().activeInHierarchy() || !other->gameObject().activeInHierarchy())
+                break;
+
+            GameObject* targets[2] = {&self->gameObject(), nullptr};
+            if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+                targets[1] = &rb->gameObject();
+
+            Collision2D collision;
+            collision.gameObject = &other->gameObject();
+            collision.collider = other;
+            collision.otherCollider = self;
+            collision.rigidbody = other->attachedRigidbody();
+            collision.contactCount = ev.pointCount;
+            for (int i = 0; i < ev.pointCount; ++i)
+                collision.contacts[i] = ev.points[i];
+
+            for (GameObject* target : targets) {
+                if (!target)
+                    continue;
+                Ref<GameObject> targetRef(target);
+                auto behaviours = target->GetComponents<Behaviour>();
+                for (Behaviour* raw : behaviours) {
+                    Ref<Behaviour> b(raw);
+                    if (!b || !targetRef || !b->started_ || !b->isActiveAndEnabled())
+                        continue;
+                    if (!ev.a || !ev.b)
+                        break;
+                    switch (ev.kind) {
+                        case ContactEvent::Kind::kCollisionEnter:
+                            b->OnCollisionEnter(collision);
+                            break;
+                        case ContactEvent::Kind::kCollisionStay:
+                            b->OnCollisionStay(collision);
+                            break;
+                        case ContactEvent::Kind::kTriggerEnter:
+                            b->OnTriggerEnter(*other);
+                            break;
+                        case ContactEvent::Kind::kTriggerStay:
+                            b->OnTriggerStay(*other);
+                            break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // Starts may create objects whose Starts then run in the same pass.
+    for (int pass = 0; pass < 64 && !pendingStart_.empty(); ++pass) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& ref : batch) {
+            Behaviour* b = ref.get();
+            if (!b)
+                continue;
+            b->startQueued_ = false;
+            if (b->started_ || !b->isActiveAndEnabled())
+                continue;
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- components
+
+void Engine::OnComponentAdded(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component))
+        behaviours_.push_back(b);
+}
+
+void Engine::OnComponentLive(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component); b && !b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        pendingStart_.emplace_back(b);
+    }
+}
+
+void Engine::OnComponentIdle(Component&) {}
+
+void Engine::QueueAwake(Component* component) {
+    pendingAwake_.emplace_back(component);
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0)
+        return;
+    // Awake hooks may construct more; those join the queue and run here too.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i].get();
+        if (c && !c->awakened_ && !c->destroyPending_ && c->owner_->activeInHierarchy())
+            c->ApplyActive(true);
+    }
+    pendingAwake_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = owned.get();
+    raw->inScene_ = true;
+    scene_.objects_.push_back(std::move(owned));
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+        raw->activeInHierarchy_ = parent->activeInHierarchy();
+    }
+    return raw;
+}
+
+void Engine::Destroy(GameObject* object, double delaySeconds) {
+    if (!object || object->destroyPending_)
+        return;
+    if (delaySeconds > 0.0) {
+        delayedDestroys_.push_back({object, clocks_.time + delaySeconds});
+        return;
+    }
+    object->destroyPending_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyPending_)
+        return;
+    component->destroyPending_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object)
+        return;
+    if (object->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: " + object->name);
+        return;
+    }
+    object->survivesSceneLoad_ = true;
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    if (component.live_) {
+        component.live_ = false;
+        OnComponentIdle(component);
+        component.OnDisable();
+    }
+    if (component.awakened_)
+        component.OnDestroy();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        StopRoutinesOf(*b);
+        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    }
+    component.ExpireHandles();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    // Children first, so a parent's OnDestroy still sees a consistent world.
+    while (!object.children_.empty())
+        DestroyNow(*object.children_.back());
+    object.destroyPending_ = true;
+    StopRoutinesOf(object);
+    for (auto& c : object.components_)
+        DestroyComponentNow(*c);
+    if (object.parent_)
+        std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    object.ExpireHandles();
+    object.inScene_ = false;
+}
+
+void Engine::FinishFrame() {
+    const double now = clocks_.time;
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        auto& d = delayedDestroys_[i];
+        if (!d.object) {
+            delayedDestroys_.erase(delayedDestroys_.begin() + i);
+        } else if (now + kWaitEpsilon >= d.at) {
+            GameObject* o = d.object.get();
+            delayedDestroys_.erase(delayedDestroys_.begin() + i);
+            Destroy(o);
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy hooks may destroy more; keep going until the frame is clean.
+    for (int pass = 0; pass < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
+         ++pass) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : components) {
+            if (!c->owner_ || !c->owner_->inScene_)
+                continue;
+            GameObject* owner = c->owner_;
+            DestroyComponentNow(*c);
+            auto& list = owner->components_;
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                list.end());
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (GameObject* o : objects)
+            if (o->inScene_)
+                DestroyNow(*o);
+    }
+    if (pendingSceneLoad_) {
+        std::string name = std::move(*pendingSceneLoad_);
+        pendingSceneLoad_.reset();
+        ApplySceneLoad(name);
+    }
+    CompactRegistries();
+}
+
+void Engine::CompactRegistries() {
+    std::erase(behaviours_, nullptr);
+    auto& objs = scene_.objects_;
+    objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
+               objs.end());
+    std::erase_if(routines_, [](auto& s) { return s->dead; });
+}
+
+// ---------------------------------------------------------------- content
+
+GameObject* Engine::InstantiateRoot(std::string_view path) {
+    const auto* builder = content_.FindTemplate(path);
+    if (!builder) {
+        Log::Error("Unknown template: " + std::string(path));
+        return nullptr;
+    }
+    GameObject* root = (*builder)(*this);
+    if (!root)
+        return nullptr;
+    auto slash = path.rfind('/');
+    root->name =
+        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)) + "(Clone)";
+    return root;
+}
+
+GameObject* Engine::Instantiate(std::string_view path) {
+    ConstructionScope scope(*this);
+    return InstantiateRoot(path);
+}
+
+GameObject* Engine::Instantiate(std::string_view path, Vec3 position, float rotation,
+                                GameObject* parent) {
+    ConstructionScope scope(*this);
+    GameObject* root = InstantiateRoot(path);
+    if (!root)
+        return nullptr;
+    if (parent)
+        root->SetParent(parent, true);
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    return root;
+}
+
+GameObject* Engine::Instantiate(std::string_view path, GameObject* parent) {
+    ConstructionScope scope(*this);
+    GameObject* root = InstantiateRoot(path);
+    if (root && parent)
+        root->SetParent(parent, false);
+    return root;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::LoadScene(std::string_view name) {
+    if (!content_.FindScene(name)) {
+        Log::Error("Unknown scene: " + std::string(name));
+        return;
+    }
+    pendingSceneLoad_ = std::string(name);
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (const std::string* name = content_.SceneName(buildIndex)) {
+        LoadScene(*name);
+    } else {
+        Log::Error("Unknown scene index: " + std::to_string(buildIndex));
+    }
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    if (!content_.FindScene(name)) {
+        Log::Error("Unknown scene: " + std::string(name));
+        return false;
+    }
+    ApplySceneLoad(std::string(name));
+    return true;
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {
+    if (!content_.FindScene(name)) {
+        Log::Error("Unknown scene: " + std::string(name));
+        return nullptr;
+    }
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName_ = std::string(name);
+    if (const auto* preload = content_.ScenePreload(name))
+        op->pending_ = *preload;
+    std::reverse(op->pending_.begin(), op->pending_.end());
+    op->total_ = op->pending_.size();
+    backgroundLoad_ = op;
+    return op;
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
+    if (const std::string* name = content_.SceneName(buildIndex))
+        return LoadSceneAsync(*name);
+    Log::Error("Unknown scene index: " + std::to_string(buildIndex));
+    return nullptr;
+}
+
+void Engine::AdvanceBackgroundLoad() {
+    auto op = backgroundLoad_;
+    if (!op)
+        return;
+    // A few assets a frame keeps the loading screen animating.
+    for (int i = 0; i < 4 && !op->pending_.empty(); ++i) {
+        std::string path = std::move(op->pending_.back());
+        op->pending_.pop_back();
+        for (auto& s : services_)
+            if (s->Preload(*this, path.c_str()))
+                break;
+    }
+    const float warmed = op->total_ == 0 ? 1.0f
+                                         : static_cast<float>(op->total_ - op->pending_.size()) /
+                                               static_cast<float>(op->total_);
+    op->progress_ = 0.9f * warmed;
+    if (op->pending_.empty() && op->allowSceneActivation && !pendingSceneLoad_) {
+        pendingSceneLoad_ = op->sceneName_;
+        op->progress_ = 1.0f;
+        op->done_ = true;
+        backgroundLoad_.reset();
+    }
+}
+
+void Engine::ApplySceneLoad(const std::string& name) {
+    const auto* builder = content_.FindScene(name);
+    if (!builder)
+        return;
+    // Everything not kept through loads goes, with its hooks.
+    std::vector<GameObject*> doomed;
+    for (auto& o : scene_.objects_)
+        if (!o->parent() && !o->survivesSceneLoad_ && o->inScene_)
+            doomed.push_back(o.get());
+    for (GameObject* o : doomed)
+        if (o->inScene_)
+            DestroyNow(*o);
+    destroyQueue_.clear();
+    CompactRegistries();
+    scene_.name_ = name;
+    {
+        ConstructionScope scope(*this);
+        (*builder)(*this);
+    }
+    for (auto& s : services_)
+        s->OnSceneLoaded(*this);
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
+    if (!routine.valid())
+        return 0;
+    if (!owner.gameObject().activeInHierarchy() || owner.destroyPending_ ||
+        owner.gameObject().destroyPending_) {
+        Log::Warning("Routine not started: " + owner.gameObject().name + " is inactive");
+        return 0;
+    }
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->id = nextRoutineId_++;
+    slot->owner = &owner;
+    slot->ownerObject = &owner.gameObject();
+    slot->top = routine.Release();
+    slot->leaf = slot->top;
+    RoutineSlot& ref = *slot;
+    routines_.push_back(std::move(slot));
+    RunSlot(ref);
+    return ref.dead ? 0 : ref.id;
+}
+
+void Engine::RunSlot(RoutineSlot& slot) {
+    RoutineSlot* previousSlot = g_runningSlot;
+    Engine* previousEngine = g_runningEngine;
+    g_runningSlot = &slot;
+    g_runningEngine = this;
+    slot.running = true;
+    slot.leaf.resume();
+    slot.running = false;
+    g_runningSlot = previousSlot;
+    g_runningEngine = previousEngine;
+    if (slot.cancelled || slot.top.done())
+        slot.DestroyFrame();
+}
+
+void Engine::ResumeRoutines() {
+    const Clocks& c = clocks_;
+    const size_t count = routines_.size();  // routines started now wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = *routines_[i];
+        if (slot.dead || slot.running || slot.wait.suspendedFrame >= c.frameCount)
+            continue;
+        bool due = false;
+        switch (slot.wait.kind) {
+            case RoutineWait::Kind::kNextFrame:
+                due = true;
+                break;
+            case RoutineWait::Kind::kGameTime:
+                due = c.time + kWaitEpsilon >= slot.wait.until;
+                break;
+            case RoutineWait::Kind::kRealTime:
+                due = c.realtime + kWaitEpsilon >= slot.wait.until;
+                break;
+        }
+        if (due)
+            RunSlot(slot);
+    }
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& slot : routines_) {
+        if (slot->id != id || slot->dead)
+            continue;
+        if (slot->running) {
+            slot->cancelled = true;
+        } else {
+            slot->DestroyFrame();
+        }
+    }
+}
+
+void Engine::StopRoutinesOf(Behaviour& owner) {
+    for (auto& slot : routines_) {
+        if (slot->dead || slot->owner.get() != &owner)
+            continue;
+        if (slot->running) {
+            slot->cancelled = true;
+        } else {
+            slot->DestroyFrame();
+        }
+    }
+}
+
+void Engine::StopRoutinesOf(GameObject& object) {
+    for (auto& slot : routines_) {
+        if (slot->dead || slot->ownerObject != &object)
+            continue;
+        if (slot->running) {
+            slot->cancelled = true;
+        } else {
+            slot->DestroyFrame();
+        }
+    }
+}
+
+size_t Engine::routineCount() const {
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->dead; }));
+}
+
+// ---------------------------------------------------------------- Time facade
+
+double Time::deltaTime() {
+    const Clocks& c = Engine::Current().clocks();
+    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
+}
+double Time::unscaledDeltaTime() {
+    return Engine::Current().clocks().unscaledDeltaTime;
+}
+double Time::time() {
+    return Engine::Current().clocks().time;
+}
+double Time::fixedTime() {
+    return Engine::Current().clocks().fixedTime;
+}
+double Time::realtimeSinceStartup() {
+    return Engine::Current().clocks().realtime;
+}
+double Time::timeScale() {
+    return Engine::Current().clocks().timeScale;
+}
+void Time::SetTimeScale(double scale) {
+    Engine::Current().clocks().timeScale = std::max(0.0, scale);
+}
+double Time::fixedDeltaTime() {
+    return Engine::Current().clocks().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(double seconds) {
+    // A zero step would never let the physics clock catch up; keep a sane floor.
+    Engine::Current().clocks().fixedDeltaTime = std::max(seconds, 1e-5);
+}
+uint64_t Time::frameCount() {
+    return Engine::Current().clocks().frameCount;
+}
+
+}  // namespace engine

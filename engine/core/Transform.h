@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+class GameObject;
+
+// Where an object sits: local position (z orders drawing), rotation in degrees about the screen
+// axis (positive turns counter-clockwise) and scale, all relative to the parent.
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vec3 localPosition;
+    float localRotation = 0.0f;
+    Vec2 localScale{1.0f, 1.0f};
+
+    GameObject& gameObject() const { return owner_; }
+
+    // World values, composed through the parents.
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    void SetPosition(Vec2 world) { SetPosition(Vec3{world, position().z}); }
+    float rotation() const;  // degrees in (-180, 180]
+    void SetRotation(float worldDegrees);
+    Vec2 lossyScale() const;
+
+    // Unit vectors of the object's own axes in world space.
+    Vec2 up() const { return engine::Rotate(Vec2{0.0f, 1.0f}, rotation()); }
+    Vec2 right() const { return engine::Rotate(Vec2{1.0f, 0.0f}, rotation()); }
+    // z of the unit quaternion of the rotation, taken over (-180, 180]: negative exactly when
+    // the object is turned clockwise.
+    float QuaternionZ() const;
+
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    void Translate(Vec2 worldDelta) { SetPosition(position().xy() + worldDelta); }
+    void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
+
+  private:
+    GameObject& owner_;
+};
+
+}  // namespace engine

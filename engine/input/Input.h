@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+// Keyboard keys the game can read, independent of any windowing library.
+enum class Key : uint16_t {
+    kUnknown = 0,
+    kA,
+    kB,
+    kC,
+    kD,
+    kE,
+    kF,
+    kG,
+    kH,
+    kI,
+    kJ,
+    kK,
+    kL,
+    kM,
+    kN,
+    kO,
+    kP,
+    kQ,
+    kR,
+    kS,
+    kT,
+    kU,
+    kV,
+    kW,
+    kX,
+    kY,
+    kZ,
+    k0,
+    k1,
+    k2,
+    k3,
+    k4,
+    k5,
+    k6,
+    k7,
+    k8,
+    k9,
+    kSpace,
+    kReturn,
+    kEscape,
+    kTab,
+    kBackspace,
+    kLeft,
+    kRight,
+    kUp,
+    kDown,
+    kLeftShift,
+    kRightShift,
+    kLeftCtrl,
+    kRightCtrl,
+    kLeftAlt,
+    kRightAlt,
+    kF1,
+    kF2,
+    kF3,
+    kF4,
+    kF5,
+    kF6,
+    kF7,
+    kF8,
+    kF9,
+    kF10,
+    kF11,
+    kF12,
+    kComma,
+    kPeriod,
+    kSlash,
+    kSemicolon,
+    kMinus,
+    kEquals,
+    kCount
+};
+
+// Name of a key as scripts and help texts write it ("A", "Space", "Left", "F11").
+std::string_view KeyName(Key key);
+// The key of a name, case-insensitive; kUnknown if none.
+Key KeyFromName(std::string_view name);
+
+// A touch finger or the mouse, in window pixels (top-left origin), as delivered this frame.
+struct Pointer {
+    int64_t id = 0;  // the mouse is -1; fingers keep their id from down to up
+    Vec2 position;
+    bool down = false;  // went down this frame
+    bool up = false;    // went up this frame
+    bool held = false;  // is down now
+    Vec2 wheel;         // mouse wheel this frame
+};
+
+// The input state of one frame: keys and game-pad buttons pressed, held and released, named axes
+// and pointers. Filled by the device layer (or a script) at the start of every frame; read by
+// game code through the static helpers.
+class InputState {
+  public:
+    // Called once at the start of a frame, before new events: clears the "this frame" edges and
+    // pointers that went up.
+    void BeginFrame();
+
+    // Events from devices or scripts.
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+    void PressJoystickButton(int button);
+    void ReleaseJoystickButton(int button);
+    void SetAxis(std::string_view name, float value);
+    void PointerDown(int64_t id, Vec2 windowPosition);
+    void PointerMove(int64_t id, Vec2 windowPosition);
+    void PointerUp(int64_t id, Vec2 windowPosition);
+    void Wheel(Vec2 delta);
+    // Lets go of everything (focus lost, device unplugged).
+    void ReleaseAll();
+
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+    // Game-pad buttons, numbered A=0, B=1, X=2, Y=3, left shoulder=4, right shoulder=5, ...
+    bool GetJoystickButton(int button) const;
+    bool GetJoystickButtonDown(int button) const;
+    bool GetJoystickButtonUp(int button) const;
+    // "DPAD_H" and "DPAD_V": the d-pad and left stick, -1..1 (right and up positive).
+    float GetAxis(std::string_view name) const;
+    const std::vector<Pointer>& pointers() const { return pointers_; }
+    bool anyKeyDown() const { return pressed_.any() || joyPressed_.any(); }
+
+    static constexpr int kJoystickButtons = 20;
+
+  private:
+    static size_t Index(Key key) {
+        return static_cast<size_t>(key) < static_cast<size_t>(Key::kCount)
+                   ? static_cast<size_t>(key)
+                   : 0;
+    }
+    Pointer* FindPointer(int64_t id);
+
+    std::bitset<static_cast<size_t>(Key::kCount)> held_, pressed_, released_;
+    std::bitset<kJoystickButtons> joyHeld_, joyPressed_, joyReleased_;
+    std::vector<std::pair<std::string, float>> axes_;
+    std::vector<Pointer> pointers_;
+};
+
+// Static helpers over the running engine's input state.
+class Input {
+  public:
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    static bool GetJoystickButton(int button);
+    static bool GetJoystickButtonDown(int button);
+    static bool GetJoystickButtonUp(int button);
+    static float GetAxis(std::string_view name);
+    static InputState& State();
+};
+
+}  // namespace engine

@@ -1,0 +1,420 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+b2BodyType ToB2(Rigidbody2D::BodyType t) {
+    switch (t) {
+        case Rigidbody2D::BodyType::kKinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::kStatic:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
+    }
+}
+
+using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
+ColliderPair Ordered(const Collider2D* a, const Collider2D* b) {
+    return a < b ? ColliderPair{a, b} : ColliderPair{b, a};
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
+    explicit Impl(PhysicsWorld& owner) : owner(owner), world(b2Vec2(0.0f, -9.81f)) {
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+        // Teleported static colliders must still wake what they touch.
+        world.SetAllowSleeping(false);
+    }
+
+    PhysicsWorld& owner;
+    b2World world;
+    std::vector<Rigidbody2D*> bodies;    // enabled, in enable order
+    std::vector<Collider2D*> colliders;  // enabled, in enable order
+    std::set<ColliderPair> ignored;
+    bool hostsChanged = true;
+
+    struct Touching {
+        uint64_t seq;
+        bool isNew;
+    };
+    std::unordered_map<b2Contact*, Touching> touching;
+    uint64_t nextSeq = 1;
+    std::vector<ContactEvent> events;
+
+    // -- b2ContactFilter
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b))
+            return false;
+        return !ignored.contains(Ordered(ColliderOf(a), ColliderOf(b)));
+    }
+
+    // -- b2ContactListener: record only; the world is locked.
+    void BeginContact(b2Contact* contact) override {
+        touching[contact] = Touching{nextSeq++, true};
+        ContactEvent ev;
+        FillEvent(contact, ev, true);
+        events.push_back(std::move(ev));
+    }
+    void EndContact(b2Contact* contact) override { touching.erase(contact); }
+
+    void FillEvent(b2Contact* contact, ContactEvent& ev, bool begin) {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        const bool trigger = fa->IsSensor() || fb->IsSensor();
+        using K = ContactEvent::Kind;
+        ev.kind = trigger ? (begin ? K::kTriggerEnter : K::kTriggerStay)
+                          : (begin ? K::kCollisionEnter : K::kCollisionStay);
+        ev.a = ColliderOf(fa);
+        ev.b = ColliderOf(fb);
+        ev.pointCount = 0;
+        if (!trigger) {
+            b2WorldManifold wm;
+            contact->GetWorldManifold(&wm);
+            ev.pointCount = std::min(contact->GetManifold()->pointCount, 2);
+            for (int i = 0; i < ev.pointCount; ++i)
+                ev.points[i] = FromB2(wm.points[i]);
+        }
+    }
+
+    Rigidbody2D* HostFor(Collider2D* c) const {
+        for (GameObject* o = &c->gameObject(); o; o = o->parent())
+            if (auto* rb = o->GetComponent<Rigidbody2D>();
+                rb && rb->isActiveAndEnabled() && rb->body_)
+                return rb;
+        return nullptr;
+    }
+
+    void DestroyFixture(Collider2D* c) {
+        if (c->fixture_) {
+            b2Body* body = c->fixture_->GetBody();
+            body->DestroyFixture(c->fixture_);
+            c->fixture_ = nullptr;
+            if (c->host_ && c->host_->body_ == body)
+                c->host_->ApplyMass();
+        }
+        if (c->ownBody_) {
+            world.DestroyBody(c->ownBody_);
+            c->ownBody_ = nullptr;
+        }
+        c->host_ = nullptr;
+    }
+
+    void BuildFixture(Collider2D* c, Rigidbody2D* host) {
+        DestroyFixture(c);
+        const Transform& ct = c->transform();
+        const Vec2 scale = ct.lossyScale();
+        const Vec2 sx{std::fabs(scale.x), std::fabs(scale.y)};
+        b2Body* body = nullptr;
+        Vec2 center;         // shape centre in body space
+        float angle = 0.0f;  // shape angle in body space, degrees
+        const Vec2 worldCenter = ct.TransformPoint(c->offset_);
+        if (host) {
+            body = host->body_;
+            const Transform& ht = host->transform();
+            center = engine::Rotate(worldCenter - ht.position().xy(), -ht.rotation());
+            angle = ct.rotation() - ht.rotation();
+        } else {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            const Vec3 p = ct.position();
+            def.position = ToB2(p.xy());
+            def.angle = ct.rotation() * kDegToRad;
+            body = world.CreateBody(&def);
+            c->ownBody_ = body;
+            c->syncedPosition_ = p.xy();
+            c->syncedRotation_ = ct.rotation();
+            center = {c->offset_.x * scale.x, c->offset_.y * scale.y};
+        }
+        b2FixtureDef fd;
+        b2CircleShape circle;
+        b2PolygonShape box;
+        if (auto* cc = dynamic_cast<CircleCollider2D*>(c)) {
+            circle.m_p = ToB2(center);
+            circle.m_radius = std::max(cc->radius_ * std::max(sx.x, sx.y), 0.001f);
+            fd.shape = &circle;
+        } else if (auto* bc = dynamic_cast<BoxCollider2D*>(c)) {
+            box.SetAsBox(std::max(bc->size_.x * sx.x * 0.5f, 0.001f),
+                         std::max(bc->size_.y * sx.y * 0.5f, 0.001f), ToB2(center),
+                         angle * kDegToRad);
+            fd.shape = &box;
+        } else {
+            return;
+        }
+        fd.density = 1.0f;
+        fd.friction = c->friction_;
+        fd.restitution = c->bounciness_;
+        fd.isSensor = c->isTrigger_;
+        const int layer = c->gameObject().layer;
+        fd.filter.categoryBits = static_cast<uint16_t>(PhysicsLayers::Bit(layer) & 0xFFFF);
+        fd.filter.maskBits = static_cast<uint16_t>(owner.layers_.CollisionMask(layer) & 0xFFFF);
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        c->fixture_ = body->CreateFixture(&fd);
+        c->host_ = host;
+        c->appliedLayer_ = layer;
+        c->appliedScale_ = scale;
+        c->dirty_ = false;
+        if (host)
+            host->ApplyMass();
+    }
+
+    void CreateBody(Rigidbody2D* rb) {
+        b2BodyDef def;
+        def.type = ToB2(rb->type_);
+        const Transform& t = rb->transform();
+        const Vec3 p = t.position();
+        def.position = ToB2(p.xy());
+        def.angle = t.rotation() * kDegToRad;
+        def.linearVelocity = ToB2(rb->velocity_);
+        def.angularVelocity = rb->angularVelocity_ * kDegToRad;
+        def.linearDamping = rb->drag_;
+        def.angularDamping = rb->angularDrag_;
+        def.gravityScale = rb->gravityScale_;
+        def.fixedRotation = rb->freezeRotation_;
+        def.bullet = rb->bullet_;
+        def.allowSleep = false;
+        rb->body_ = world.CreateBody(&def);
+        rb->syncedPosition_ = p.xy();
+        rb->syncedRotation_ = t.rotation();
+        rb->ApplyMass();
+        hostsChanged = true;
+    }
+
+    void Refresh() {
+        for (Rigidbody2D* rb : bodies)
+            if (!rb->body_)
+                CreateBody(rb);
+        for (Collider2D* c : colliders) {
+            Rigidbody2D* host = HostFor(c);
+            const bool stale = c->dirty_ || !c->fixture_ || host != c->host_ ||
+                               c->appliedLayer_ != c->gameObject().layer ||
+                               !(c->appliedScale_ == c->transform().lossyScale());
+            if (stale)
+                BuildFixture(c, host);
+        }
+        hostsChanged = false;
+    }
+
+    void SyncIn() {
+        for (Rigidbody2D* rb : bodies) {
+            const Transform& t = rb->transform();
+            const Vec2 p = t.position().xy();
+            const float r = t.rotation();
+            if (p == rb->syncedPosition_ && r == rb->syncedRotation_)
+                continue;
+            rb->body_->SetTransform(ToB2(p), r * kDegToRad);
+            rb->body_->SetAwake(true);
+            rb->syncedPosition_ = p;
+            rb->syncedRotation_ = r;
+        }
+        for (Collider2D* c : colliders) {
+            if (!c->ownBody_)
+                continue;
+            const Transform& t = c->transform();
+            const Vec2 p = t.position().xy();
+            const float r = t.rotation();
+            if (p == c->syncedPosition_ && r == c->syncedRotation_)
+                continue;
+            c->ownBody_->SetTransform(ToB2(p), r * kDegToRad);
+            c->syncedPosition_ = p;
+            c->syncedRotation_ = r;
+        }
+    }
+
+    void WriteBack() {
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb->body_ || rb->type_ == Rigidbody2D::BodyType::kStatic)
+                continue;
+            Transform& t = rb->transform();
+            const b2Vec2 p = rb->body_->GetPosition();
+            t.SetPosition(Vec3{p.x, p.y, t.position().z});
+            if (!rb->freezeRotation_)
+                t.SetRotation(rb->body_->GetAngle() * kRadToDeg);
+            rb->syncedPosition_ = t.position().xy();
+            rb->syncedRotation_ = t.rotation();
+        }
+    }
+
+    void QueueStays() {
+        std::vector<std::pair<uint64_t, b2Contact*>> order;
+        order.reserve(touching.size());
+        for (auto& [contact, info] : touching) {
+            if (info.isNew) {
+                info.isNew = false;
+                continue;
+            }
+            if (contact->IsTouching())
+                order.emplace_back(info.seq, contact);
+        }
+        std::sort(order.begin(), order.end());
+        for (auto& [seq, contact] : order) {
+            ContactEvent ev;
+            FillEvent(contact, ev, false);
+            events.push_back(std::move(ev));
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Engine&) : impl_(std::make_unique<Impl>(*this)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 g) {
+    impl_->world.SetGravity(ToB2(g));
+}
+
+void PhysicsWorld::Refresh() {
+    impl_->Refresh();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    impl_->Refresh();
+    impl_->SyncIn();
+    impl_->world.Step(seconds, 8, 3);
+    impl_->WriteBack();
+    impl_->QueueStays();
+}
+
+std::vector<ContactEvent> PhysicsWorld::TakeEvents() {
+    return std::exchange(impl_->events, {});
+}
+
+size_t PhysicsWorld::bodyCount() const {
+    return static_cast<size_t>(impl_->world.GetBodyCount());
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  uint32_t layerMask) {
+    impl_->Refresh();
+    impl_->SyncIn();
+    const Vec2 dir = direction.Normalized();
+    if (dir == Vec2{} || !(distance > 0.0f))
+        return std::nullopt;
+    distance = std::min(distance, 10000.0f);
+    const Vec2 end = origin + dir * distance;
+
+    struct Callback : b2RayCastCallback {
+        uint32_t mask;
+        b2Fixture* best = nullptr;
+        float bestFraction = 2.0f;
+        b2Vec2 point, normal;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                            float fraction) override {
+            if (!(f->GetFilterData().categoryBits & mask))
+                return -1.0f;  // skip, keep looking
+            if (fraction < bestFraction) {
+                best = f;
+                bestFraction = fraction;
+                point = p;
+                normal = n;
+            }
+            return fraction;  // clip: only closer hits from now on
+        }
+    } cb;
+    cb.mask = layerMask;
+    impl_->world.RayCast(&cb, ToB2(origin), ToB2(end));
+    if (!cb.best)
+        return std::nullopt;
+    RaycastHit2D hit;
+    Collider2D* c = ColliderOf(cb.best);
+    hit.collider = c;
+    hit.gameObject = &c->gameObject();
+    hit.point = FromB2(cb.point);
+    hit.normal = FromB2(cb.normal);
+    hit.fraction = cb.bestFraction;
+    hit.distance = cb.bestFraction * distance;
+    return hit;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
+    if (!a || !b || a == b)
+        return;
+    auto key = Ordered(a, b);
+    if (ignore) {
+        impl_->ignored.insert(key);
+    } else {
+        impl_->ignored.erase(key);
+    }
+    // The filter only runs when shapes start to overlap; refilter pairs that already do.
+    if (a->fixture_)
+        a->fixture_->Refilter();
+    if (b->fixture_)
+        b->fixture_->Refilter();
+}
+
+bool PhysicsWorld::IsIgnoringCollision(const Collider2D* a, const Collider2D* b) const {
+    return impl_->ignored.contains(Ordered(a, b));
+}
+
+void PhysicsWorld::OnBodyEnabled(Rigidbody2D* body) {
+    if (std::find(impl_->bodies.begin(), impl_->bodies.end(), body) == impl_->bodies.end())
+        impl_->bodies.push_back(body);
+    impl_->hostsChanged = true;
+}
+
+void PhysicsWorld::OnBodyDisabled(Rigidbody2D* body) {
+    std::erase(impl_->bodies, body);
+    if (!body->body_)
+        return;
+    // Keep the motion so a re-enabled body carries on.
+    body->velocity_ = FromB2(body->body_->GetLinearVelocity());
+    body->angularVelocity_ = body->body_->GetAngularVelocity() * kRadToDeg;
+    for (Collider2D* c : impl_->colliders) {
+        if (c->host_ == body) {
+            c->fixture_ = nullptr;  // destroyed with the body below
+            c->host_ = nullptr;
+            c->dirty_ = true;
+        }
+    }
+    impl_->world.DestroyBody(body->body_);
+    body->body_ = nullptr;
+}
+
+void PhysicsWorld::OnColliderEnabled(Collider2D* collider) {
+    if (std::find(impl_->colliders.begin(), impl_->colliders.end(), collider) ==
+        impl_->colliders.end())
+        impl_->colliders.push_back(collider);
+    collider->dirty_ = true;
+}
+
+void PhysicsWorld::OnColliderDisabled(Collider2D* collider) {
+    std::erase(impl_->colliders, collider);
+    impl_->DestroyFixture(collider);
+}
+
+void PhysicsWorld::OnColliderDestroyed(Collider2D* collider) {
+    OnColliderDisabled(collider);
+    std::erase_if(impl_->ignored, [collider](const ColliderPair& p) {
+        return p.first == collider || p.second == collider;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Stored integer settings in a small text file ("KEY=VALUE", one a line), rewritten atomically on
+// every change. A damaged file keeps every readable entry and logs one line naming the file.
+class SettingsStore {
+  public:
+    SettingsStore() = default;
+    explicit SettingsStore(std::string path) { Open(std::move(path)); }
+
+    // Reads the file at `path` (a missing file is an empty store) and writes there from now on.
+    void Open(std::string path);
+    const std::string& path() const { return path_; }
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    // Returns false (and logs) when the key is unusable or the file could not be written; the
+    // value is kept in memory either way, unless the key is unusable.
+    bool SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    std::vector<std::pair<std::string, int>> All() const;
+
+    // A key is stored as written on a line of its own, so it must not break the line format.
+    static bool IsValidKey(std::string_view key);
+
+  private:
+    bool Persist();
+
+    std::string path_;
+    std::map<std::string, int, std::less<>> values_;
+    bool writeFailureLogged_ = false;
+};
+
+// The settings of the running game, in the data folder's "settings.txt", opened on first use.
+class Settings {
+  public:
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
+    static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
+    static std::vector<std::pair<std::string, int>> All() { return Store().All(); }
+
+    static SettingsStore& Store();
+    // Opens the store in the current data folder again (after --data-dir, and in tests).
+    static void Reopen();
+    static constexpr const char* kFileName = "settings.txt";
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "game/content/GameContent.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace game {
+
+void RegisterGameContent(engine::Engine& engine) {
+    auto& layers = engine.physics().layers();
+    layers.Define(8, "Killer");
+    layers.Define(9, "Wall");
+    layers.Define(10, "PowerUp");
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+// Physics layer names that ray casts select colliders by.
+
+namespace game::Layers {
+
+inline constexpr const char* Killer = "Killer";
+inline constexpr const char* Wall = "Wall";
+inline constexpr const char* PowerUp = "PowerUp";
+
+}  // namespace game::Layers

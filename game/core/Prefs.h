@@ -1,0 +1,32 @@
+#pragma once
+
+// Keys of the stored integer settings through which one scene tells the next about the coming
+// match and the last result. Code that reads or writes a setting names it through these.
+
+namespace game {
+
+class Prefs {
+  public:
+    static constexpr const char* GAMEMODEint = "GameMode";
+    static constexpr const char* KILLGOALint = "KillGoal";
+    static constexpr const char* WINGLEONEint = "WingleOne";
+    static constexpr const char* WINGLETWOint = "WingleTwo";
+    static constexpr const char* STAGEtype = "Stage";
+    static constexpr const char* PLAYER1isHOOMAN = "IsHooman1";
+    static constexpr const char* PLAYER2isHOOMAN = "IsHooman2";
+    static constexpr const char* STAGENUMBER = "Stage_Number";
+    static constexpr const char* YOUareGAMEOVER = "GameOverNa";
+    static constexpr const char* WINNERzorlinType = "Winner";
+    static constexpr const char* WINNERisHOOMAN = "WinnerPlayer";
+    static constexpr const char* WINGLEONE_KILLSint = "WingleOneKills";
+    static constexpr const char* WINGLETWO_KILLSint = "WingleTwoKills";
+    static constexpr const char* BP = "BP";
+    static constexpr const char* DIFFICULTY = "Difficulty";
+    static constexpr const char* KILLERFREQ = "KillerFreq";
+    static constexpr const char* POWERFREQ = "PowerFreq";
+    static constexpr const char* CONTROLS = "Controls";
+    static constexpr const char* CONTINUE_COUNT = "Continue";
+    static constexpr const char* SHOW_ADS = "ADS";
+};
+
+}  // namespace game

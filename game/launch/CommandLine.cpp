@@ -1,0 +1,178 @@
+#include "game/launch/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace game {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty())
+        return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+struct Flag {
+    bool takesValue;
+    std::function<std::string(LaunchOptions&, const std::string&)> apply;  // returns an error or ""
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--help",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.showHelp = true;
+              return std::string();
+          }}},
+        {"--version",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.showVersion = true;
+              return std::string();
+          }}},
+        {"--headless",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--windowed",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.windowed = true;
+              return o.fullscreen ? std::string("--windowed and --fullscreen exclude each other")
+                                  : std::string();
+          }}},
+        {"--fullscreen",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.fullscreen = true;
+              return o.windowed ? std::string("--windowed and --fullscreen exclude each other")
+                                : std::string();
+          }}},
+        {"--dump-prefs",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.dumpPrefs = true;
+              return std::string();
+          }}},
+        {"--dev-keys",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.devKeys = true;
+              return std::string();
+          }}},
+        {"--data-dir",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--data-dir needs a folder");
+              o.dataDir = v;
+              return std::string();
+          }}},
+        {"--seed",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              uint64_t seed = 0;
+              if (!ParseNumber(v, seed))
+                  return "--seed needs a whole number of 0 or more, not '" + v + "'";
+              o.seed = seed;
+              return std::string();
+          }}},
+        {"--scene",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--scene needs a scene name");
+              o.scene = v;
+              return std::string();
+          }}},
+        {"--frames",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!ParseNumber(v, n) || n < 1)
+                  return "--frames needs a whole number of 1 or more, not '" + v + "'";
+              o.frames = n;
+              return std::string();
+          }}},
+        {"--pref",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              auto eq = v.find('=');
+              if (eq == std::string::npos || eq == 0)
+                  return "--pref needs KEY=VALUE, not '" + v + "'";
+              std::string key = v.substr(0, eq);
+              int value = 0;
+              if (!ParseNumber(v.substr(eq + 1), value))
+                  return "--pref " + key + " needs a whole-number value, not '" + v.substr(eq + 1) +
+                         "'";
+              for (char c : key)
+                  if (c == '\n' || c == '\r' || c == '#')
+                      return "--pref key '" + key + "' has a character a key cannot hold";
+              o.prefs.emplace_back(key, value);
+              return std::string();
+          }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = Flags().find(name);
+        if (it == Flags().end()) {
+            result.error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        if (it->second.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value (see --help)";
+                return result;
+            }
+            value = args[++i];
+        } else if (!it->second.takesValue && inlineValue) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        std::string error = it->second.apply(result.options, value);
+        if (!error.empty()) {
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string CommandLineHelp() {
+    return "Usage: smash-zorlins [options]\n"
+           "\n"
+           "  --windowed, --fullscreen   window mode (F11 or Alt+Enter toggles while playing)\n"
+           "  --data-dir DIR             keep settings and the save file in DIR\n"
+           "  --seed N                   seed of the game's random generator\n"
+           "  --scene NAME               start in that scene instead of the boot loader\n"
+           "  --pref KEY=VALUE           write a stored integer setting before the first scene\n"
+           "                             (repeatable)\n"
+           "  --dump-prefs               at exit, print every stored setting as KEY=VALUE\n"
+           "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
+           "  --frames N                 stop after N frames\n"
+           "  --dev-keys                 enable the developer keys of the match and the shop\n"
+           "  --version                  print the version\n"
+           "  --help                     print this help\n";
+}
+
+}  // namespace game

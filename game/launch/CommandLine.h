@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// Everything the command line can ask of a run.
+struct LaunchOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    bool headless = false;
+    bool windowed = false;
+    bool fullscreen = false;
+    bool dumpPrefs = false;
+    bool devKeys = false;
+    std::optional<std::string> dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> scene;
+    std::optional<long long> frames;
+    std::vector<std::pair<std::string, int>> prefs;  // in the order given
+};
+
+struct ParsedCommandLine {
+    LaunchOptions options;
+    std::string error;  // one line; empty when the command line is good
+};
+
+// Reads the arguments after the program name. A bad flag or value yields an error line.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineHelp();
+
+}  // namespace game

@@ -1,0 +1,12 @@
+# A bad flag or value: exit code 2 and exactly one line on stderr.
+foreach(args "--bogus" "--frames;zero" "--pref;Difficulty" "--seed")
+  execute_process(COMMAND ${BIN} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "'${args}' exited ${rc}, expected 2")
+  endif()
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  if(NOT lines EQUAL 1)
+    message(FATAL_ERROR "'${args}' printed ${lines} lines on stderr: ${err}")
+  endif()
+endforeach()

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+using test::kFrame;
+
+// Records every hook it sees, with the frame number.
+class Recorder : public Behaviour {
+  public:
+    explicit Recorder(std::vector<std::string>* log, std::string name = "r")
+        : log_(log), name_(std::move(name)) {}
+    void Awake() override { Add("Awake"); }
+    void OnEnable() override { Add("OnEnable"); }
+    void Start() override { Add("Start"); }
+    void FixedUpdate() override { Add("FixedUpdate"); }
+    void Update() override { Add("Update"); }
+    void OnDisable() override { Add("OnDisable"); }
+    void OnDestroy() override { Add("OnDestroy"); }
+
+  private:
+    void Add(const char* hook) { log_->push_back(name_ + "." + hook); }
+    std::vector<std::string>* log_;
+    std::string name_;
+};
+
+size_t IndexOf(const std::vector<std::string>& log, const std::string& entry) {
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i] == entry)
+            return i;
+    return log.size();
+}
+
+TEST(Lifecycle, StartRunsBeforeTheFirstPhysicsStepAndFrame) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    GameObject* o = engine.CreateObject("o");
+    o->AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+
+    engine.RunFrame(kFrame);  // 1/60 s: no physics step is due yet
+    ASSERT_LT(IndexOf(log, "r.Start"), IndexOf(log, "r.Update"));
+    EXPECT_EQ(IndexOf(log, "r.FixedUpdate"), log.size());
+    engine.RunFrame(kFrame);
+    EXPECT_LT(IndexOf(log, "r.Start"), IndexOf(log, "r.FixedUpdate"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.Start"), 1);
+}
+
+TEST(Lifecycle, AwakeWaitsForTheWholeTemplate) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    // The parent's Awake must already see the child that is built after it.
+    struct SeesChild : Behaviour {
+        std::vector<std::string>* log;
+        explicit SeesChild(std::vector<std::string>* l) : log(l) {}
+        void Awake() override {
+            log->push_back(gameObject().FindChild("Child") ? "child there" : "child missing");
+        }
+    };
+    engine.content().RegisterTemplate("Things/Box", [&](Engine& e) {
+        GameObject* root = e.CreateObject("Box");
+        root->AddComponent<SeesChild>(&log);
+        GameObject* child = e.CreateObject("Child", root);
+        child->AddComponent<Recorder>(&log, "child");
+        return root;
+    });
+    GameObject* box = engine.Instantiate("Things/Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->name, "Box(Clone)");
+    EXPECT_EQ(log.front(), "child there");
+    EXPECT_NE(IndexOf(log, "child.Awake"), log.size());
+}
+
+TEST(Lifecycle, UnknownTemplateLogsOneLineAndYieldsNothing) {
+    Engine engine;
+    std::vector<std::string> lines;
+    auto previous = Log::SetSink([&](Log::Level, std::string_view l) { lines.emplace_back(l); });
+    EXPECT_EQ(engine.Instantiate("Killers/Nothing"), nullptr);
+    engine.LoadScene("NoSuchScene");
+    engine.RunFrame(kFrame);
+    Log::SetSink(previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Killers/Nothing"), std::string::npos);
+    EXPECT_NE(lines[1].find("NoSuchScene"), std::string::npos);
+}
+
+TEST(Lifecycle, DestroyedObjectIsGoneAtTheEndOfTheFrame) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    GameObject* o = engine.CreateObject("o");
+    o->AddComponent<Recorder>(&log);
+    GameObject* child = engine.CreateObject("child", o);
+    Ref<GameObject> ref(o), childRef(child);
+    engine.RunFrame(kFrame);
+
+    engine.Destroy(o);
+    EXPECT_TRUE(ref) << "still there during the frame";
+    EXPECT_EQ(engine.scene().Find("o"), nullptr) << "but no longer found";
+    engine.RunFrame(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+    EXPECT_LT(IndexOf(log, "r.OnDisable"), IndexOf(log, "r.OnDestroy"));
+    EXPECT_EQ(engine.scene().objectCount(), 0u);
+}
+
+TEST(Lifecycle, DelayedDestroyCountsGameTime) {
+    Engine engine;
+    Ref<GameObject> ref(engine.CreateObject("o"));
+    engine.Destroy(ref.get(), 1.0);
+    engine.clocks().timeScale = 0.5;
+    engine.RunFrames(110);  // 110 / 60 * 0.5 = 0.92 s of game time
+    EXPECT_TRUE(ref);
+    engine.RunFrames(12);  // past 1.0 s
+    EXPECT_FALSE(ref);
+}
+
+TEST(Lifecycle, DeactivationRunsOnDisableOnTheSubtreeAndReactivationOnEnable) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    GameObject* parent = engine.CreateObject("p");
+    GameObject* child = engine.CreateObject("c", parent);
+    child->AddComponent<Recorder>(&log, "c");
+    engine.RunFrame(kFrame);
+    log.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"})) << "no Update while inactive";
+
+    log.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnEnable"}));
+}
+
+TEST(Lifecycle, ComponentsOfAnInactiveObjectAwakeOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    GameObject* o = engine.CreateObject("o");
+    o->SetActive(false);
+    o->AddComponent<Recorder>(&log);
+    EXPECT_TRUE(log.empty());
+    o->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST(Lifecycle, FindsActiveObjectsByNameAndTag) {
+    Engine engine;
+    GameObject* a = engine.CreateObject("Wingle1");
+    a->tag = "Player";
+    GameObject* b = engine.CreateObject("Wingle2");
+    b->tag = "Player";
+    GameObject* c = engine.CreateObject("Saw");
+    c->tag = "Killers";
+    EXPECT_EQ(engine.scene().Find("Wingle2"), b);
+    EXPECT_EQ(engine.scene().FindWithTag("Killers"), c);
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{a, b}));
+    b->SetActive(false);
+    EXPECT_EQ(engine.scene().Find("Wingle2"), nullptr);
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{a}));
+    EXPECT_EQ(a->FindChild("x"), nullptr);
+}
+
+TEST(Lifecycle, SceneLoadKeepsSurvivorsAndDestroysTheRest) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    engine.content().RegisterScene("Menu", [&](Engine& e) {
+        e.CreateObject("MenuThing")->AddComponent<Recorder>(&log, "menu");
+    });
+    engine.content().RegisterScene("Battle", [&](Engine& e) { e.CreateObject("BattleThing"); });
+    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+    GameObject* keeper = engine.CreateObject("AudioManager");
+    engine.DontDestroyOnLoad(keeper);
+    Ref<GameObject> keeperRef(keeper), menuThing(engine.scene().Find("MenuThing"));
+    engine.RunFrame(kFrame);
+
+    engine.LoadScene("Battle");
+    EXPECT_EQ(engine.sceneName(), "Menu") << "the load waits for the end of the frame";
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(engine.sceneName(), "Battle");
+    EXPECT_TRUE(keeperRef);
+    EXPECT_FALSE(menuThing);
+    EXPECT_NE(IndexOf(log, "menu.OnDestroy"), log.size());
+    EXPECT_NE(engine.scene().Find("BattleThing"), nullptr);
+}
+
+TEST(Lifecycle, BackgroundLoadReportsProgressAndHoldsActivation) {
+    Engine engine;
+    engine.content().RegisterScene("Boot", [](Engine& e) { e.CreateObject("Loader"); });
+    std::vector<std::string> preload;
+    for (int i = 0; i < 8; ++i)
+        preload.push_back("asset" + std::to_string(i));
+    engine.content().RegisterScene(
+        "MainMenu", [](Engine& e) { e.CreateObject("Menu"); }, preload);
+    engine.LoadSceneNow("Boot");
+
+    auto op = engine.LoadSceneAsync(1);
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    engine.RunFrame(kFrame);
+    EXPECT_GT(op->progress(), 0.0f);
+    EXPECT_LT(op->progress(), 0.9f);
+    engine.RunFrames(5);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(engine.sceneName(), "Boot");
+
+    op->allowSceneActivation = true;
+    engine.RunFrame(kFrame);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(engine.sceneName(), "MainMenu");
+}
+
+TEST(Lifecycle, TimeScaleZeroRunsNoPhysicsStepAndFrameTimeIsCapped) {
+    Engine engine;
+    int steps = 0;
+    struct CountSteps : Behaviour {
+        int* n;
+        explicit CountSteps(int* c) : n(c) {}
+        void FixedUpdate() override { ++*n; }
+    };
+    engine.CreateObject("o")->AddComponent<CountSteps>(&steps);
+    engine.clocks().timeScale = 0.0;
+    engine.RunFrames(30);
+    EXPECT_EQ(steps, 0);
+    EXPECT_DOUBLE_EQ(engine.clocks().time, 0.0);
+
+    engine.clocks().timeScale = 1.0;
+    engine.RunFrame(5.0);  // a hitch of five seconds counts as a third of one
+    EXPECT_NEAR(engine.clocks().time, 1.0 / 3.0, 1e-9);
+    EXPECT_EQ(steps, 16);  // 0.333 s / 0.02 s
+    EXPECT_NEAR(engine.clocks().realtime, 0.5 + 5.0, 1e-9);
+}
+
+TEST(Lifecycle, InsideFixedUpdateDeltaTimeIsTheStepLength) {
+    Engine engine;
+    struct Probe : Behaviour {
+        double seen = -1;
+        void FixedUpdate() override { seen = Time::deltaTime(); }
+    };
+    auto* p = engine.CreateObject("o")->AddComponent<Probe>();
+    engine.clocks().fixedDeltaTime = 0.005;
+    engine.RunFrame(kFrame);
+    EXPECT_DOUBLE_EQ(p->seen, 0.005);
+}
+
+}  // namespace
+}  // namespace engine
