@@ -11,12 +11,12 @@
 namespace sz::audio {
 namespace {
 
-Signal Tone(double amplitude, double seconds, int channels = 1) {
+Signal Tone(double amplitude, double seconds, int channels = 1, double hz = 997) {
     Signal s;
     s.channels = channels;
     const size_t n = size_t(seconds * s.rate);
     for (size_t i = 0; i < n; ++i) {
-        float v = float(amplitude * std::sin(2 * std::numbers::pi * 440.0 * i / s.rate));
+        float v = float(amplitude * std::sin(2 * std::numbers::pi * hz * i / s.rate));
         for (int c = 0; c < channels; ++c)
             s.samples.push_back(v);
     }
@@ -34,8 +34,13 @@ Signal DecayingNoise(double amplitude, double seconds) {
 }
 
 TEST(Leveller, MeasuresKnownSignals) {
-    // A full-scale sine has a mean power of one half: -3 dB.
+    // A full-scale 1 kHz sine reads -3.01 on a loudness meter; in the game a mono clip plays
+    // on both speakers, so the same sound in stereo reads the same.
     EXPECT_NEAR(Loudness(Tone(1.0, 1.0)), -3.01, 0.05);
+    EXPECT_NEAR(Loudness(Tone(1.0, 1.0, 2)), -3.01, 0.05);
+    // The weighting: deep bass counts for less, presence for more.
+    EXPECT_LT(Loudness(Tone(1.0, 1.0, 1, 40)), -5.0);
+    EXPECT_GT(Loudness(Tone(1.0, 1.0, 1, 4000)), -0.5);
     EXPECT_NEAR(RmsDb(Tone(0.1, 1.0)), -23.01, 0.05);
     EXPECT_NEAR(PeakDb(Tone(0.5, 1.0)), -6.02, 0.05);
     // Silence between two bursts does not drag the gated loudness down.

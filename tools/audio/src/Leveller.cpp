@@ -90,29 +90,78 @@ const char* CategoryName(Category category) {
     return "?";
 }
 
+namespace {
+
+// A direct-form biquad, for the loudness weighting.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Process(double x) {
+        double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// The two stages of the broadcast loudness weighting, designed for any sample rate: a
+// +4 dB shelf above about 1.7 kHz (the head's effect) and a high-pass near 38 Hz.
+std::pair<Biquad, Biquad> WeightingFilters(double rate) {
+    const double pi = 3.14159265358979323846;
+    // These reproduce the published 48 kHz coefficients exactly and adapt to other rates.
+    double q = 0.7071752369554193, fc = 1681.9744509555319;
+    double vh = std::pow(10.0, 3.99984385397 / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    double k = std::tan(pi * fc / rate);
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                 (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    q = 0.5003270373238773;
+    fc = 38.13547087602444;
+    k = std::tan(pi * fc / rate);
+    a0 = 1 + k / q + k * k;
+    Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    return {shelf, highPass};
+}
+
+}  // namespace
+
 double Loudness(const Signal& s) {
     const size_t n = s.Frames();
     const int ch = s.channels;
     if (n == 0)
         return -200.0;
+    // Weighted power of every frame, averaged over the channels: a mono clip is heard on both
+    // speakers just as a stereo one is.
+    std::vector<double> power(n, 0.0);
+    for (int c = 0; c < ch; ++c) {
+        auto [shelf, highPass] = WeightingFilters(s.rate);
+        for (size_t i = 0; i < n; ++i) {
+            double v = highPass.Process(shelf.Process(s.samples[i * ch + c]));
+            power[i] += v * v;
+        }
+    }
     const size_t block = std::max<size_t>(1, size_t(s.rate / 10));
     const size_t hop = std::max<size_t>(1, block / 2);
     std::vector<double> powers;
     for (size_t at = 0; at < n; at += hop) {
         size_t end = std::min(n, at + block);
         double sum = 0;
-        for (size_t i = at * ch; i < end * ch; ++i)
-            sum += double(s.samples[i]) * s.samples[i];
+        for (size_t i = at; i < end; ++i)
+            sum += power[i];
         // Short clips: a partial block still counts over a full block's time.
-        powers.push_back(sum / double(block * ch));
+        powers.push_back(sum / double(block) / double(ch));
         if (end == n)
             break;
     }
-    auto gatedMean = [&](double thresholdDb) {
+    // -0.691 dB makes a full-scale 1 kHz sine read -3.01, as on a loudness meter.
+    auto toLoudness = [](double p) { return -0.691 + ToDb(p); };
+    auto gatedMean = [&](double threshold) {
         double sum = 0;
         size_t count = 0;
         for (double p : powers) {
-            if (ToDb(p) > thresholdDb) {
+            if (toLoudness(p) > threshold) {
                 sum += p;
                 ++count;
             }
@@ -122,8 +171,8 @@ double Loudness(const Signal& s) {
     double absolute = gatedMean(-70.0);
     if (absolute <= 0)
         return -200.0;
-    double relative = gatedMean(ToDb(absolute) - 10.0);
-    return ToDb(relative > 0 ? relative : absolute);
+    double relative = gatedMean(toLoudness(absolute) - 10.0);
+    return toLoudness(relative > 0 ? relative : absolute);
 }
 
 double PeakDb(const Signal& s) {

@@ -10,15 +10,16 @@ enum class Category { Music, Effect, Voice };
 
 // Loudness targets of the three kinds of clip: music sits under the effects, voices on top.
 struct LevelTarget {
-    double loudness;  // gated loudness in dBFS
+    double loudness;  // gated, weighted loudness in LUFS
     double ceiling;   // sample peak in dBFS
 };
 
 LevelTarget TargetFor(Category category);
 const char* CategoryName(Category category);
 
-// Measures the clip: gated mean power (blocks of 100 ms, an absolute gate at -70 dBFS and a
-// relative gate 10 dB under the mean, as broadcast loudness meters do, without the weighting).
+// Measures the clip as a broadcast loudness meter does (frequency weighting, an absolute gate
+// at -70 and a relative gate 10 dB under the mean), but over blocks of 100 ms so that short
+// effects are measured over what they sound. In LUFS (dB, full-scale 1 kHz sine = -3).
 double Loudness(const Signal& signal);
 double PeakDb(const Signal& signal);
 double RmsDb(const Signal& signal);
