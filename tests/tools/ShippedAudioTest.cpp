@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -141,6 +142,12 @@ TEST(GeneratedAudio, ClipsAreLevelledAndMusicLoopsCleanly) {
         const LevelTarget target = TargetFor(category);
         EXPECT_NEAR(Loudness(s), target.loudness, 0.5) << key;
         EXPECT_LE(PeakDb(s), target.ceiling + 0.05) << key;
+        double mean = 0;
+        for (float v : s.samples)
+            mean += v;
+        // A short thump has some mean of its own; a long piece must sit on zero.
+        const double allowed = category == Category::Music ? 0.001 : 0.003;
+        EXPECT_LT(std::fabs(mean / double(s.samples.size())), allowed) << key << " is off centre";
         if (category == Category::Music) {
             EXPECT_GE(s.Seconds(), 30.0) << key;
             EXPECT_LT(test::SeamJumpRatio(s), 2.0) << key;

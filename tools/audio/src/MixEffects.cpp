@@ -81,6 +81,13 @@ EchoParams ParseEcho(ParamList& params, double secondsPerUnit) {
     return p;
 }
 
+void RemoveOffset(std::vector<float>& samples, int rate) {
+    StateVariableFilter highPass(StateVariableFilter::Mode::HighPass, rate);
+    highPass.SetCutoff(20.0, 0.7);
+    for (float& v : samples)
+        v = float(highPass.Process(v));
+}
+
 double ReverbTail(const ReverbParams& p) {
     return p.wet > 0 ? 1.0 + 5.0 * p.room : 0.0;
 }

@@ -31,6 +31,10 @@ void AddReverb(const std::vector<float>& sendL, const std::vector<float>& sendR,
 void AddEcho(const std::vector<float>& sendL, const std::vector<float>& sendR,
              std::vector<float>& outL, std::vector<float>& outR, const EchoParams& p, int rate);
 
+// Removes any offset and the inaudible rumble under 20 Hz, which would only waste headroom and
+// click when a clip starts or stops.
+void RemoveOffset(std::vector<float>& samples, int rate);
+
 // Seconds until the effect has faded below -60 dB.
 double ReverbTail(const ReverbParams& p);
 double EchoTail(const EchoParams& p);

@@ -96,6 +96,8 @@ Signal RenderMusic(const MusicScore& score, int rate) {
     std::vector<float> outL = buses.dryL, outR = buses.dryR;
     AddReverb(buses.revL, buses.revR, outL, outR, score.reverb, rate);
     AddEcho(buses.echoL, buses.echoR, outL, outR, echo, rate);
+    RemoveOffset(outL, rate);
+    RemoveOffset(outR, rate);
 
     Signal sig;
     sig.rate = rate;

@@ -69,7 +69,8 @@ double Oscillator::Periodic(double p, double dt, double duty) const {
             double v = p < duty ? 1.0 : -1.0;
             v += PolyBlep(p, dt);
             v -= PolyBlep(Wrap(p - duty + 1.0), dt);
-            return v;
+            // A narrow pulse is mostly low: take away its mean so it carries no offset.
+            return v - (2.0 * duty - 1.0);
         }
         default:
             return 0.0;

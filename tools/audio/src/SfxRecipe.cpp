@@ -75,6 +75,8 @@ Signal RenderSfx(const SfxRecipe& recipe, int rate) {
     std::vector<float> outL = dryL, outR = dryR;
     AddReverb(dryL, dryR, outL, outR, recipe.reverb, rate);
     AddEcho(dryL, dryR, outL, outR, recipe.echo, rate);
+    RemoveOffset(outL, rate);
+    RemoveOffset(outR, rate);
 
     Signal sig;
     sig.rate = rate;

@@ -142,6 +142,9 @@ Signal ShapeAnnouncer(const Signal& speech, const VoiceSettings& settings, int r
     slap.tone = 3000;
     AddReverb(x, x, outL, outR, room, rate);
     AddEcho(x, x, outL, outR, slap, rate);
+    // Saturating the uneven speech wave leaves a small offset; take it out.
+    RemoveOffset(outL, rate);
+    RemoveOffset(outR, rate);
 
     Signal out;
     out.rate = rate;
