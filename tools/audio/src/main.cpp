@@ -1,6 +1,6 @@
 // sz-audiogen: renders the game's sound clips from their text sources.
 //
-//   sz-audiogen music SOURCE.txt OUT.wav
+//   sz-audiogen music SOURCE.txt OUT.wav [--mono]
 //   sz-audiogen sfx SOURCE.txt OUT.wav
 //   sz-audiogen voice voice.txt KEY OUT.wav [--espeak PROGRAM]
 //   sz-audiogen index OUT.txt CLIP.wav...
@@ -34,7 +34,7 @@ constexpr int kRate = 44100;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: sz-audiogen music SOURCE OUT.wav | sfx SOURCE OUT.wav | "
+                 "usage: sz-audiogen music SOURCE OUT.wav [--mono] | sfx SOURCE OUT.wav | "
                  "voice SCRIPT KEY OUT.wav [--espeak PROGRAM] | index OUT.txt WAV... | "
                  "stats WAV...\n");
     return 2;
@@ -45,6 +45,18 @@ void Finish(Signal signal, Category category, const std::string& key, const std:
     Level(signal, TargetFor(category), category == Category::Music);
     RequireAudible(signal, key);
     WriteFileIfChanged(out, EncodeWav16(signal));
+}
+
+// Half the size, for builds that must keep memory low; the loop stays seamless.
+Signal DownmixToMono(const Signal& stereo) {
+    Signal mono;
+    mono.rate = stereo.rate;
+    mono.channels = 1;
+    mono.samples.resize(stereo.Frames());
+    for (size_t i = 0; i < mono.samples.size(); ++i) {
+        mono.samples[i] = 0.5f * (stereo.samples[2 * i] + stereo.samples[2 * i + 1]);
+    }
+    return mono;
 }
 
 std::string KeyOf(const std::string& path) {
@@ -96,9 +108,12 @@ int main(int argc, char** argv) {
         return Usage();
     try {
         const std::string& cmd = args[0];
-        if (cmd == "music" && args.size() == 3) {
+        if (cmd == "music" && (args.size() == 3 || (args.size() == 4 && args[3] == "--mono"))) {
             MusicScore score = ParseMusicScore(ReadTextFile(args[1]), KeyOf(args[1]));
-            Finish(RenderMusic(score, kRate), Category::Music, KeyOf(args[2]), args[2]);
+            Signal music = RenderMusic(score, kRate);
+            if (args.size() == 4)
+                music = DownmixToMono(music);
+            Finish(music, Category::Music, KeyOf(args[2]), args[2]);
         } else if (cmd == "sfx" && args.size() == 3) {
             SfxRecipe recipe = ParseSfxRecipe(ReadTextFile(args[1]), KeyOf(args[1]));
             Finish(RenderSfx(recipe, kRate), Category::Effect, KeyOf(args[2]), args[2]);
