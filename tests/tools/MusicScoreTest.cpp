@@ -56,10 +56,12 @@ pattern arp i octave=4 arp=up:1
   [Am]/4
 pattern bass i octave=2 bass=octave:1
   [D]/4
+pattern strum i octave=2 voicing=root arp=chord:2
+  [E5]/4
 pattern line i
   v0.5 C5/1 D5 E5/.5 ./.5 F#5+A5/1
 section a bars=1
-  chords arp bass line
+  chords arp bass strum line
 song a
 )",
                                    "T");
@@ -70,6 +72,8 @@ song a
     EXPECT_DOUBLE_EQ(chords.length, 8);
     EXPECT_EQ(Pitches(s.patterns.at("arp")), (std::vector<double>{60, 64, 69, 60}));
     EXPECT_EQ(Pitches(s.patterns.at("bass")), (std::vector<double>{38, 50, 38, 50}));
+    // A power chord from its root, struck twice.
+    EXPECT_EQ(Pitches(s.patterns.at("strum")), (std::vector<double>{40, 47, 52, 40, 47, 52}));
     const Pattern& line = s.patterns.at("line");
     EXPECT_EQ(Pitches(line), (std::vector<double>{72, 74, 76, 78, 81}));
     EXPECT_DOUBLE_EQ(line.notes[1].length, 1);  // a note without a length keeps the last one

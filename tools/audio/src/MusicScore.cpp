@@ -62,7 +62,7 @@ std::vector<double> VoiceChord(const Chord& c, int octave, bool close) {
 struct PatternOptions {
     int octave = 4;
     bool close = true;
-    std::string arp;  // up, down, updown, random
+    std::string arp;  // up, down, updown, random, chord
     double arpStep = 0.25;
     int arpOctaves = 1;
     std::string bass;  // root, pulse, octave, fifth
@@ -92,8 +92,9 @@ PatternOptions ReadPatternOptions(ParamList& p) {
     if (p.Has("arp")) {
         auto parts = SplitColons(p.Text("arp", "up"));
         o.arp = parts[0];
-        if (o.arp != "up" && o.arp != "down" && o.arp != "updown" && o.arp != "random") {
-            throw ParseError(p.Where() + ": arp mode is up, down, updown or random");
+        if (o.arp != "up" && o.arp != "down" && o.arp != "updown" && o.arp != "random" &&
+            o.arp != "chord") {
+            throw ParseError(p.Where() + ": arp mode is up, down, updown, random or chord");
         }
         if (parts.size() > 1)
             o.arpStep = ParseNumber(p.Where(), parts[1]);
@@ -141,6 +142,14 @@ void AddChordNotes(Pattern& pat, const PatternOptions& o, const Chord& chord, do
     if (o.arp.empty()) {
         for (double m : tones)
             add(at, dur, m);
+        return;
+    }
+    if (o.arp == "chord") {
+        // The whole chord struck again every step: strummed rhythm guitar, pulsing pads.
+        for (double t = 0; t < dur - 1e-9; t += o.arpStep) {
+            for (double m : tones)
+                add(at + t, std::min(o.arpStep, dur - t), m);
+        }
         return;
     }
     std::vector<double> ladder;
