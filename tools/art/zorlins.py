@@ -99,7 +99,7 @@ PROFILE_LINES = {
     "DAVO": "cosmic navy with stars inside and a tilted planet ring",
     "WUFFO": "cream puppy: floppy ears, eye patch, tongue out, wagging tail",
     "TOMLO": "lemon-lime bug: antennae, dark spots, round glasses, buck teeth",
-    "VORLA": "jade trickster in a dark hood behind a white half mask",
+    "VORLA": "jade trickster in a dark hood behind a white masquerade mask",
     "GORMO": "wide purple heavyweight: little horns, big belly, underbite",
     "ZUBI": "magenta glitch with a TV antenna and cyan scan-line tears",
     "PELLA": "charcoal bomb with a lit fuse, goggles up, orange gloves",
