@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/ShowcaseScene.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
     RegisterAudioManagerTemplate(engine);
+    RegisterShowcaseScene(engine);
 }
 
 }  // namespace game

@@ -33,6 +33,18 @@ void FitToDisplay(int& w, int& h) {
 
 }  // namespace
 
+struct SdlWindow::Resources {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Resources() {
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
     auto fail = [error](const std::string& what) {
         if (error)
@@ -51,8 +63,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<SdlWindow> window(new SdlWindow());
+    window->resources_ = std::make_shared<Resources>();
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window->resources_->window = window->window_;
     if (!window->window_)
         return fail("cannot open a window");
     SDL_SetWindowMinimumSize(window->window_, kMinimumWidth, kMinimumHeight);
@@ -67,6 +81,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
                      "); drawing in software");
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    window->resources_->renderer = window->renderer_;
     if (!window->renderer_)
         return fail("cannot draw into the window");
     SDL_RendererInfo info;
@@ -82,15 +97,12 @@ SdlWindow::~SdlWindow() {
     ShutdownSdlInputDevices();
     if (screenSaverDisabled_)
         SDL_EnableScreenSaver();
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 std::unique_ptr<Painter> SdlWindow::CreatePainter() {
-    return std::make_unique<SdlPainter>(renderer_);
+    auto painter = std::make_unique<SdlPainter>(renderer_);
+    painter->KeepAlive(resources_);
+    return painter;
 }
 
 void SdlWindow::RefreshSizes() {
@@ -133,9 +145,9 @@ bool SdlWindow::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
             return true;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
-            const bool altEnter = (key.scancode == SDL_SCANCODE_RETURN ||
-                                   key.scancode == SDL_SCANCODE_KP_ENTER) &&
-                                  (key.mod & KMOD_ALT) != 0;
+            const bool altEnter =
+                (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) &&
+                (key.mod & KMOD_ALT) != 0;
             if (key.scancode == SDL_SCANCODE_F11 || altEnter) {
                 if (!event.key.repeat)
                     SetFullscreen(!fullscreen_);
