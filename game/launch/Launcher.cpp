@@ -23,6 +23,7 @@
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchTrace.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,15 @@ int Launch(const LaunchOptions& options) {
     engine::AudioService::Install(engine, !options.headless);
     if (script)
         engine.AddService(std::make_unique<engine::ScriptedInputService>(std::move(*script)));
+    if (options.trace) {
+        auto trace = std::make_unique<MatchTrace>();
+        std::string error;
+        if (!trace->Open(*options.trace, &error)) {
+            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
+            return 2;
+        }
+        engine.AddService(std::move(trace));
+    }
 
     // Presentation: a window that pumps events first, then the UI (pointer routing), then
     // drawing; headless runs draw nothing, or only the last frame into an off-screen picture.
