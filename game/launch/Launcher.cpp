@@ -10,6 +10,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/content/GameContent.h"
+#include "game/progress/RunSingletons.h"
+#include "game/progress/SaveInspector.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,8 @@ int Launch(const LaunchOptions& options) {
         std::printf("smash-zorlins %s\n", SZ_VERSION);
         return 0;
     }
+    if (options.inspectSave)
+        return InspectSave(*options.inspectSave);
 
     if (options.dataDir) {
         std::string error;
@@ -49,6 +53,7 @@ int Launch(const LaunchOptions& options) {
                                              : std::random_device{}();
     engine::Engine engine(seed);
     RegisterGameContent(engine);
+    CreateRunSingletons(engine, seed);
 
     std::string startScene;
     if (options.scene) {

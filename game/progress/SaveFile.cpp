@@ -1,0 +1,119 @@
+#include "game/progress/SaveFile.h"
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SetAside.h"
+#include "game/progress/SaveCodec.h"
+#include "game/progress/SaveController.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDamagedLabel = "damaged";
+
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+std::string SaveFile::MainPath() {
+    return engine::DataFolder::Path() + SaveController::SAVEFILE;
+}
+
+std::string SaveFile::BackupPath() {
+    return MainPath() + ".bak";
+}
+
+std::optional<Save> SaveFile::ReadFile(const std::string& path, std::string* error,
+                                       std::vector<uint8_t>* bytesOut) {
+    std::string readError;
+    auto bytes = engine::AtomicFile::Read(path, &readError);
+    if (!bytes) {
+        if (error)
+            *error = readError;
+        return std::nullopt;
+    }
+    std::string decodeError;
+    auto save = SaveCodec::Decode(*bytes, &decodeError);
+    if (!save && error)
+        *error = path + ": " + decodeError;
+    if (save && bytesOut)
+        *bytesOut = std::move(*bytes);
+    return save;
+}
+
+SaveFile::LoadResult SaveFile::Load() {
+    LoadResult result;
+    const std::string main = MainPath();
+    const std::string backup = BackupPath();
+
+    // Tries one file; an unreadable one is moved aside so that nothing overwrites it.
+    auto attempt = [&result](const std::string& path) -> std::optional<Save> {
+        std::string error;
+        auto save = ReadFile(path, &error);
+        if (save)
+            return save;
+        result.problems.push_back(error);
+        std::string moveError;
+        std::string aside = engine::SetAside::Move(path, kDamagedLabel, &moveError);
+        if (aside.empty()) {
+            result.problems.push_back("could not move it aside: " + moveError);
+            if (path == MainPath())
+                result.damagedLeftInPlace = true;
+        } else {
+            result.setAside.push_back(aside);
+        }
+        return std::nullopt;
+    };
+
+    const bool hadMain = engine::AtomicFile::Exists(main);
+    if (hadMain) {
+        if ((result.save = attempt(main))) {
+            result.kind = LoadResult::Kind::Loaded;
+            return result;
+        }
+    }
+    if (engine::AtomicFile::Exists(backup)) {
+        if ((result.save = attempt(backup))) {
+            result.kind = LoadResult::Kind::Restored;
+            return result;
+        }
+        result.kind = LoadResult::Kind::Unreadable;
+        return result;
+    }
+    result.kind = hadMain ? LoadResult::Kind::Unreadable : LoadResult::Kind::NoSave;
+    return result;
+}
+
+std::string SaveFile::Write(const Save& save) {
+    const std::string main = MainPath();
+    const std::vector<uint8_t> bytes = SaveCodec::Encode(save);
+    if (engine::AtomicFile::Exists(main)) {
+        // The save about to be replaced becomes the backup, but only if it is good: a damaged
+        // one must neither be overwritten nor replace a good backup.
+        std::string error;
+        std::vector<uint8_t> previous;
+        if (ReadFile(main, &error, &previous)) {
+            if (previous == bytes)
+                return {};  // already on disk as it is
+            std::string backupError = engine::AtomicFile::Write(BackupPath(), AsText(previous));
+            if (!backupError.empty())
+                engine::Log::Warning("Could not keep a backup of the save: " + backupError);
+        } else {
+            engine::Log::Error("The save file cannot be read back: " + error);
+            std::string moveError;
+            std::string aside = engine::SetAside::Move(main, kDamagedLabel, &moveError);
+            if (aside.empty())
+                return "the existing save cannot be read and cannot be moved aside (" + moveError +
+                       "), so it is left untouched";
+            engine::Log::Warning("Moved the unreadable save aside as " + aside);
+        }
+    }
+    return engine::AtomicFile::Write(main, AsText(bytes));
+}
+
+}  // namespace game
