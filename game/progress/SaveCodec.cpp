@@ -287,7 +287,7 @@ class Binder {
             case nrbf::Object::Kind::String:
                 return "a string";
             default:
-                return "a " + o.className();
+                return "a " + NrbfError::Printable(o.className());
         }
     }
 

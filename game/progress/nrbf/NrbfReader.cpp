@@ -60,7 +60,8 @@ class Parser {
             }
         }
         if (!in_.AtEnd())
-            in_.Fail(Num(static_cast<int64_t>(in_.remaining())) + " bytes follow the end record");
+            in_.Fail("the file goes on for " + Num(static_cast<int64_t>(in_.remaining())) +
+                     " more bytes after its end record");
         for (auto& [id, at] : references_)
             if (!graph_.Find(id))
                 in_.FailAt(
