@@ -415,7 +415,6 @@ TEST(SaveReaderRobustness, ErrorsPointAtTheFaultyRecord) {
     EXPECT_EQ(ErrorOffset(error), static_cast<long>(b.size())) << error;
 }
 
-
 // The allocation bound above means something only if the tracker sees allocations.
 TEST(SaveReaderRobustness, AllocationTrackerSeesALargeAllocation) {
     if (!test::AllocationTracker::kAvailable)
