@@ -77,6 +77,11 @@ struct RoundTripCase {
     Save save;
 };
 
+// Names the case in test listings.
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 Save Filled() {
     Save s;
     for (int32_t v = 0; v < EnumCount<Z>; ++v) {
@@ -149,6 +154,11 @@ struct VariantCase {
     Save expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const VariantCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 Save VariantA() {
     Save s;
     s.lockedStage = {S::INNER_SPACE, S::RADIANT_CASTLE};
@@ -194,6 +204,10 @@ struct StringLengthCase {
     size_t length;
     std::vector<uint8_t> prefix;
 };
+
+void PrintTo(const StringLengthCase& c, std::ostream* os) {
+    *os << c.length << " bytes";
+}
 
 class LengthPrefix : public ::testing::TestWithParam<StringLengthCase> {};
 

@@ -226,6 +226,11 @@ struct ShopLevelCase {
     int32_t expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const ShopLevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShopLevel : public test::SaveFolderTest,
                   public ::testing::WithParamInterface<ShopLevelCase> {};
 
@@ -267,6 +272,11 @@ struct ForSaleCase {
     int32_t level;
     std::vector<Z> expected;
 };
+
+// Names the case in test listings.
+void PrintTo(const ForSaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ForSale : public test::SaveFolderTest, public ::testing::WithParamInterface<ForSaleCase> {};
 

@@ -74,6 +74,11 @@ struct Damage {
     std::function<void(std::vector<uint8_t>&)> apply;
 };
 
+// Names the case in test listings.
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DamagedSave : public SaveFileTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSave, IsSetAsideAndTheBackupRestored) {
@@ -191,6 +196,11 @@ struct WriteFault {
     std::function<bool(const std::string& folder)> break_;  // false: cannot be staged here
     std::function<void(const std::string& folder)> mend;
 };
+
+// Names the case in test listings.
+void PrintTo(const WriteFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 rlimit g_savedLimit;
 

@@ -139,6 +139,11 @@ struct FaultCase {
     const char* fragment;
 };
 
+// Names the case in test listings.
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Bytes kSmall = test::HexFixture("small.hex");
 
 std::vector<FaultCase> Faults() {
