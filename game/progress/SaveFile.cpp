@@ -18,6 +18,25 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// Replaces the backup with `previous`, unless the backup is an unreadable file that could not be
+// moved aside: that one stays.
+void KeepAsBackup(const std::vector<uint8_t>& previous) {
+    const std::string backup = SaveFile::BackupPath();
+    std::string error;
+    if (engine::AtomicFile::Exists(backup) && !SaveFile::ReadFile(backup, &error)) {
+        std::string moveError;
+        std::string aside = engine::SetAside::Move(backup, kDamagedLabel, &moveError);
+        if (aside.empty()) {
+            engine::Log::Warning("Keeping the unreadable backup in place (" + moveError + ")");
+            return;
+        }
+        engine::Log::Warning("Moved the unreadable backup aside as " + aside);
+    }
+    error = engine::AtomicFile::Write(backup, AsText(previous));
+    if (!error.empty())
+        engine::Log::Warning("Could not keep a backup of the save: " + error);
+}
+
 }  // namespace
 
 std::string SaveFile::MainPath() {
@@ -52,7 +71,7 @@ SaveFile::LoadResult SaveFile::Load() {
     const std::string backup = BackupPath();
 
     // Tries one file; an unreadable one is moved aside so that nothing overwrites it.
-    auto attempt = [&result](const std::string& path) -> std::optional<Save> {
+    auto attempt = [&result](const std::string& path, bool isMain) -> std::optional<Save> {
         std::string error;
         auto save = ReadFile(path, &error);
         if (save)
@@ -62,8 +81,7 @@ SaveFile::LoadResult SaveFile::Load() {
         std::string aside = engine::SetAside::Move(path, kDamagedLabel, &moveError);
         if (aside.empty()) {
             result.problems.push_back("could not move it aside: " + moveError);
-            if (path == MainPath())
-                result.damagedLeftInPlace = true;
+            result.damagedLeftInPlace |= isMain;
         } else {
             result.setAside.push_back(aside);
         }
@@ -72,13 +90,13 @@ SaveFile::LoadResult SaveFile::Load() {
 
     const bool hadMain = engine::AtomicFile::Exists(main);
     if (hadMain) {
-        if ((result.save = attempt(main))) {
+        if ((result.save = attempt(main, true))) {
             result.kind = LoadResult::Kind::Loaded;
             return result;
         }
     }
     if (engine::AtomicFile::Exists(backup)) {
-        if ((result.save = attempt(backup))) {
+        if ((result.save = attempt(backup, false))) {
             result.kind = LoadResult::Kind::Restored;
             return result;
         }
@@ -100,9 +118,7 @@ std::string SaveFile::Write(const Save& save) {
         if (ReadFile(main, &error, &previous)) {
             if (previous == bytes)
                 return {};  // already on disk as it is
-            std::string backupError = engine::AtomicFile::Write(BackupPath(), AsText(previous));
-            if (!backupError.empty())
-                engine::Log::Warning("Could not keep a backup of the save: " + backupError);
+            KeepAsBackup(previous);
         } else {
             engine::Log::Error("The save file cannot be read back: " + error);
             std::string moveError;

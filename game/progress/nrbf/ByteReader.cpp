@@ -16,29 +16,25 @@ uint8_t ByteReader::U8(const char* what) {
     return bytes_[offset_++];
 }
 
-uint16_t ByteReader::U16(const char* what) {
-    Require(2, what);
-    uint16_t v = static_cast<uint16_t>(bytes_[offset_] | (bytes_[offset_ + 1] << 8));
-    offset_ += 2;
+uint64_t ByteReader::Unsigned(size_t bytes, const char* what) {
+    Require(bytes, what);
+    uint64_t v = 0;
+    for (size_t i = bytes; i-- > 0;)
+        v = (v << 8) | bytes_[offset_ + i];
+    offset_ += bytes;
     return v;
+}
+
+uint16_t ByteReader::U16(const char* what) {
+    return static_cast<uint16_t>(Unsigned(2, what));
 }
 
 uint32_t ByteReader::U32(const char* what) {
-    Require(4, what);
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | bytes_[offset_ + static_cast<size_t>(i)];
-    offset_ += 4;
-    return v;
+    return static_cast<uint32_t>(Unsigned(4, what));
 }
 
 uint64_t ByteReader::U64(const char* what) {
-    Require(8, what);
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | bytes_[offset_ + static_cast<size_t>(i)];
-    offset_ += 8;
-    return v;
+    return Unsigned(8, what);
 }
 
 int32_t ByteReader::I32(const char* what) {

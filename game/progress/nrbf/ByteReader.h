@@ -38,6 +38,9 @@ class ByteReader {
     [[noreturn]] void FailAt(size_t offset, const std::string& message) const;
 
   private:
+    // `bytes` little-endian bytes as an unsigned number.
+    uint64_t Unsigned(size_t bytes, const char* what);
+
     std::span<const uint8_t> bytes_;
     size_t offset_ = 0;
 };

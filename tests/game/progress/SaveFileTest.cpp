@@ -190,6 +190,33 @@ TEST_F(SaveFileTest, AnUnreadableSaveThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_TRUE(Logged("Could not save the game: "));
 }
 
+TEST_F(SaveFileTest, AnUnreadableBackupIsSetAsideBeforeANewOneIsKept) {
+    SaveTwice();
+    const std::vector<uint8_t> garbage = {7, 7, 7};
+    test::WriteBytes(Backup(), garbage);
+
+    LocalData::BP = 3;
+    SaveController::SaveGame();
+
+    EXPECT_EQ(BPIn(Main()), 3);
+    EXPECT_EQ(BPIn(Backup()), 2);
+    EXPECT_EQ(test::ReadBytes(folder_ + "/WingaruDisk.save.bak.damaged-20240102-030405"), garbage);
+}
+
+TEST_F(SaveFileTest, AnUnreadableBackupThatCannotBeMovedStays) {
+    SaveTwice();
+    const std::vector<uint8_t> garbage = {7, 7, 7};
+    test::WriteBytes(Backup(), garbage);
+    fs::create_directory(folder_ + "/WingaruDisk.save.bak.damaged-20240102-030405");
+
+    LocalData::BP = 3;
+    SaveController::SaveGame();
+
+    EXPECT_EQ(BPIn(Main()), 3);  // the save itself still goes through
+    EXPECT_EQ(test::ReadBytes(Backup()), garbage);
+    EXPECT_TRUE(Logged("Keeping the unreadable backup in place"));
+}
+
 // Ways a write can fail; each leaves the old save readable and tells the player.
 struct WriteFault {
     const char* name;
