@@ -63,7 +63,7 @@ const std::string& DataFolder::Path() {
             while (p.size() > 1 && p.back() == '/')
                 p.pop_back();
         } else {
-            p = ".";
+            p = std::string(1, '.');
             Log::Warning(std::string("No per-user data folder (") + SDL_GetError() +
                          "); using the current folder");
         }

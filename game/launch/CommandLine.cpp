@@ -108,6 +108,14 @@ const std::map<std::string, Flag>& Flags() {
               o.inspectSave = v;
               return std::string();
           }}},
+        {"--input-script",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--input-script needs a file");
+              o.inputScript = v;
+              return std::string();
+          }}},
         {"--pref",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -180,6 +188,7 @@ std::string CommandLineHelp() {
            "  --frames N                 stop after N frames\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
            "  --inspect-save FILE        print a save file as JSON and exit\n"
+           "  --input-script FILE        feed scripted key and pointer events at given frames\n"
            "  --version                  print the version\n"
            "  --help                     print this help\n";
 }

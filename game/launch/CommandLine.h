@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::optional<std::string> scene;
     std::optional<long long> frames;
     std::optional<std::string> inspectSave;
+    std::optional<std::string> inputScript;
     std::vector<std::pair<std::string, int>> prefs;  // in the order given
 };
 

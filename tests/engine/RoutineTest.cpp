@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+using test::kFrame;
+
+struct Host : Behaviour {};
+
+Routine WaitThenMark(double seconds, bool realtime, std::vector<double>* marks) {
+    marks->push_back(-1.0);  // runs synchronously up to the first wait
+    if (realtime) {
+        co_await WaitRealtime(seconds);
+    } else {
+        co_await Wait(seconds);
+    }
+    marks->push_back(Time::realtimeSinceStartup());
+}
+
+TEST(Routines, RunSynchronouslyToTheFirstWait) {
+    std::vector<double> marks;
+    Engine engine;
+    auto* host = engine.CreateObject("h")->AddComponent<Host>();
+    host->StartRoutine(WaitThenMark(1.0, false, &marks));
+    EXPECT_EQ(marks, (std::vector<double>{-1.0}));
+}
+
+struct WaitCase {
+    double timeScale;
+    bool realtime;
+    double expectedRealSeconds;
+};
+
+class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(RoutineWaits, GameWaitsStretchWithTheTimeScaleRealWaitsDoNot) {
+    std::vector<double> marks;
+    Engine engine;
+    engine.clocks().timeScale = GetParam().timeScale;
+    auto* host = engine.CreateObject("h")->AddComponent<Host>();
+    host->StartRoutine(WaitThenMark(1.0, GetParam().realtime, &marks));
+    engine.RunFrames(300);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[1], GetParam().expectedRealSeconds, kFrame + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoutineWaits,
+                         ::testing::Values(WaitCase{1.0, false, 1.0}, WaitCase{0.5, false, 2.0},
+                                           WaitCase{0.25, false, 4.0}, WaitCase{0.25, true, 1.0},
+                                           WaitCase{0.0, true, 1.0}));
+
+TEST(Routines, GameWaitNeverEndsWhileTimeIsStopped) {
+    std::vector<double> marks;
+    Engine engine;
+    engine.clocks().timeScale = 0.0;
+    engine.CreateObject("h")->AddComponent<Host>()->StartRoutine(WaitThenMark(0.1, false, &marks));
+    engine.RunFrames(120);
+    EXPECT_EQ(marks.size(), 1u);
+}
+
+Routine CountFrames(int* frames) {
+    for (;;) {
+        ++*frames;
+        co_await NextFrame();
+    }
+}
+
+struct RoutineCase {
+    const char* name;
+    void (*end)(Engine&, GameObject*);
+    bool destroys;  // the object lives to the end of the frame, so the routine resumes once more
+};
+
+class RoutineEnds : public ::testing::TestWithParam<RoutineCase> {};
+
+TEST_P(RoutineEnds, WhenTheOwnerIsDeactivatedOrDestroyed) {
+    int frames = 0;
+    Engine engine;
+    GameObject* parent = engine.CreateObject("p");
+    GameObject* o = engine.CreateObject("o", parent);
+    o->AddComponent<Host>()->StartRoutine(CountFrames(&frames));
+    engine.RunFrames(3);
+    EXPECT_EQ(frames, 4);
+    GetParam().end(engine, o);
+    engine.RunFrames(3);
+    const int expected = GetParam().destroys ? 5 : 4;
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(engine.routineCount(), 0u);
+    if (GetParam().destroys)
+        return;
+    o->SetActive(true);
+    parent->SetActive(true);
+    engine.RunFrames(3);
+    EXPECT_EQ(frames, expected) << "a routine ends for good; reactivation does not bring it back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoutineEnds,
+    ::testing::Values(
+        RoutineCase{"deactivate", [](Engine&, GameObject* o) { o->SetActive(false); }, false},
+        RoutineCase{"deactivate_parent",
+                    [](Engine&, GameObject* o) { o->parent()->SetActive(false); }, false},
+        RoutineCase{"destroy", [](Engine& e, GameObject* o) { e.Destroy(o); }, true},
+        RoutineCase{"destroy_parent", [](Engine& e, GameObject* o) { e.Destroy(o->parent()); },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A routine that deactivates its own object mid-run must not be torn down while it runs.
+Routine DeactivateSelf(Ref<GameObject> self, int* after) {
+    co_await NextFrame();
+    self->SetActive(false);
+    ++*after;  // still running: the frame is destroyed only once it suspends
+    co_await NextFrame();
+    ++*after;
+}
+
+TEST(Routines, ARoutineMayDeactivateItsOwnObject) {
+    int after = 0;
+    Engine engine;
+    GameObject* o = engine.CreateObject("o");
+    o->AddComponent<Host>()->StartRoutine(DeactivateSelf(o, &after));
+    engine.RunFrames(5);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(engine.routineCount(), 0u);
+}
+
+Routine Child(std::vector<std::string>* log) {
+    log->push_back("child start");
+    co_await Wait(0.5);
+    log->push_back("child end");
+}
+
+Routine Parent(std::vector<std::string>* log) {
+    log->push_back("parent start");
+    co_await Child(log);
+    log->push_back("parent after child");
+    co_await NextFrame();
+    log->push_back("parent end");
+}
+
+TEST(Routines, AwaitingAnotherRoutineRunsItInline) {
+    std::vector<std::string> log;
+    Engine engine;
+    engine.CreateObject("o")->AddComponent<Host>()->StartRoutine(Parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+    engine.RunFrames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end",
+                                             "parent after child", "parent end"}));
+}
+
+// Repeating behaviour: a routine whose last act starts a fresh copy of itself.
+struct Repeater : Behaviour {
+    int runs = 0;
+    static Routine Again(Ref<Repeater> self) {
+        co_await Wait(0.25);
+        if (!self)
+            co_return;
+        ++self->runs;
+        self->StartRoutine(Again(self));
+    }
+    void Start() override { StartRoutine(Again(this)); }
+};
+
+TEST(Routines, ARoutineCanRestartItselfWithoutGrowing) {
+    Engine engine;
+    auto* r = engine.CreateObject("o")->AddComponent<Repeater>();
+    engine.RunFrames(61);  // about a second: four repeats
+    EXPECT_EQ(r->runs, 4);
+    EXPECT_EQ(engine.routineCount(), 1u);
+}
+
+TEST(Routines, StartingOnAnInactiveObjectDoesNothing) {
+    int frames = 0;
+    Engine engine;
+    GameObject* o = engine.CreateObject("o");
+    auto* host = o->AddComponent<Host>();
+    o->SetActive(false);
+    EXPECT_EQ(host->StartRoutine(CountFrames(&frames)), 0u);
+    EXPECT_EQ(frames, 0);
+}
+
+TEST(Routines, StopRoutineEndsOnlyThatOne) {
+    int a = 0, b = 0;
+    Engine engine;
+    auto* host = engine.CreateObject("o")->AddComponent<Host>();
+    RoutineId first = host->StartRoutine(CountFrames(&a));
+    host->StartRoutine(CountFrames(&b));
+    host->StopRoutine(first);
+    engine.RunFrames(2);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+using test::kFrame;
+
+// Collects the contact hooks of its object.
+struct ContactLog : Behaviour {
+    std::vector<std::string> events;
+    std::vector<Vec2> points;
+    void OnCollisionEnter(const Collision2D& c) override {
+        events.push_back("enter " + c.name() + " " + c.tag());
+        points.push_back(c.GetContact(0));
+    }
+    void OnCollisionStay(const Collision2D& c) override { events.push_back("stay " + c.name()); }
+    void OnTriggerEnter(Collider2D& other) override {
+        events.push_back("trigger " + other.gameObject().name);
+    }
+    void OnTriggerStay(Collider2D& other) override {
+        events.push_back("trigger-stay " + other.gameObject().name);
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (auto& e : events)
+            n += e.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+GameObject* Ball(Engine& e, const char* name, Vec2 at, Vec2 velocity, float gravity = 0.0f) {
+    GameObject* o = e.CreateObject(name);
+    o->transform().localPosition = Vec3{at};
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(gravity);
+    rb->SetVelocity(velocity);
+    o->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    return o;
+}
+
+GameObject* Wall(Engine& e, const char* name, Vec2 at, Vec2 size) {
+    GameObject* o = e.CreateObject(name);
+    o->tag = "Wall";
+    o->transform().localPosition = Vec3{at};
+    o->AddComponent<BoxCollider2D>()->SetSize(size);
+    return o;
+}
+
+TEST(Physics, DragMatchesBox2DDampingStepByStep) {
+    Engine engine;
+    GameObject* o = Ball(engine, "b", {0, 0}, {10, 0});
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetDrag(35.0f);
+    engine.RunFrames(6);  // 0.1 s: five steps of 0.02 s
+    const double expected = 10.0 * std::pow(1.0 / (1.0 + 0.02 * 35.0), 5);
+    EXPECT_NEAR(rb->velocity().x, expected, 1e-4);
+}
+
+TEST(Physics, GravityIsScaledAndAngularVelocityIsInDegrees) {
+    Engine engine;
+    GameObject* o = Ball(engine, "b", {0, 0}, {0, 0}, 2.0f);
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetAngularDrag(0.0f);
+    rb->SetAngularVelocity(90.0f);
+    engine.RunFrames(61);  // one second: fifty steps
+    EXPECT_NEAR(rb->velocity().y, -9.81f * 2.0f, 1e-3);
+    EXPECT_NEAR(o->transform().rotation(), 90.0f, 0.5f);
+}
+
+TEST(Physics, MassOverrideSurvivesColliderChanges) {
+    Engine engine;
+    GameObject* o = Ball(engine, "b", {0, 0}, {0, 0});
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetMass(3.0f);
+    engine.RunFrames(2);
+    o->GetComponent<CircleCollider2D>()->SetRadius(2.0f);
+    rb->SetFreezeRotation(true);
+    rb->AddForce({6.0f, 0.0f}, Rigidbody2D::ForceMode::kImpulse);
+    EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-4);  // impulse / mass, mass still 3
+}
+
+TEST(Physics, ContactHooksReachBothSidesWithTheOtherAndAPoint) {
+    Engine engine;
+    GameObject* a = Ball(engine, "Wingle1", {-2, 0}, {5, 0});
+    a->tag = "Player";
+    GameObject* b = Ball(engine, "Wingle2", {2, 0}, {-5, 0});
+    b->tag = "Player";
+    auto* la = a->AddComponent<ContactLog>();
+    auto* lb = b->AddComponent<ContactLog>();
+    engine.RunFrames(30);
+    ASSERT_EQ(la->Count("enter"), 1);
+    ASSERT_EQ(lb->Count("enter"), 1);
+    EXPECT_EQ(la->events[0], "enter Wingle2 Player");
+    EXPECT_EQ(lb->events[0], "enter Wingle1 Player");
+    EXPECT_NEAR(la->points[0].x, 0.0f, 0.3f);
+}
+
+TEST(Physics, StayIsReportedEveryStepWhileTouching) {
+    Engine engine;
+    Wall(engine, "Floor", {0, -1}, {10, 1});
+    GameObject* ball = Ball(engine, "b", {0, 0.1f}, {0, 0}, 1.0f);
+    auto* log = ball->AddComponent<ContactLog>();
+    engine.RunFrames(60);
+    EXPECT_EQ(log->Count("enter Floor Wall"), 1);
+    EXPECT_GT(log->Count("stay Floor"), 30);
+}
+
+TEST(Physics, TriggersReportOverlapWithoutColliding) {
+    Engine engine;
+    GameObject* zone = Wall(engine, "Zone", {0, 0}, {2, 2});
+    zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    GameObject* ball = Ball(engine, "b", {-3, 0}, {6, 0});
+    auto* log = ball->AddComponent<ContactLog>();
+    engine.RunFrames(70);  // over a second at 6 units/s: from x = -3 past x = 3
+    EXPECT_EQ(log->Count("trigger Zone"), 1);
+    EXPECT_GT(log->Count("trigger-stay Zone"), 0);
+    EXPECT_GT(ball->transform().position().x, 3.0f) << "passed straight through";
+}
+
+TEST(Physics, IgnoringOnePairStopsOnlyThatPair) {
+    Engine engine;
+    GameObject* a = Ball(engine, "a", {-2, 0}, {6, 0});
+    GameObject* ghost = Ball(engine, "ghost", {0, 0}, {0, 0});
+    Wall(engine, "Far", {3, 0}, {1, 4});
+    auto* log = a->AddComponent<ContactLog>();
+    engine.physics().IgnoreCollision(a->GetComponent<Collider2D>(),
+                                     ghost->GetComponent<Collider2D>());
+    engine.RunFrames(60);
+    EXPECT_EQ(log->Count("enter ghost"), 0);
+    EXPECT_EQ(log->Count("enter Far"), 1);
+}
+
+TEST(Physics, IgnoringAPairThatAlreadyTouchesEndsTheContact) {
+    Engine engine;
+    Wall(engine, "Floor", {0, -1}, {10, 1});
+    GameObject* ball = Ball(engine, "b", {0, 0}, {0, 0}, 1.0f);
+    engine.RunFrames(30);
+    engine.physics().IgnoreCollision(ball->GetComponent<Collider2D>(),
+                                     engine.scene().Find("Floor")->GetComponent<Collider2D>());
+    engine.RunFrames(30);
+    EXPECT_LT(ball->transform().position().y, -1.0f) << "falls through the floor it now ignores";
+}
+
+TEST(Physics, RaycastHonoursTheLayerMaskAndReturnsTheFirstHit) {
+    Engine engine;
+    auto& layers = engine.physics().layers();
+    layers.Define(8, "Killer");
+    layers.Define(9, "Wall");
+    GameObject* near = Wall(engine, "NearWall", {2, 0}, {1, 1});
+    near->layer = 9;
+    GameObject* saw = Wall(engine, "Saw", {5, 0}, {1, 1});
+    saw->layer = 8;
+    GameObject* far = Wall(engine, "FarSaw", {8, 0}, {1, 1});
+    far->layer = 8;
+
+    auto hit = engine.physics().Raycast({0, 0}, {1, 0}, 20.0f, layers.GetMask({"Killer"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject.get(), saw);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-4);
+    EXPECT_NEAR(hit->point.x, 4.5f, 1e-4);
+
+    auto any = engine.physics().Raycast({0, 0}, {1, 0}, 20.0f);
+    ASSERT_TRUE(any);
+    EXPECT_EQ(any->gameObject.get(), near);
+    EXPECT_FALSE(engine.physics().Raycast({0, 0}, {1, 0}, 1.0f)) << "too short";
+    EXPECT_FALSE(engine.physics().Raycast({0, 0}, {0, 1}, 20.0f)) << "nothing above";
+}
+
+TEST(Physics, MovingAParentCarriesAChildsBody) {
+    Engine engine;
+    GameObject* camera = engine.CreateObject("Camera");
+    GameObject* saw = engine.CreateObject("Saw", camera);
+    saw->transform().localPosition = {1, 0, 0};
+    auto* rb = saw->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(Rigidbody2D::BodyType::kKinematic);
+    saw->AddComponent<CircleCollider2D>();
+    engine.RunFrames(2);
+    camera->transform().localPosition = {10, 3, 0};
+    engine.RunFrames(2);
+    EXPECT_NEAR(rb->position().x, 11.0f, 1e-5);
+    EXPECT_NEAR(rb->position().y, 3.0f, 1e-5);
+    EXPECT_NEAR(saw->transform().localPosition.x, 1.0f, 1e-5);
+}
+
+TEST(Physics, TeleportingAnObjectMovesItsBodyBeforeTheNextStep) {
+    Engine engine;
+    GameObject* o = Ball(engine, "b", {0, 0}, {1, 0});
+    engine.RunFrames(3);
+    o->transform().SetPosition(Vec2{-20, 4});
+    engine.RunFrames(2);  // 1/30 s: one or two steps at 1 unit/s
+    EXPECT_NEAR(o->transform().position().x, -20.0f, 0.05f);
+    EXPECT_FLOAT_EQ(o->transform().position().y, 4.0f);
+}
+
+// Changing bodies from a contact hook would assert inside a Box2D step; the engine delivers after.
+struct Rough : Behaviour {
+    Engine* engine = nullptr;
+    void OnCollisionEnter(const Collision2D& c) override {
+        c.rigidbody->SetVelocity({0, 30});
+        c.rigidbody->SetBodyType(Rigidbody2D::BodyType::kKinematic);
+        c.collider->SetEnabled(false);
+        GetComponent()->SetRadius(2.0f);
+        GameObject* spawned = engine->CreateObject("Spark");
+        spawned->AddComponent<Rigidbody2D>();
+        spawned->AddComponent<CircleCollider2D>();
+        gameObject().SetActive(false);
+    }
+    CircleCollider2D* GetComponent() { return gameObject().GetComponent<CircleCollider2D>(); }
+};
+
+TEST(Physics, ContactHooksMayChangeBodiesFreely) {
+    Engine engine;
+    GameObject* a = Ball(engine, "a", {-2, 0}, {6, 0});
+    a->AddComponent<Rough>()->engine = &engine;
+    GameObject* b = Ball(engine, "b", {2, 0}, {-6, 0});
+    engine.RunFrames(60);
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_GT(b->transform().position().y, 5.0f);
+    EXPECT_NE(engine.scene().Find("Spark"), nullptr);
+}
+
+TEST(Physics, DeactivatedBodiesLeaveTheWorldAndComeBackWithTheirMotion) {
+    Engine engine;
+    GameObject* o = Ball(engine, "b", {0, 0}, {3, 0});
+    engine.RunFrames(2);
+    const size_t bodies = engine.physics().bodyCount();
+    o->SetActive(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.physics().bodyCount(), bodies - 1);
+    const float x = o->transform().position().x;
+    o->SetActive(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.physics().bodyCount(), bodies);
+    EXPECT_GT(o->transform().position().x, x);
+    EXPECT_NEAR(o->GetComponent<Rigidbody2D>()->velocity().x, 3.0f, 1e-4);
+}
+
+}  // namespace
+}  // namespace engine
