@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 namespace engine {
 namespace {
@@ -34,8 +34,11 @@ class SetAsideTest : public ::testing::Test {
 };
 
 TEST_F(SetAsideTest, StampIsTheLocalDateAndTime) {
-    EXPECT_TRUE(std::regex_match(SetAside::Stamp(), std::regex("[0-9]{8}-[0-9]{6}")))
-        << SetAside::Stamp();
+    const std::string stamp = SetAside::Stamp();  // YYYYMMDD-HHMMSS
+    ASSERT_EQ(stamp.size(), 15u) << stamp;
+    for (size_t i = 0; i < stamp.size(); ++i)
+        EXPECT_TRUE(i == 8 ? stamp[i] == '-' : std::isdigit(static_cast<unsigned char>(stamp[i])))
+            << stamp;
 }
 
 TEST_F(SetAsideTest, MovesUnderAFreeDatedName) {
