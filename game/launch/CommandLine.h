@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::optional<std::string> scene;
     std::optional<long long> frames;
+    std::optional<std::string> inspectSave;
     std::optional<std::string> inputScript;
     std::optional<std::string> trace;
     std::optional<std::string> screenshot;

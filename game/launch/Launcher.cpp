@@ -24,6 +24,8 @@
 #include "game/core/Prefs.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchTrace.h"
+#include "game/progress/RunSingletons.h"
+#include "game/progress/SaveInspector.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,8 @@ int Launch(const LaunchOptions& options) {
         std::printf("smash-zorlins %s\n", SZ_VERSION);
         return 0;
     }
+    if (options.inspectSave)
+        return InspectSave(*options.inspectSave);
 
     // A bad script is refused before anything is written.
     std::optional<engine::InputScript> script;
@@ -127,6 +131,7 @@ int Launch(const LaunchOptions& options) {
         render->SetDrawEveryFrame(false);
     }
     RegisterGameContent(engine);
+    CreateRunSingletons(engine, seed);
 
     std::string startScene;
     if (options.scene) {

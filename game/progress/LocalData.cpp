@@ -7,21 +7,22 @@ namespace game {
 std::vector<Enums::ZorlinName> LocalData::lockedZorlins;
 std::vector<Enums::ZorlinName> LocalData::emptySlotZorlins;
 std::vector<Enums::Stage> LocalData::lockedStage;
-int LocalData::BP = 0;
-int LocalData::SurvivalHighScore = 0;
-int LocalData::CoopHighScore = 0;
+int32_t LocalData::BP = 0;
+int32_t LocalData::SurvivalHighScore = 0;
+int32_t LocalData::CoopHighScore = 0;
 bool LocalData::toSave = false;
 bool LocalData::isContinue = false;
-int LocalData::continueCount = 0;
+int32_t LocalData::continueCount = 0;
 std::vector<Enums::ZorlinName> LocalData::forSale;
 bool LocalData::isUpdated0001 = false;
 std::vector<Enums::ZorlinName> LocalData::arcadeEnemies;
 Enums::ZorlinName LocalData::arcadeLastPick = Enums::ZorlinName::ZEPH;
-int LocalData::SpecialKillCount = 0;
-int LocalData::TechnicalKillCount = 0;
-int LocalData::TotalMatches = 0;
-std::map<Enums::ZorlinName, int> LocalData::ZorlinStars;
+int32_t LocalData::SpecialKillCount = 0;
+int32_t LocalData::TechnicalKillCount = 0;
+int32_t LocalData::TotalMatches = 0;
+std::map<Enums::ZorlinName, int32_t> LocalData::ZorlinStars;
 float LocalData::DynamicDifficulty = 1.0f;
+std::string LocalData::pendingNotice;
 
 namespace {
 
@@ -44,6 +45,7 @@ namespace {
     LocalData::TotalMatches = 0;
     LocalData::ZorlinStars.clear();
     LocalData::DynamicDifficulty = 1.0f;
+    LocalData::pendingNotice.clear();
 });
 
 }  // namespace

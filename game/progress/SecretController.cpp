@@ -4,11 +4,11 @@
 
 namespace game {
 
-int SecretController::AddBP = 0;
+int32_t SecretController::AddBP = 0;
 
 namespace {
 
-[[maybe_unused]] const bool kSecretControllerRegistered =
+[[maybe_unused]] const bool kSecretStaticsRegistered =
     RegisterStaticReset([] { SecretController::AddBP = 0; });
 
 }  // namespace

@@ -1,13 +1,17 @@
 #pragma once
 
-// The shop. For now only its match point accumulator lives here: the points earned during the
-// current match, which kills add to and the result screen moves into the balance.
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
 
 namespace game {
 
-class SecretController {
+// The shop screen's controller. Its static AddBP is the points accumulator of the current
+// match: kills credited and developer keys add to it, the result screen moves it into the
+// balance and clears it. Not saved.
+class SecretController : public engine::Behaviour {
   public:
-    static int AddBP;  // points of the current match; not saved
+    static int32_t AddBP;
 };
 
 }  // namespace game
