@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/BattleScene.h"
 #include "game/content/FighterContent.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterAudioManagerTemplate(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
+    RegisterBattleScene(engine);
 }
 
 }  // namespace game
