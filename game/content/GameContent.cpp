@@ -6,6 +6,7 @@
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
 #include "game/content/FighterContent.h"
+#include "game/content/ShowcaseScene.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
     RegisterBattleScene(engine);
+    RegisterShowcaseScene(engine);
 }
 
 }  // namespace game
