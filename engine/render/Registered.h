@@ -11,19 +11,27 @@ namespace engine {
 template <class T>
 class Registered {
   public:
-    static const std::vector<T*>& All() { return List(); }
+    // A snapshot: hooks may create or destroy instances while the caller walks it.
+    static std::vector<T*> All() {
+        std::vector<T*> out;
+        out.reserve(List().size());
+        for (Registered* r : List())
+            out.push_back(static_cast<T*>(r));
+        return out;
+    }
     // Grows with every instance ever created: the last tie-breaker of drawing order.
     uint64_t creationSerial() const { return serial_; }
 
   protected:
-    Registered() : serial_(++Counter()) { List().push_back(static_cast<T*>(this)); }
-    ~Registered() { std::erase(List(), static_cast<T*>(this)); }
+    // The list holds the base: inside these the object is not (or no longer) a T.
+    Registered() : serial_(++Counter()) { List().push_back(this); }
+    ~Registered() { std::erase(List(), this); }
     Registered(const Registered&) = delete;
     Registered& operator=(const Registered&) = delete;
 
   private:
-    static std::vector<T*>& List() {
-        static std::vector<T*> list;
+    static std::vector<Registered*>& List() {
+        static std::vector<Registered*> list;
         return list;
     }
     static uint64_t& Counter() {
