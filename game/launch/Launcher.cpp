@@ -10,6 +10,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/content/GameContent.h"
+#include "game/core/LaunchFlags.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
     }
+    LaunchFlags::devKeys = options.devKeys;
     engine::Settings::Reopen();
     for (auto& [key, value] : options.prefs)
         engine::Settings::SetInt(key, value);
