@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/content/AudioManagerTemplate.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(8, "Killer");
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
+    RegisterAudioManagerTemplate(engine);
 }
 
 }  // namespace game

@@ -143,7 +143,7 @@ class YourZorlin : public engine::Behaviour {
     static bool FightingStyleOf(Enums::ZorlinName zorlin, Enums::Style& style, float& specialMax);
 
   protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision2D& collision) override;
