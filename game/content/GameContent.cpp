@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/CreatureTemplates.h"
+#include "game/content/SkillObjectTemplates.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
     RegisterAudioManagerTemplate(engine);
+    RegisterSkillObjectTemplates(engine);
+    RegisterCreatureTemplates(engine);
 }
 
 }  // namespace game
