@@ -47,6 +47,7 @@ class SkirmishFixture : public ::testing::Test {
         engine::Settings::SetInt(Prefs::GAMEMODEint, 1);
         engine::Settings::SetInt(Prefs::PLAYER1isHOOMAN, 1);
         engine::Settings::SetInt(Prefs::PLAYER2isHOOMAN, 1);
+        engine::Settings::SetInt(Prefs::STAGEtype, 0);
         engine::AudioService::Install(engine, false);
         RegisterGameContent(engine);
     }
@@ -75,6 +76,8 @@ class SkirmishFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i)
             engine.RunFrame(kFrame);
     }
+    // One frame as long as a physics step: exactly one physics step runs in it.
+    void PhysicsStep() { engine.RunFrame(engine.clocks().fixedDeltaTime); }
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     // Holds a fighter still where a test wants it: no gravity, no motion, upright.
@@ -123,6 +126,15 @@ class SkirmishFixture : public ::testing::Test {
                 ++n;
         return n;
     }
+    // A template's instance at `at`, unrotated, with its body's gravity set to `gravity`.
+    engine::GameObject* Spawn(std::string_view path, engine::Vec2 at, float gravity = 0.0f) {
+        engine::GameObject* o = engine.Instantiate(path, engine::Vec3{at}, 0.0f);
+        if (o)
+            if (auto* rb = o->GetComponent<engine::Rigidbody2D>())
+                rb->SetGravityScale(gravity);
+        return o;
+    }
+
     engine::GameObject* Find(std::string_view name) const {
         for (const auto& o : engine.scene().objects())
             if (o->name == name && !o->isDestroyPending())
