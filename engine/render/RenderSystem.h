@@ -41,6 +41,9 @@ class RenderSystem final : public EngineService {
     static void DrawWorld(Engine& engine, Painter& painter, const Camera& camera);
 
   private:
+    // Draws world and UI into the painter without ending the frame.
+    void Render(Engine& engine);
+
     std::unique_ptr<Painter> painter_;
     bool drawEveryFrame_ = true;
     uint64_t framesDrawn_ = 0;

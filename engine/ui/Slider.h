@@ -12,7 +12,8 @@ class RectTransform;
 // object named "Fill Area" (or "Fill Area" itself when it has no children), whose anchors the
 // slider sets to cover the value's share of the area; a child "Handle Slide Area" with a child is
 // moved the same way. Other children ("Red" behind a health bar) are the game's own. When
-// interactable, pressing or dragging on it sets the value.
+// interactable, pressing or dragging on it sets the value (clear `interactable` for display-only
+// bars such as health).
 class Slider final : public Selectable,
                      public PointerDownHandler,
                      public DragHandler,

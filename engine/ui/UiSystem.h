@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"

@@ -2,31 +2,28 @@
 
 namespace game {
 
-void LongPress::Raise(const EventList& events) {
-    for (const auto& e : events)
-        if (e)
-            e();
-}
-
-void LongPress::OnPointerDown() {
-    Raise(onClick);
+void LongPress::OnPointerDown(const engine::PointerEventData&) {
+    onClick.Invoke();
     isPressed = true;
 }
 
-void LongPress::OnPointerUp() {
+void LongPress::OnPointerUp(const engine::PointerEventData&) {
     isPressed = false;
-    Raise(onRelease);
+    onRelease.Invoke();
 }
 
 void LongPress::Update() {
     if (isPressed)
-        Raise(onLongClick);
+        onLongClick.Invoke();
 }
 
 void LongPress::OnDisable() {
-    // A button hidden while held lets go, so its seat does not keep dashing.
-    if (isPressed)
-        OnPointerUp();
+    // A button hidden while held (its seat's panel, a respawn) lets go, so the seat does not
+    // keep dashing when it comes back.
+    if (isPressed) {
+        isPressed = false;
+        onRelease.Invoke();
+    }
 }
 
 }  // namespace game

@@ -326,8 +326,8 @@ void YourZorlin::FixedUpdate() {
     present::SetTrigger(&self, trigger);
 
     if (!self.CompareTag(Tags::PlayerClone) && otherZorlin)
-        present::SetMirror(
-            &self, self.transform().position().x > otherZorlin->transform().position().x, false);
+        present::SetMirrorX(&self,
+                            self.transform().position().x > otherZorlin->transform().position().x);
 
     // The cloak fade of NESSARA's skill takes over the colour while it runs.
     if (!NessSkill)

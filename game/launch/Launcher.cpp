@@ -15,6 +15,8 @@
 #include "engine/storage/Settings.h"
 #include "game/content/GameContent.h"
 #include "game/core/LaunchFlags.h"
+#include "game/core/Prefs.h"
+#include "game/match/GameController.h"
 
 namespace game {
 namespace {
@@ -77,6 +79,10 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
         startScene = *options.scene;
+        // A match started straight from the command line has no stage screen before it to
+        // carry the mode over, so it takes the stored one.
+        GameController::gameMode =
+            static_cast<Enums::GameMode>(engine::Settings::GetInt(Prefs::GAMEMODEint));
     } else if (const std::string* first = engine.content().SceneName(0)) {
         startScene = *first;
     }

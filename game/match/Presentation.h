@@ -54,7 +54,7 @@ void SetRect(engine::GameObject* object, engine::Vec2 size, float anchoredX);
 void SetPicture(engine::GameObject* fighter, std::string_view templatePath);
 void AdoptAnimations(engine::GameObject* fighter, std::string_view templatePath);
 void SetTrigger(engine::GameObject* fighter, std::string_view trigger);
-void SetMirror(engine::GameObject* fighter, bool flipX, bool flipY);
+void SetMirrorX(engine::GameObject* fighter, bool flipX);
 void SetMirrorY(engine::GameObject* fighter, bool flipY);
 bool MirroredX(engine::GameObject* fighter);
 void SetSpriteColor(engine::GameObject* fighter, engine::Color color);

@@ -1,15 +1,27 @@
 #include "game/match/Sound.h"
 
-// Not yet connected to the audio manager: nothing sounds.
+#include "game/audio/AudioManager.h"
 
 namespace game::sound {
 
-void PlaySFX(std::string_view) {}
-void PlayVOX(std::string_view) {}
-void PlayBGM(std::string_view) {}
-void StopName(std::string_view) {}
-bool IsSFXPlaying(std::string_view) {
-    return false;
+void PlaySFX(std::string_view key) {
+    if (AudioManager::instance)
+        AudioManager::instance->PlaySFX(key);
+}
+void PlayVOX(std::string_view key) {
+    if (AudioManager::instance)
+        AudioManager::instance->PlayVOX(key);
+}
+void PlayBGM(std::string_view key) {
+    if (AudioManager::instance)
+        AudioManager::instance->PlayBGM(key);
+}
+void StopName(std::string_view key) {
+    if (AudioManager::instance)
+        AudioManager::instance->StopName(key);
+}
+bool IsSFXPlaying(std::string_view key) {
+    return AudioManager::instance && AudioManager::instance->IsSFXPlaying(key);
 }
 
 }  // namespace game::sound
