@@ -7,6 +7,7 @@
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/ShowcaseScene.h"
 #include "game/content/SkillObjectTemplates.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
     RegisterBattleScene(engine);
+    RegisterShowcaseScene(engine);
     RegisterSkillObjectTemplates(engine);
     RegisterCreatureTemplates(engine);
 }

@@ -24,7 +24,7 @@ def langaw(frame):
     d = Doc(200, 200, prefix=f"fly{frame}")
     body = d.radial(86, 92, 70, [(0, "#7dffb0"), (0.4, "#1f9e6a"), (1, "#0b3a2a")])
     wing = d.linear(0, 30, 0, 110, [(0, "#ffffff", 0.85), (1, "#bfe8ff", 0.45)])
-    wa = -28 if frame == 0 else 18
+    wa = -28 if frame == 0 else 0
     for dx, rot in ((18, wa - 12), (40, wa + 8)):
         d.add(ellipse(100 + dx, 70, 24, 48, fill=wing, stroke=INK, stroke_width=4,
                       transform=f"rotate({rot + 35} {100 + dx} {100})"))
@@ -261,10 +261,12 @@ def generate(w):
            "TEEL's burning cat: grinning orange cat in a ring of flames, centred on its owner; frames 0-2 "
            "flicker the flames at 12 fps; the trigger circle is the cat's head (0.8 u)")
     w.note("Zorlins/WingleClone", "1.5 x 1.5 u",
-           "SEVRIN's copy: a pale see-through Zorlin; WingleCloneX holds the same five pose files, though the "
-           "game gives a clone the opponent's set")
+           "SEVRIN's copy: a pale see-through Zorlin")
+    w.note("Zorlins/WingleCloneX", "1.5 x 1.5 u", "the clone's own set (JUMP, FALL, OUCH, SPECIAL, BODY) in the "
+           "same pale look; the skill swaps in the opponent's set")
+    w.note("Zorlins/PLACEHOLDERX", "1.5 x 1.5 u", "the placeholder as a set: all five poses are the shadow Zorlin")
     w.note("Zorlins/PADDING1", "shop card, 300 x 300",
            "sold-out slot: dashed empty silhouette on a dark card with a red SOLD OUT ribbon")
     w.note("Zorlins/PLACEHOLDER", "1.5 x 1.5 u",
            "picture for every non-character member (T109..T405, ENDTIER1-3, END, PADDING2-3): a shadow "
-           "Zorlin with a question mark; PLACEHOLDERX holds it as all five poses")
+           "Zorlin with a question mark")

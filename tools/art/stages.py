@@ -6,6 +6,7 @@ object is drawn again one width to the left and right, so column 0 continues col
 """
 
 import math
+import re
 
 from svglib import (Doc, circle, ellipse, rect, path, line, polygon, polyline, g, smooth_path,
                     pts_path, star_pts, mix, lighten, darken, Rand, _fmt)
@@ -717,23 +718,43 @@ STAGES = [
 
 PARALLAX = {"far": 0.85, "mid": 0.55, "near": 0.2}
 
+# Aerial perspective: each layer's colours (outlines too) are pulled towards the stage's air
+# colour, more for the far layers, so the fighters and hazards stay the most vivid things on screen.
+HAZE = {"TOWN_OUTSKIRTS": "#5a5f8e", "RADIANT_CASTLE": "#ffe3b8", "MAGICAL_ACADEMY": "#5a3a8a",
+        "LUSH_FOREST": "#cfeed8", "OCEAN_PARADISE": "#1a7ac0", "STRATOSPHERE": "#bfe6ff",
+        "INNER_SPACE": "#140a3a", "THE_ARCHITECT": "#14305a"}
+HAZE_AMOUNT = {"far": 0.22, "mid": 0.3, "near": 0.12}
+
+
+def hazed(doc, colour, amount):
+    def sub(m):
+        return mix(m.group(0), colour, amount)
+    pat = re.compile(r"#[0-9a-fA-F]{6}\b")
+    doc.defs = [pat.sub(sub, x) for x in doc.defs]
+    doc.body = [pat.sub(sub, x) for x in doc.body]
+    return doc
+
+
+def layer_doc(name, fn, layer):
+    return hazed(fn(layer), HAZE[name], HAZE_AMOUNT[layer])
+
 
 def generate(w):
     for name, fn, desc in STAGES:
         for layer in ("far", "mid", "near"):
-            w.write(f"Stages/{name}/{layer}", fn(layer))
-        w.write(f"Stages/{name}", stage_preview(fn))
+            w.write(f"Stages/{name}/{layer}", layer_doc(name, fn, layer))
+        w.write(f"Stages/{name}", stage_preview(name, fn))
         w.note(f"Stages/{name}", "layers 35.56 x 10 u each (two screens wide)",
                f"{desc}. Layers far (opaque sky, parallax effect {PARALLAX['far']}), mid ({PARALLAX['mid']}), "
                f"near ({PARALLAX['near']}) tile horizontally; {name}.svg is one screen of all three for menus")
 
 
-def stage_preview(fn):
+def stage_preview(name, fn):
     """One screen (1600 x 900) with the three layers stacked, for the stage-select card."""
     parts = []
     defs = []
     for layer in ("far", "mid", "near"):
-        d = fn(layer)
+        d = layer_doc(name, fn, layer)
         defs += d.defs
         parts += d.body
     out = Doc(1600, 900)

@@ -338,26 +338,35 @@ def generate(w):
     w.write("Fighter/Trail", trail())
 
     n = w.note
-    n("UI/ButtonLeft", "220 x 220 px", "seat button: glossy yellow disc with a white arrow pointing left; "
-      "UI/ButtonLeftPressed sits 10 px lower, darker, no shine")
-    n("UI/ButtonRight", "220 x 220 px", "the same pointing right; UI/ButtonRightPressed")
-    n("UI/Button", "440 x 130 px", "menu button: blue pill with ink border and shine (label drawn by the game); "
-      "UI/ButtonPressed (pushed 8 px), UI/ButtonDisabled (grey)")
-    n("UI/Panel", "800 x 560 px, 9-slice insets 60 px (header 110 px)", "cream card with an orange header band; "
-      "UI/PanelDark is the violet night version for pause and prompts")
-    n("UI/PortraitFrame", "240 x 240 px (portrait 200 px inside)", "lilac ring for a portrait; UI/PortraitFrameP1 blue, "
-      "UI/PortraitFrameP2 red, UI/PortraitFrameReady golden glowing ring with sparkles (special is ready: tap "
-      "to fire); UI/PortraitBackP1/P2 are sunburst discs to lay behind the character")
-    n("UI/HealthBarFrame", "440 x 44 px", "dark rounded frame for the 400 x 10 px health slider; UI/HealthBarBack "
-      "(empty), UI/HealthBarFill (green, the slider fill) and UI/HealthBarRed (the red trail behind the fill), "
-      "each 400 x 10 px and stretched by width")
+    n("UI/ButtonLeft", "220 x 220 px", "seat button: glossy yellow disc with a white arrow pointing left")
+    n("UI/ButtonLeftPressed", "220 x 220 px", "the left button held down: sits 10 px lower, darker, no shine")
+    n("UI/ButtonRight", "220 x 220 px", "seat button pointing right")
+    n("UI/ButtonRightPressed", "220 x 220 px", "the right button held down")
+    n("UI/Button", "440 x 130 px", "menu button: blue pill with ink border and shine (label drawn by the game)")
+    n("UI/ButtonPressed", "440 x 130 px", "menu button pushed 8 px down, no shine")
+    n("UI/ButtonDisabled", "440 x 130 px", "menu button greyed out (not interactable)")
+    n("UI/Panel", "800 x 560 px, 9-slice insets 60 px (header 110 px)", "cream card with an orange header band")
+    n("UI/PanelDark", "800 x 560 px, 9-slice insets 60 px", "violet night card for pause, prompts and the shop")
+    n("UI/PortraitFrame", "240 x 240 px (portrait 200 px inside)", "lilac ring around a portrait")
+    n("UI/PortraitFrameP1", "240 x 240 px", "seat one's blue portrait ring")
+    n("UI/PortraitFrameP2", "240 x 240 px", "seat two's red portrait ring")
+    n("UI/PortraitFrameReady", "240 x 240 px", "golden glowing ring with sparkles: the special is ready, tap to fire; "
+      "pulse its scale 1.0-1.06 at 2 Hz")
+    n("UI/PortraitBackP1", "200 x 200 px", "blue sunburst disc behind seat one's portrait")
+    n("UI/PortraitBackP2", "200 x 200 px", "red sunburst disc behind seat two's portrait")
+    n("UI/HealthBarFrame", "440 x 44 px", "dark rounded frame around the 400 x 10 px health slider")
+    n("UI/HealthBarBack", "400 x 10 px", "the empty bar behind the fill")
+    n("UI/HealthBarFill", "400 x 10 px, stretched by width", "green health fill (the slider's Fill Area)")
+    n("UI/HealthBarRed", "400 x 10 px, stretched by width", "the red trail (child Red) that follows health down")
     n("UI/SpecialGaugeFrame", "280 x 80 px", "gauge read-out frame: dark pill with a violet edge and a lightning "
-      "badge, text in the right 190 px; UI/SpecialGaugeReady is the golden glowing one for 'Ready!'")
+      "badge; the percentage text sits in the right 190 px")
+    n("UI/SpecialGaugeReady", "280 x 80 px", "the same frame golden and glowing, for 'Ready!'")
     n("UI/DangerTint", "1920 x 1080 px", "white vignette (faint in the middle, solid at the edges); the game "
       "colours it red and sets its alpha from the danger pulse")
     n("UI/SpeedLines", "1920 x 1080 px", "white radial speed streaks from the screen edges, clear centre; frames "
       "UI/SpeedLines/0-1 alternate at 20 fps while shown")
-    n("UI/Star", "120 x 120 px", "gold star with glow (an earned star); UI/StarEmpty a dashed grey outline star")
+    n("UI/Star", "120 x 120 px", "gold star with glow: an earned star")
+    n("UI/StarEmpty", "120 x 120 px", "dashed grey outline star: a star not yet earned")
     n("UI/Lock", "120 x 140 px", "gold padlock for locked characters and stages")
     n("UI/SoldOut", "300 x 300 px", "overlay for a shop card: dim wash with a red SOLD OUT ribbon")
     n("UI/MenuBackground", "1920 x 1080 px, tiles both ways", "pastel pink-lilac-sky gradient with soft dot rings; "

@@ -99,7 +99,7 @@ PROFILE_LINES = {
     "DAVO": "cosmic navy with stars inside and a tilted planet ring",
     "WUFFO": "cream puppy: floppy ears, eye patch, tongue out, wagging tail",
     "TOMLO": "lemon-lime bug: antennae, dark spots, round glasses, buck teeth",
-    "VORLA": "jade trickster in a dark hood behind a white half mask",
+    "VORLA": "jade trickster in a dark hood behind a white masquerade mask",
     "GORMO": "wide purple heavyweight: little horns, big belly, underbite",
     "ZUBI": "magenta glitch with a TV antenna and cyan scan-line tears",
     "PELLA": "charcoal bomb with a lit fuse, goggles up, orange gloves",
@@ -847,21 +847,23 @@ def f_folds(p):
 
 
 def f_crane_hat(p):
+    """A red paper crane perched on the head: broad V wings, long neck and bent head to the right."""
     top = p.cy - p.ry
     c = p.ch["accent"]
-    x, y = p.cx + 4, top + 4
-    light, dark = lighten(c, 0.25), darken(c, 0.25)
-    tail = [(x - 30, y), (x - 92, y - 44), (x - 56, y + 4)]
-    wing_back = [(x - 10, y - 4), (x - 34, y - 74), (x + 16, y - 6)]
-    body = [(x - 44, y + 6), (x + 4, y - 18), (x + 50, y + 4), (x + 2, y + 16)]
-    wing_front = [(x - 2, y - 6), (x + 36, y - 80), (x + 30, y - 2)]
-    neck = [(x + 36, y + 2), (x + 80, y - 52), (x + 88, y - 50), (x + 54, y + 4)]
-    head = [(x + 78, y - 52), (x + 102, y - 40), (x + 86, y - 44)]
+    x, y = p.cx - 4, top + 14
+    light, dark = lighten(c, 0.3), darken(c, 0.25)
+    tail = [(x - 34, y + 2), (x - 104, y - 30), (x - 60, y + 10)]
+    wing_back = [(x - 14, y - 6), (x - 62, y - 70), (x + 18, y - 10)]
+    body = [(x - 50, y + 8), (x + 2, y - 18), (x + 50, y + 6), (x + 2, y + 20)]
+    wing_front = [(x - 6, y - 8), (x + 20, y - 86), (x + 38, y - 4)]
+    neck = [(x + 38, y + 2), (x + 84, y - 60), (x + 94, y - 56), (x + 56, y + 6)]
+    head = [(x + 82, y - 62), (x + 112, y - 44), (x + 92, y - 48)]
     out = []
     for pts, col in ((tail, dark), (wing_back, dark), (body, c), (neck, c), (head, dark), (wing_front, light)):
         out.append(polygon(pts, fill=col, stroke=INK, stroke_width=4.5, stroke_linejoin="round"))
-    out.append(line(x + 4, y - 18, x + 2, y + 16, stroke=dark, stroke_width=3))
-    out.append(line(x + 12, y - 10, x + 32, y - 70, stroke=lighten(c, 0.55), stroke_width=3))
+    out.append(line(x + 2, y - 18, x + 2, y + 20, stroke=dark, stroke_width=3))
+    out.append(line(x + 8, y - 10, x + 22, y - 80, stroke=lighten(c, 0.6), stroke_width=3))
+    out.append(circle(x + 90, y - 53, 2.6, fill=INK))
     return out
 
 
