@@ -203,6 +203,43 @@ TEST_F(ComputerOpponentTest, OskoHoldsItsSpecialNextToAHazardButFiresAtOneUnderT
     }
 }
 
+TEST_F(ComputerOpponentTest, TheWarningBoxRaisesTheAlarmAndCancelsADash) {
+    struct Case {
+        const char* what;
+        Vec2 hazard;
+        int difficulty;
+        bool dashLocked;
+        bool warning;    // AIWarning afterwards
+        bool dashEnded;  // AIDash and AIDashLocked cleared
+        bool moved;
+    };
+    const Case cases[] = {
+        {"outside the box", {4.0f, 4.0f}, 1, false, false, false, false},
+        {"inside, easy: no alarm", {2.0f, 2.0f}, 0, true, false, false, false},
+        {"inside: alarm, dodge", {2.0f, 2.0f}, 1, false, true, false, true},
+        {"inside: the dash is cancelled", {2.0f, 2.0f}, 2, true, true, true, true},
+        {"level, in the front ray: brake only", {0.8f, 0.0f}, 1, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(Z::KESSA);
+        // The opponent straight below: open play sees them stacked at equal x and does nothing.
+        Reset({0.0f, 0.0f}, {0.0f, -3.0f});
+        gc->AIWarning = !c.warning;
+        gc->AIDash = gc->AIDashLocked = c.dashLocked;
+        engine::GameObject* saw = Hazard(c.hazard);
+        EXPECT_FALSE(Pass(c.difficulty));
+        if (c.difficulty > 0)
+            EXPECT_EQ(gc->AIWarning, c.warning);
+        else
+            EXPECT_EQ(gc->AIWarning, !c.warning);  // untouched
+        EXPECT_EQ(!gc->AIDashLocked && !gc->AIDash, c.dashEnded || !c.dashLocked);
+        EXPECT_EQ(two->isMovingLeft + two->isMovingRight > 0.0f, c.moved);
+        engine::Destroy(saw);
+        Step();
+    }
+}
+
 TEST_F(ComputerOpponentTest, APellaFiresWhenTheOpponentIsJustAbove) {
     Play(Z::PELLA);
     Reset({0.0f, 0.0f}, {0.5f, 2.0f});
