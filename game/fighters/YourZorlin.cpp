@@ -159,6 +159,7 @@ void YourZorlin::Respawn() {
     self.SetActive(true);
     const Vec2 cam = present::CameraPosition(cameraMain.get());
     self.transform().SetPosition(Vec3{cam.x, cam.y, self.transform().position().z});
+    present::ClearTrail(&self);
     if (auto* rb = body()) {
         rb->SetVelocity(self.transform().up() * 15.0f);
         rb->SetDrag(20.0f);
@@ -472,6 +473,7 @@ void YourZorlin::GoBack() {
     sound::PlaySFX("SFX_INSTANT");
     const Vec2 cam = present::CameraPosition(cameraMain.get());
     transform().SetPosition(Vec3{cam.x, cam.y, 0.0f});
+    present::ClearTrail(&gameObject());
 }
 
 // ---------------------------------------------------------------- contacts

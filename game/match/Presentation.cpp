@@ -163,6 +163,10 @@ void SetTrail(engine::GameObject* fighter, bool emitting) {
     if (auto* trail = Below<engine::TrailRenderer>(fighter))
         trail->emitting = emitting;
 }
+void ClearTrail(engine::GameObject* fighter) {
+    if (auto* trail = Below<engine::TrailRenderer>(fighter))
+        trail->Clear();
+}
 bool TrailOn(engine::GameObject* fighter) {
     auto* trail = Below<engine::TrailRenderer>(fighter);
     return trail && trail->emitting;

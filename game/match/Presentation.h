@@ -59,6 +59,8 @@ void SetMirrorY(engine::GameObject* fighter, bool flipY);
 bool MirroredX(engine::GameObject* fighter);
 void SetSpriteColor(engine::GameObject* fighter, engine::Color color);
 void SetTrail(engine::GameObject* fighter, bool emitting);
+// Forgets the ribbon, so a jump across the arena draws none.
+void ClearTrail(engine::GameObject* fighter);
 bool TrailOn(engine::GameObject* fighter);
 void RemoveGlow(engine::GameObject* fighter);
 
