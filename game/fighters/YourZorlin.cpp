@@ -349,7 +349,10 @@ void YourZorlin::FixedUpdate() {
             sound::PlaySFX("SFX_MECHA");
     } else {
         present::SetTrail(&self, false);
-        sound::StopName("SFX_MECHA");
+        // The hum is one sound for both fighters: a slow fighter leaves the opponent's alone.
+        engine::Rigidbody2D* theirs = otherZorlin ? otherZorlin->body() : nullptr;
+        if (!(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
+            sound::StopName("SFX_MECHA");
     }
 }
 
