@@ -5,8 +5,10 @@
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
+#include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
 #include "game/content/ShowcaseScene.h"
+#include "game/content/SkillObjectTemplates.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterArenaContent(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterSkillObjectTemplates(engine);
+    RegisterCreatureTemplates(engine);
 }
 
 }  // namespace game
