@@ -9,7 +9,10 @@ std::string Names(const std::vector<E>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i > 0)
             out += ", ";
-        out += "\"" + ToString(list[i]) + "\"";
+        // Appends piece by piece: GCC 12 warns falsely on "\"" + std::string temporaries.
+        out += '"';
+        out += ToString(list[i]);
+        out += '"';
     }
     return out + "]";
 }
@@ -20,7 +23,10 @@ std::string SaveJson::Write(const Save& s) {
     std::string stars = "{";
     bool first = true;
     for (const auto& [zorlin, count] : s.Stars) {
-        stars += (first ? "" : ", ") + ("\"" + ToString(zorlin) + "\": ") + std::to_string(count);
+        stars += first ? "\"" : ", \"";
+        stars += ToString(zorlin);
+        stars += "\": ";
+        stars += std::to_string(count);
         first = false;
     }
     stars += "}";
