@@ -267,6 +267,9 @@ void RenderSystem::Render(Engine& engine) {
 }
 
 bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& file) {
+    // A first pass asks for every picture; once they are all ready, the frame is drawn for real.
+    Render(engine);
+    painter_->Settle();
     Render(engine);
     const bool ok = painter_->SaveScreenshot(file);
     painter_->EndFrame();

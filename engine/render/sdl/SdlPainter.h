@@ -38,6 +38,7 @@ class SdlPainter final : public Painter {
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box) override;
     bool PreparePicture(std::string_view picture, Vec2 pixelSize) override;
     bool SaveScreenshot(const std::string& file) override;
+    void Settle() override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Keeps `owner` (what owns the renderer) alive until this painter's textures are gone.
