@@ -9,6 +9,7 @@ namespace engine {
 
 void Collider2D::MarkDirty() {
     dirty_ = true;
+    engine().physics().MarkStructureDirty();
 }
 
 void Collider2D::SetOffset(Vec2 offset) {

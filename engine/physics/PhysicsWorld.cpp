@@ -58,7 +58,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::vector<Rigidbody2D*> bodies;    // enabled, in enable order
     std::vector<Collider2D*> colliders;  // enabled, in enable order
     std::set<ColliderPair> ignored;
-    bool hostsChanged = true;
+    // Components were added, removed or reshaped since the last Refresh: queries must refresh.
+    bool structureDirty = true;
 
     struct Touching {
         uint64_t seq;
@@ -203,7 +204,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         rb->syncedPosition_ = p.xy();
         rb->syncedRotation_ = t.rotation();
         rb->ApplyMass();
-        hostsChanged = true;
+        structureDirty = true;
     }
 
     void Refresh() {
@@ -218,7 +219,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             if (stale)
                 BuildFixture(c, host);
         }
-        hostsChanged = false;
+        structureDirty = false;
     }
 
     void SyncIn() {
@@ -377,10 +378,11 @@ bool PhysicsWorld::IsIgnoringCollision(const Collider2D* a, const Collider2D* b)
 void PhysicsWorld::OnBodyEnabled(Rigidbody2D* body) {
     if (std::find(impl_->bodies.begin(), impl_->bodies.end(), body) == impl_->bodies.end())
         impl_->bodies.push_back(body);
-    impl_->hostsChanged = true;
+    impl_->structureDirty = true;
 }
 
 void PhysicsWorld::OnBodyDisabled(Rigidbody2D* body) {
+    impl_->structureDirty = true;
     std::erase(impl_->bodies, body);
     if (!body->body_)
         return;
@@ -398,14 +400,20 @@ void PhysicsWorld::OnBodyDisabled(Rigidbody2D* body) {
     body->body_ = nullptr;
 }
 
+void PhysicsWorld::MarkStructureDirty() {
+    impl_->structureDirty = true;
+}
+
 void PhysicsWorld::OnColliderEnabled(Collider2D* collider) {
     if (std::find(impl_->colliders.begin(), impl_->colliders.end(), collider) ==
         impl_->colliders.end())
         impl_->colliders.push_back(collider);
     collider->dirty_ = true;
+    impl_->structureDirty = true;
 }
 
 void PhysicsWorld::OnColliderDisabled(Collider2D* collider) {
+    impl_->structureDirty = true;
     std::erase(impl_->colliders, collider);
     impl_->DestroyFixture(collider);
 }

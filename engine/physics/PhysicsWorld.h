@@ -69,6 +69,7 @@ class PhysicsWorld {
     void OnBodyEnabled(Rigidbody2D* body);
     void OnBodyDisabled(Rigidbody2D* body);
     void OnColliderEnabled(Collider2D* collider);
+    void MarkStructureDirty();
     void OnColliderDisabled(Collider2D* collider);
     void OnColliderDestroyed(Collider2D* collider);
 

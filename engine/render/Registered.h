@@ -11,30 +11,21 @@ namespace engine {
 template <class T>
 class Registered {
   public:
-    // Do not create or destroy instances while iterating; copy the list first.
-    static const std::vector<T*>& All() {
-        // Converted to T* only here, once every listed instance is fully built.
-        if (Dirty()) {
-            auto& all = Typed();
-            all.clear();
-            for (Registered* r : List())
-                all.push_back(static_cast<T*>(r));
-            Dirty() = false;
-        }
-        return Typed();
+    // A snapshot: hooks may create or destroy instances while the caller walks it.
+    static std::vector<T*> All() {
+        std::vector<T*> out;
+        out.reserve(List().size());
+        for (Registered* r : List())
+            out.push_back(static_cast<T*>(r));
+        return out;
     }
     // Grows with every instance ever created: the last tie-breaker of drawing order.
     uint64_t creationSerial() const { return serial_; }
 
   protected:
-    Registered() : serial_(++Counter()) {
-        List().push_back(this);
-        Dirty() = true;
-    }
-    ~Registered() {
-        std::erase(List(), this);
-        Dirty() = true;
-    }
+    // The list holds the base: inside these the object is not (or no longer) a T.
+    Registered() : serial_(++Counter()) { List().push_back(this); }
+    ~Registered() { std::erase(List(), this); }
     Registered(const Registered&) = delete;
     Registered& operator=(const Registered&) = delete;
 
@@ -42,14 +33,6 @@ class Registered {
     static std::vector<Registered*>& List() {
         static std::vector<Registered*> list;
         return list;
-    }
-    static std::vector<T*>& Typed() {
-        static std::vector<T*> typed;
-        return typed;
-    }
-    static bool& Dirty() {
-        static bool dirty = true;
-        return dirty;
     }
     static uint64_t& Counter() {
         static uint64_t counter = 0;

@@ -2,8 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/BattleScene.h"
+#include "game/content/CreatureTemplates.h"
+#include "game/content/FighterContent.h"
 #include "game/content/ShowcaseScene.h"
+#include "game/content/SkillObjectTemplates.h"
 
 namespace game {
 
@@ -13,7 +18,12 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
     RegisterAudioManagerTemplate(engine);
+    RegisterFighterContent(engine);
+    RegisterArenaContent(engine);
+    RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterSkillObjectTemplates(engine);
+    RegisterCreatureTemplates(engine);
 }
 
 }  // namespace game

@@ -100,6 +100,22 @@ const std::map<std::string, Flag>& Flags() {
               o.frames = n;
               return std::string();
           }}},
+        {"--trace",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--trace needs a file");
+              o.trace = v;
+              return std::string();
+          }}},
+        {"--inspect-save",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--inspect-save needs a file");
+              o.inspectSave = v;
+              return std::string();
+          }}},
         {"--input-script",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -198,7 +214,9 @@ std::string CommandLineHelp() {
            "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N                 stop after N frames\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
+           "  --inspect-save FILE        print a save file as JSON and exit\n"
            "  --input-script FILE        feed scripted key and pointer events at given frames\n"
+           "  --trace FILE               write one JSON line per frame of the match state\n"
            "  --screenshot FILE          after the last frame, draw it to a PNG (works headless)\n"
            "  --size WxH                 window size, or the screenshot's size (default\n"
            "                             1920x1080 headless)\n"

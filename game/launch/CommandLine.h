@@ -21,7 +21,9 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::optional<std::string> scene;
     std::optional<long long> frames;
+    std::optional<std::string> inspectSave;
     std::optional<std::string> inputScript;
+    std::optional<std::string> trace;
     std::optional<std::string> screenshot;
     std::optional<std::pair<int, int>> size;         // window or off-screen picture, pixels
     std::vector<std::pair<std::string, int>> prefs;  // in the order given

@@ -20,6 +20,12 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
+#include "game/core/LaunchFlags.h"
+#include "game/core/Prefs.h"
+#include "game/match/GameController.h"
+#include "game/match/MatchTrace.h"
+#include "game/progress/RunSingletons.h"
+#include "game/progress/SaveInspector.h"
 
 namespace game {
 namespace {
@@ -42,6 +48,8 @@ int Launch(const LaunchOptions& options) {
         std::printf("smash-zorlins %s\n", SZ_VERSION);
         return 0;
     }
+    if (options.inspectSave)
+        return InspectSave(*options.inspectSave);
 
     // A bad script is refused before anything is written.
     std::optional<engine::InputScript> script;
@@ -61,6 +69,7 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
     }
+    LaunchFlags::devKeys = options.devKeys;
     engine::Settings::Reopen();
     for (auto& [key, value] : options.prefs)
         engine::Settings::SetInt(key, value);
@@ -72,6 +81,15 @@ int Launch(const LaunchOptions& options) {
     engine::AudioService::Install(engine, !options.headless);
     if (script)
         engine.AddService(std::make_unique<engine::ScriptedInputService>(std::move(*script)));
+    if (options.trace) {
+        auto trace = std::make_unique<MatchTrace>();
+        std::string error;
+        if (!trace->Open(*options.trace, &error)) {
+            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
+            return 2;
+        }
+        engine.AddService(std::move(trace));
+    }
 
     // Presentation: a window that pumps events first, then the UI (pointer routing), then
     // drawing; headless runs draw nothing, or only the last frame into an off-screen picture.
@@ -113,6 +131,7 @@ int Launch(const LaunchOptions& options) {
         render->SetDrawEveryFrame(false);
     }
     RegisterGameContent(engine);
+    CreateRunSingletons(engine, seed);
 
     std::string startScene;
     if (options.scene) {
@@ -121,6 +140,10 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
         startScene = *options.scene;
+        // A match started straight from the command line has no stage screen before it to
+        // carry the mode over, so it takes the stored one.
+        GameController::gameMode =
+            static_cast<Enums::GameMode>(engine::Settings::GetInt(Prefs::GAMEMODEint));
     } else if (const std::string* first = engine.content().SceneName(0)) {
         startScene = *first;
     }

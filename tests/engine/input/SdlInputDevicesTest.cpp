@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_LEFT, Key::kLeft}, KeyCase{SDL_SCANCODE_UP, Key::kUp},
                       KeyCase{SDL_SCANCODE_RSHIFT, Key::kRightShift},
                       KeyCase{SDL_SCANCODE_LALT, Key::kLeftAlt},
-                      KeyCase{SDL_SCANCODE_EQUALS, Key::kEquals}));
+                      KeyCase{SDL_SCANCODE_EQUALS, Key::kEquals},
+                      KeyCase{SDL_SCANCODE_LEFTBRACKET, Key::kLeftBracket},
+                      KeyCase{SDL_SCANCODE_RIGHTBRACKET, Key::kRightBracket}));
 
 TEST_F(SdlInput, KeyRepeatIsNoNewPress) {
     Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
@@ -209,6 +211,17 @@ TEST_F(SdlInput, StickPastTheDeadZoneAndTheDpadOverridesIt) {
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), 1.0f) << "an equal push does not take over";
     Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, -8000));
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), -1.0f) << "the pad pushed furthest decides";
+}
+
+TEST_F(SdlInput, StartsWithoutPadsAndSurvivesAPadThatCannotOpen) {
+    ASSERT_TRUE(InitSdlInputDevices());
+    EXPECT_EQ(SDL_GameControllerEventState(SDL_QUERY), SDL_ENABLE);
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 99;  // no such device
+    Feed(added);
+    Feed(PadButton(5, SDL_CONTROLLER_BUTTON_Y, true));
+    EXPECT_TRUE(state.GetJoystickButton(3));
 }
 
 TEST_F(SdlInput, UnrelatedEventsChangeNothing) {

@@ -1,0 +1,130 @@
+#include "game/match/MatchTrace.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/core/Enums.h"
+#include "game/fighters/YourZorlin.h"
+#include "game/match/GameController.h"
+#include "game/match/References.h"
+
+namespace game {
+namespace {
+
+// Plain decimal; JSON has no NaN or infinity.
+void Number(std::ostringstream& out, double v) {
+    if (!std::isfinite(v))
+        v = 0.0;
+    out << v;
+}
+
+void JsonString(std::ostringstream& out, const std::string& s) {
+    out << '"';
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out << buf;
+        } else {
+            out << c;
+        }
+    }
+    out << '"';
+}
+
+void Fighter(std::ostringstream& out, int seat, const YourZorlin* f) {
+    out << "{\"seat\":" << seat;
+    if (!f) {
+        out << ",\"present\":false}";
+        return;
+    }
+    const engine::GameObject& o = f->gameObject();
+    const engine::Vec3 p = o.transform().position();
+    engine::Rigidbody2D* rb = f->body();
+    const engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
+    out << ",\"character\":";
+    JsonString(out, ToString(f->zorlinType));
+    out << ",\"x\":";
+    Number(out, p.x);
+    out << ",\"y\":";
+    Number(out, p.y);
+    out << ",\"vx\":";
+    Number(out, v.x);
+    out << ",\"vy\":";
+    Number(out, v.y);
+    out << ",\"rotation\":";
+    Number(out, o.transform().rotation());
+    out << ",\"HPCurrent\":" << f->HPCurrent << ",\"SpecialCurrent\":";
+    Number(out, f->SpecialCurrent);
+    out << ",\"acceleration\":";
+    Number(out, f->acceleration);
+    out << ",\"stunnedDuration\":";
+    Number(out, f->stunnedDuration);
+    out << ",\"drag\":";
+    Number(out, rb ? rb->drag() : 0.0);
+    out << ",\"tag\":";
+    JsonString(out, o.tag);
+    out << ",\"kills\":" << f->kills << ",\"life\":" << f->life
+        << ",\"active\":" << (o.activeInHierarchy() ? "true" : "false") << '}';
+}
+
+}  // namespace
+
+bool MatchTrace::Open(const std::string& path, std::string* error) {
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_ && error)
+        *error = "cannot write the trace " + path + ": " + std::strerror(errno);
+    return file_ != nullptr;
+}
+
+MatchTrace::~MatchTrace() {
+    if (file_)
+        std::fclose(file_);
+}
+
+std::string MatchTrace::Line(engine::Engine& engine) {
+    const engine::Clocks& c = engine.clocks();
+    std::ostringstream out;
+    out.precision(6);
+    out << "{\"frame\":" << c.frameCount << ",\"time\":";
+    Number(out, c.time);
+    out << ",\"timeScale\":";
+    Number(out, c.timeScale);
+    out << ",\"scene\":";
+    JsonString(out, engine.sceneName());
+    if (engine::Camera* cam = engine::Camera::main()) {
+        const engine::Vec3 p = cam->transform().position();
+        out << ",\"camera\":{\"x\":";
+        Number(out, p.x);
+        out << ",\"y\":";
+        Number(out, p.y);
+        out << '}';
+    }
+    if (GameController* gc = References::GameController()) {
+        out << ",\"fighters\":[";
+        Fighter(out, 1, gc->WingleOne.get());
+        out << ',';
+        Fighter(out, 2, gc->WingleTwo.get());
+        out << ']';
+    }
+    out << '}';
+    return out.str();
+}
+
+void MatchTrace::Draw(engine::Engine& engine) {
+    if (!file_)
+        return;
+    const std::string line = Line(engine);
+    std::fputs(line.c_str(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);  // a trace is most wanted when the run crashes
+}
+
+}  // namespace game
