@@ -164,10 +164,10 @@ RenderSystem::RenderSystem(std::unique_ptr<Painter> painter) : painter_(std::mov
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Animate(Engine& engine, float dt, float udt) {
-    for (Animator* a : std::vector<Animator*>(Animator::All()))
+    for (Animator* a : Animator::All())
         if (Live(a, engine))
             a->Advance(a->useUnscaledTime ? udt : dt);
-    for (TrailRenderer* t : std::vector<TrailRenderer*>(TrailRenderer::All()))
+    for (TrailRenderer* t : TrailRenderer::All())
         if (Live(t, engine))
             t->Advance(dt);
     // Copies: a finished system may disable or destroy its object.

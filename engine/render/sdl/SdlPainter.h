@@ -16,8 +16,10 @@ class TextCache;
 
 // Painter on an SDL renderer: the window's accelerated (or software) renderer, or a software
 // renderer drawing into an off-screen surface (screenshots without a display, benchmarks).
-// Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache); text
-// comes from a TTF font through SDL_ttf.
+// Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache; large
+// ones on worker threads, see there); text comes from a TTF font through SDL_ttf. On the
+// software renderer it favours the fast paths: unscaled copies of exact-size rasters, mirrored
+// rasters instead of mirrored draws, and no tinting of textures.
 class SdlPainter final : public Painter {
   public:
     // Draws through `renderer`, which stays owned by the caller.
