@@ -106,6 +106,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;
     c.time += c.deltaTime;
 
+    input_.BeginFrame();
     for (auto& s : services_)
         s->PollInput(*this);
 

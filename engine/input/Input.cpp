@@ -9,15 +9,17 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kKeyNames[] = {
-    "Unknown",  "A",         "B",       "C",         "D",     "E",     "F",         "G",
-    "H",        "I",         "J",       "K",         "L",     "M",     "N",         "O",
-    "P",        "Q",         "R",       "S",         "T",     "U",     "V",         "W",
-    "X",        "Y",         "Z",       "0",         "1",     "2",     "3",         "4",
-    "5",        "6",         "7",       "8",         "9",     "Space", "Return",    "Escape",
-    "Tab",      "Backspace", "Left",    "Right",     "Up",    "Down",  "LeftShift", "RightShift",
-    "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt",  "F1",    "F2",    "F3",        "F4",
-    "F5",       "F6",        "F7",      "F8",        "F9",    "F10",   "F11",       "F12",
-    "Comma",    "Period",    "Slash",   "Semicolon", "Minus", "Equals"};
+    "Unknown",     "A",           "B",        "C",      "D",         "E",          "F",
+    "G",           "H",           "I",        "J",      "K",         "L",          "M",
+    "N",           "O",           "P",        "Q",      "R",         "S",          "T",
+    "U",           "V",           "W",        "X",      "Y",         "Z",          "0",
+    "1",           "2",           "3",        "4",      "5",         "6",          "7",
+    "8",           "9",           "Space",    "Return", "Escape",    "Tab",        "Backspace",
+    "Left",        "Right",       "Up",       "Down",   "LeftShift", "RightShift", "LeftCtrl",
+    "RightCtrl",   "LeftAlt",     "RightAlt", "F1",     "F2",        "F3",         "F4",
+    "F5",          "F6",          "F7",       "F8",     "F9",        "F10",        "F11",
+    "F12",         "Comma",       "Period",   "Slash",  "Semicolon", "Minus",      "Equals",
+    "LeftBracket", "RightBracket"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::kCount));
 
 bool SameName(std::string_view a, std::string_view b) {

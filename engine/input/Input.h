@@ -83,6 +83,8 @@ enum class Key : uint16_t {
     kSemicolon,
     kMinus,
     kEquals,
+    kLeftBracket,
+    kRightBracket,
     kCount
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/content/ArenaContent.h"
+#include "game/content/AudioManagerTemplate.h"
+#include "game/content/FighterContent.h"
 
 namespace game {
 
@@ -10,6 +13,9 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(8, "Killer");
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
+    RegisterAudioManagerTemplate(engine);
+    RegisterFighterContent(engine);
+    RegisterArenaContent(engine);
 }
 
 }  // namespace game

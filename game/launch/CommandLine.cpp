@@ -100,6 +100,14 @@ const std::map<std::string, Flag>& Flags() {
               o.frames = n;
               return std::string();
           }}},
+        {"--input-script",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--input-script needs a file");
+              o.inputScript = v;
+              return std::string();
+          }}},
         {"--pref",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -171,6 +179,7 @@ std::string CommandLineHelp() {
            "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N                 stop after N frames\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
+           "  --input-script FILE        feed scripted key and pointer events at given frames\n"
            "  --version                  print the version\n"
            "  --help                     print this help\n";
 }

@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::optional<std::string> scene;
     std::optional<long long> frames;
+    std::optional<std::string> inputScript;
     std::vector<std::pair<std::string, int>> prefs;  // in the order given
 };
 

@@ -1,15 +1,20 @@
 #include "game/launch/Launcher.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInputService.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/content/GameContent.h"
+#include "game/core/LaunchFlags.h"
 
 namespace game {
 namespace {
@@ -33,6 +38,17 @@ int Launch(const LaunchOptions& options) {
         return 0;
     }
 
+    // A bad script is refused before anything is written.
+    std::optional<engine::InputScript> script;
+    if (options.inputScript) {
+        std::string error;
+        script = engine::InputScript::Load(*options.inputScript, &error);
+        if (!script) {
+            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     if (options.dataDir) {
         std::string error;
         if (!engine::DataFolder::Set(*options.dataDir, &error)) {
@@ -40,6 +56,7 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
     }
+    LaunchFlags::devKeys = options.devKeys;
     engine::Settings::Reopen();
     for (auto& [key, value] : options.prefs)
         engine::Settings::SetInt(key, value);
@@ -48,6 +65,9 @@ int Launch(const LaunchOptions& options) {
                           : options.headless ? 1
                                              : std::random_device{}();
     engine::Engine engine(seed);
+    engine::AudioService::Install(engine, !options.headless);
+    if (script)
+        engine.AddService(std::make_unique<engine::ScriptedInputService>(std::move(*script)));
     RegisterGameContent(engine);
 
     std::string startScene;

@@ -1,0 +1,238 @@
+#include "engine/audio/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/WavInfo.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool g_deviceOpen = false;
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms: hits must sound with the frame that made them
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string* error,
+                                                                 RealClock clock) {
+    auto fail = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return nullptr;
+    };
+    if (g_deviceOpen)
+        return fail("the audio device is already open");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("no audio output: ") + SDL_GetError());
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+        std::string why = std::string("cannot open the audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(why);
+    }
+    g_deviceOpen = true;
+    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(std::move(clock)));
+}
+
+SdlMixerAudioBackend::SdlMixerAudioBackend(RealClock clock)
+    : clock_(clock ? std::move(clock) : RealClock(&AudioBackend::EngineRealtime)) {}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (Clip& c : clips_)
+        Release(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_deviceOpen = false;
+}
+
+AudioBackend::ClipId SdlMixerAudioBackend::LoadClip(const std::string& path, std::string* error) {
+    for (size_t i = 0; i < clips_.size(); ++i)
+        if (clips_[i].path == path)
+            return static_cast<ClipId>(i);
+    // Only the header now: decoding every clip at start-up would cost launch time and memory.
+    auto info = WavInfo::Read(path, error);
+    if (!info)
+        return kNoClip;
+    Clip clip;
+    clip.path = path;
+    clip.seconds = info->seconds;
+    clip.isLong = info->seconds >= kLongClipSeconds;
+    clips_.push_back(std::move(clip));
+    return static_cast<ClipId>(clips_.size() - 1);
+}
+
+double SdlMixerAudioBackend::ClipSeconds(ClipId clip) const {
+    return clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clips_[clip].seconds : 0.0;
+}
+
+bool SdlMixerAudioBackend::IsResident(ClipId clip) const {
+    return clip >= 0 && static_cast<size_t>(clip) < clips_.size() && clips_[clip].chunk;
+}
+
+void SdlMixerAudioBackend::WarmClip(ClipId clip) {
+    if (clip < 0 || static_cast<size_t>(clip) >= clips_.size())
+        return;
+    Clip& c = clips_[clip];
+    if (c.isLong)
+        ReleaseSilentLongClips(clip);
+    if (EnsureDecoded(c))
+        c.lastHeard = clock_();
+}
+
+bool SdlMixerAudioBackend::EnsureDecoded(Clip& clip) {
+    if (clip.chunk)
+        return true;
+    if (clip.failed)
+        return false;
+    clip.chunk = Mix_LoadWAV(clip.path.c_str());
+    if (!clip.chunk) {
+        clip.failed = true;
+        Log::Warning("Cannot decode " + clip.path + ": " + Mix_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlMixerAudioBackend::Release(Clip& clip) {
+    if (!clip.chunk)
+        return;
+    Mix_FreeChunk(clip.chunk);  // halts any channel still holding it
+    clip.chunk = nullptr;
+}
+
+bool SdlMixerAudioBackend::IsSounding(ClipId clip) const {
+    for (size_t i = 0; i < channels_.size(); ++i)
+        if (channels_[i].inUse && channels_[i].playing == clip && Mix_Playing(static_cast<int>(i)))
+            return true;
+    return false;
+}
+
+void SdlMixerAudioBackend::ReleaseSilentLongClips(ClipId keep) {
+    for (size_t i = 0; i < clips_.size(); ++i)
+        if (static_cast<ClipId>(i) != keep && clips_[i].isLong && clips_[i].chunk &&
+            !IsSounding(static_cast<ClipId>(i)))
+            Release(clips_[i]);
+}
+
+AudioBackend::ChannelId SdlMixerAudioBackend::CreateChannel() {
+    for (size_t i = 0; i < channels_.size(); ++i)
+        if (!channels_[i].inUse) {
+            channels_[i] = Channel{};
+            channels_[i].inUse = true;
+            ApplyVolume(static_cast<ChannelId>(i));
+            return static_cast<ChannelId>(i);
+        }
+    channels_.push_back(Channel{});
+    channels_.back().inUse = true;
+    const int count = static_cast<int>(channels_.size());
+    if (Mix_AllocateChannels(-1) < count)
+        Mix_AllocateChannels(count);
+    ApplyVolume(count - 1);
+    return count - 1;
+}
+
+SdlMixerAudioBackend::Channel* SdlMixerAudioBackend::Find(ChannelId channel) {
+    if (channel < 0 || static_cast<size_t>(channel) >= channels_.size() ||
+        !channels_[channel].inUse)
+        return nullptr;
+    return &channels_[channel];
+}
+
+const SdlMixerAudioBackend::Channel* SdlMixerAudioBackend::Find(ChannelId channel) const {
+    return const_cast<SdlMixerAudioBackend*>(this)->Find(channel);
+}
+
+void SdlMixerAudioBackend::DestroyChannel(ChannelId channel) {
+    if (Channel* c = Find(channel)) {
+        Mix_HaltChannel(channel);
+        *c = Channel{};
+    }
+}
+
+void SdlMixerAudioBackend::SetClip(ChannelId channel, ClipId clip) {
+    if (Channel* c = Find(channel))
+        c->clip = clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clip : kNoClip;
+}
+
+void SdlMixerAudioBackend::ApplyVolume(ChannelId channel) {
+    if (const Channel* c = Find(channel))
+        Mix_Volume(channel, ToMixerVolume(c->volume * master_));
+}
+
+void SdlMixerAudioBackend::SetVolume(ChannelId channel, float volume) {
+    if (Channel* c = Find(channel)) {
+        c->volume = std::clamp(volume, 0.0f, 1.0f);
+        ApplyVolume(channel);
+    }
+}
+
+void SdlMixerAudioBackend::SetLoop(ChannelId channel, bool loop) {
+    if (Channel* c = Find(channel))
+        c->loop = loop;
+}
+
+void SdlMixerAudioBackend::Play(ChannelId channel) {
+    Channel* c = Find(channel);
+    if (!c)
+        return;
+    Mix_HaltChannel(channel);
+    c->playing = kNoClip;
+    if (c->clip == kNoClip)
+        return;
+    Clip& clip = clips_[c->clip];
+    // Free the old music before decoding the new one, so two pieces never share memory.
+    if (clip.isLong)
+        ReleaseSilentLongClips(c->clip);
+    if (!EnsureDecoded(clip))
+        return;
+    ApplyVolume(channel);
+    if (Mix_PlayChannel(channel, clip.chunk, c->loop ? -1 : 0) < 0) {
+        Log::Warning("Cannot play " + clip.path + ": " + Mix_GetError());
+        return;
+    }
+    c->playing = c->clip;
+    clip.lastHeard = clock_();
+}
+
+void SdlMixerAudioBackend::Stop(ChannelId channel) {
+    if (Channel* c = Find(channel)) {
+        Mix_HaltChannel(channel);
+        c->playing = kNoClip;
+    }
+}
+
+bool SdlMixerAudioBackend::IsPlaying(ChannelId channel) const {
+    const Channel* c = Find(channel);
+    return c && c->playing != kNoClip && Mix_Playing(channel) != 0;
+}
+
+void SdlMixerAudioBackend::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    for (size_t i = 0; i < channels_.size(); ++i)
+        ApplyVolume(static_cast<ChannelId>(i));
+}
+
+void SdlMixerAudioBackend::Update() {
+    const double now = clock_();
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (c.inUse && c.playing != kNoClip && Mix_Playing(static_cast<int>(i)))
+            clips_[c.playing].lastHeard = now;
+    }
+    for (Clip& clip : clips_)
+        if (clip.isLong && clip.chunk && now - clip.lastHeard > kIdleSeconds)
+            Release(clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+template <class T>
+bool Number(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool Coordinate(std::string_view text, float& out) {
+    return Number(text, out) && std::isfinite(out);
+}
+
+// Reads one event line; returns an error text or "".
+std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInputEvent& ev) {
+    using Kind = ScriptedInputEvent::Kind;
+    if (w.size() < 2)
+        return "expected 'FRAME down|up KEY' or 'FRAME pointer-down|pointer-move|pointer-up ID X "
+               "Y'";
+    if (!Number(w[0], ev.frame) || ev.frame < 1)
+        return "frame '" + std::string(w[0]) + "' is not a whole number of 1 or more";
+    const std::string_view verb = w[1];
+    if (verb == "down" || verb == "up") {
+        if (w.size() != 3)
+            return std::string(verb) + " needs exactly one key name";
+        ev.kind = verb == "down" ? Kind::kKeyDown : Kind::kKeyUp;
+        ev.key = KeyFromName(w[2]);
+        if (ev.key == Key::kUnknown)
+            return "unknown key '" + std::string(w[2]) + "'";
+        return "";
+    }
+    if (verb == "pointer-down" || verb == "pointer-move" || verb == "pointer-up") {
+        if (w.size() != 5)
+            return std::string(verb) + " needs ID X Y";
+        ev.kind = verb == "pointer-down"   ? Kind::kPointerDown
+                  : verb == "pointer-move" ? Kind::kPointerMove
+                                           : Kind::kPointerUp;
+        if (!Number(w[2], ev.pointerId))
+            return "pointer id '" + std::string(w[2]) + "' is not a whole number";
+        if (!Coordinate(w[3], ev.position.x) || !Coordinate(w[4], ev.position.y))
+            return "pointer position '" + std::string(w[3]) + " " + std::string(w[4]) +
+                   "' is not two numbers";
+        return "";
+    }
+    return "unknown event '" + std::string(verb) +
+           "' (down, up, pointer-down, pointer-move, pointer-up)";
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+    InputScript script;
+    int lineNumber = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (auto hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const auto words = Words(line);
+        if (words.empty())
+            continue;
+        ScriptedInputEvent ev;
+        ev.line = lineNumber;
+        std::string why = ParseLine(words, ev);
+        if (!why.empty()) {
+            if (error)
+                *error = "line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        }
+        script.events_.push_back(ev);
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "cannot read input script " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto script = Parse(text.str(), &why);
+    if (!script && error)
+        *error = "input script " + path + " " + why;
+    return script;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vec.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+// One scripted input event, due at an engine frame (the first frame of a run is 1).
+struct ScriptedInputEvent {
+    enum class Kind { kKeyDown, kKeyUp, kPointerDown, kPointerMove, kPointerUp };
+    uint64_t frame = 1;
+    Kind kind = Kind::kKeyDown;
+    Key key = Key::kUnknown;  // key events
+    int64_t pointerId = 0;    // pointer events; -1 is the mouse
+    Vec2 position;            // pointer events, window pixels
+    int line = 0;             // where it was written
+
+    bool operator==(const ScriptedInputEvent&) const = default;
+};
+
+// Input read from a text, one event a line:
+//   FRAME down KEY | FRAME up KEY                 (KEY as KeyName writes it, any case)
+//   FRAME pointer-down ID X Y | FRAME pointer-move ID X Y | FRAME pointer-up ID X Y
+// FRAME is a whole number from 1; ID a whole number (-1 the mouse); X and Y window pixels.
+// "#" starts a comment; blank lines are skipped. Events keep their written order within a frame.
+class InputScript {
+  public:
+    // Nothing and one line in `error` naming the line number of the first bad line.
+    static std::optional<InputScript> Parse(std::string_view text, std::string* error = nullptr);
+    // The same for a file; the error line names the file too.
+    static std::optional<InputScript> Load(const std::string& path, std::string* error = nullptr);
+
+    // By frame, then by line.
+    const std::vector<ScriptedInputEvent>& events() const { return events_; }
+
+  private:
+    std::vector<ScriptedInputEvent> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/AnimationSet.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, AnimationSet, std::less<>>& Sets() {
+    static std::map<std::string, AnimationSet, std::less<>> sets;
+    return sets;
+}
+
+}  // namespace
+
+void AnimationSets::Register(std::string path, AnimationSet set) {
+    Sets()[std::move(path)] = std::move(set);
+}
+
+const AnimationSet* AnimationSets::Find(std::string_view path) {
+    auto it = Sets().find(path);
+    return it == Sets().end() ? nullptr : &it->second;
+}
+
+void AnimationSets::Clear() {
+    Sets().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/AnimationSet.h"
+#include "engine/render/Registered.h"
+
+namespace engine {
+
+class SpriteRenderer;
+
+// Plays an animation set (AnimationSets) on the sprite renderer of its object (or the first one
+// below it). Triggers switch state at once and restart its clip; the clip's frames are written
+// into the sprite every presentation update (after Update, on game time unless
+// `useUnscaledTime`).
+class Animator final : public Component, public Registered<Animator> {
+  public:
+    Animator() = default;
+    explicit Animator(std::string setPath);
+
+    float speed = 1.0f;
+    bool useUnscaledTime = false;
+
+    // Adopts the set at `path` (another template's controller, e.g. "Zorlins/ZEPHX") and enters
+    // its default state. An unknown path logs one line and leaves the animator idle.
+    void SetAnimationSet(std::string path);
+    const std::string& animationSet() const { return setPath_; }
+    // Switches to the state the trigger names; a trigger the set does not know does nothing.
+    void SetTrigger(std::string_view trigger);
+    // Switches to a state by name and restarts it.
+    void Play(std::string_view state);
+
+    const std::string& currentState() const { return state_; }
+    float stateTime() const { return stateTime_; }
+    // The picture the current state shows now, or nullptr when it has none.
+    const std::string* currentFrame() const;
+    // Advances the clip by `seconds` and writes its frame into the sprite. Called by the
+    // presentation update; tests may call it directly.
+    void Advance(float seconds);
+
+  private:
+    void Enter(std::string_view state);
+    void ApplyFrame();
+
+    std::string setPath_;
+    std::string state_;
+    float stateTime_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineService.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class Camera;
+
+// The presentation service: after every Update it advances animators, particles and trails; in
+// the draw phase it draws the main camera's view of the world and then every UI canvas through
+// its painter. Headless runs use it with a NullPainter, so the presentation logic (particles
+// that remove their objects, animator states) behaves the same everywhere.
+class RenderSystem final : public EngineService {
+  public:
+    explicit RenderSystem(std::unique_ptr<Painter> painter);
+    ~RenderSystem() override;
+
+    void LateUpdate(Engine& engine) override;
+    void Draw(Engine& engine) override;
+    // Rasterises a picture path at the size the current output would draw it.
+    bool Preload(Engine& engine, const char* assetPath) override;
+
+    // Draws one frame now (outside the frame loop: screenshots after the last frame).
+    void DrawFrame(Engine& engine);
+    // When false, the draw phase of frames draws nothing (headless runs that only want the last
+    // frame); DrawFrame still works.
+    void SetDrawEveryFrame(bool drawEveryFrame) { drawEveryFrame_ = drawEveryFrame; }
+    bool SaveScreenshot(Engine& engine, const std::string& file);
+
+    Painter& painter() { return *painter_; }
+    // Frames drawn so far.
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
+    // Presentation update on its own (tests, tools).
+    static void Animate(Engine& engine, float deltaTime, float unscaledDeltaTime);
+    // Draws the world as `camera` sees it into the letter-box of the painter's output.
+    static void DrawWorld(Engine& engine, Painter& painter, const Camera& camera);
+
+  private:
+    // Draws world and UI into the painter without ending the frame.
+    void Render(Engine& engine);
+
+    std::unique_ptr<Painter> painter_;
+    bool drawEveryFrame_ = true;
+    uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SvgRasterCache;
+class TextCache;
+
+// Painter on an SDL renderer: the window's accelerated (or software) renderer, or a software
+// renderer drawing into an off-screen surface (screenshots without a display, benchmarks).
+// Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache); text
+// comes from a TTF font through SDL_ttf.
+class SdlPainter final : public Painter {
+  public:
+    // Draws through `renderer`, which stays owned by the caller.
+    explicit SdlPainter(SDL_Renderer* renderer);
+    // An off-screen software target of `width` x `height` pixels; nullptr (with a log line) when
+    // SDL cannot make one. Needs no display.
+    static std::unique_ptr<SdlPainter> CreateOffscreen(int width, int height);
+    ~SdlPainter() override;
+
+    Vec2 outputSize() const override;
+    void BeginFrame(Color color) override;
+    void EndFrame() override;
+    void SetClip(const Rect* rect) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawPicture(const PictureDraw& draw) override;
+    void DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                       std::string_view picture, BlendMode blend) override;
+    void DrawText(std::string_view text, const TextStyle& style, const Rect& box) override;
+    bool PreparePicture(std::string_view picture, Vec2 pixelSize) override;
+    bool SaveScreenshot(const std::string& file) override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SvgRasterCache& pictures() { return *pictures_; }
+
+  private:
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // off-screen only; owned
+    bool ownsRenderer_ = false;
+    std::unique_ptr<SvgRasterCache> pictures_;
+    std::unique_ptr<TextCache> texts_;
+};
+
+}  // namespace engine

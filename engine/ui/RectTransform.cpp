@@ -1,0 +1,140 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+struct ParentFrame {
+    Vec2 size;
+    Vec2 pivot;
+};
+
+bool IsRootCanvas(const GameObject& o) {
+    const Canvas* c = o.GetComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
+// The rectangle children of `o` lay out in: its own, the canvas area, or (for a plain object)
+// the one it sits in itself, centred on it.
+ParentFrame FrameOf(const GameObject* o) {
+    if (!o)
+        return {Canvas::kReferenceSize, {0.0f, 0.0f}};
+    if (const auto* rt = o->GetComponent<RectTransform>())
+        return {rt->size(), rt->pivot};
+    if (IsRootCanvas(*o))
+        return {Canvas::kReferenceSize, {0.5f, 0.5f}};
+    return {FrameOf(o->parent()).size, {0.5f, 0.5f}};
+}
+
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+}  // namespace
+
+Vec2 RectTransform::parentSize() const {
+    return FrameOf(gameObject().parent()).size;
+}
+
+Vec2 RectTransform::size() const {
+    if (IsRootCanvas(gameObject()))
+        return Canvas::kReferenceSize;
+    return Mul(parentSize(), anchorMax - anchorMin) + sizeDelta;
+}
+
+void RectTransform::SetSize(Vec2 s) {
+    sizeDelta = s - Mul(parentSize(), anchorMax - anchorMin);
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    if (IsRootCanvas(gameObject()))
+        return Canvas::kReferenceSize * 0.5f;
+    const ParentFrame parent = FrameOf(gameObject().parent());
+    const Vec2 parentMin = Mul(parent.pivot, parent.size) * -1.0f;
+    return parentMin + Mul(parent.size, anchorMin + Mul(anchorMax - anchorMin, pivot));
+}
+
+void RectTransform::Sync() const {
+    Transform& t = transform();
+    const Vec2 local = t.localPosition.xy();
+    if (!written_) {
+        // Whatever the builder put into the transform before the first layout counts as an
+        // offset from the anchors.
+        anchored_ += local;
+        written_ = true;
+        writtenLocal_ = AnchorReference() + anchored_;
+        t.localPosition = Vec3{writtenLocal_, t.localPosition.z};
+        return;
+    }
+    if (local != writtenLocal_) {
+        anchored_ += local - writtenLocal_;
+        writtenLocal_ = local;
+    }
+}
+
+void RectTransform::ApplyLayout() const {
+    Sync();
+    Transform& t = transform();
+    writtenLocal_ = AnchorReference() + anchored_;
+    t.localPosition = Vec3{writtenLocal_, t.localPosition.z};
+}
+
+void RectTransform::ApplyChain() const {
+    std::vector<const RectTransform*> chain;
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (const auto* rt = o->GetComponent<RectTransform>())
+            chain.push_back(rt);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->ApplyLayout();
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchored_;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    Sync();
+    anchored_ = position;
+    ApplyLayout();
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    pivot = {0.5f, 0.5f};
+    sizeDelta = {};
+    SetAnchoredPosition({});
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 boxSize) {
+    anchorMin = anchor;
+    anchorMax = anchor;
+    pivot = anchor;
+    sizeDelta = boxSize;
+    SetAnchoredPosition(position);
+}
+
+Rect RectTransform::rect() const {
+    const Vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Rect RectTransform::canvasRect() const {
+    ApplyChain();
+    const Transform& t = transform();
+    const Vec2 at = t.position().xy();
+    const Vec2 scale = t.lossyScale();
+    const Rect local = rect();
+    const Vec2 a = at + Mul(local.min(), scale);
+    const Vec2 b = at + Mul(local.max(), scale);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+}  // namespace engine

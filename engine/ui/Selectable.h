@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+struct ColorBlock {
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+};
+
+// Base of widgets a player presses (Button, Slider): the interactable flag and the colour tint
+// of its target graphic (the Graphic on the same object unless set). A non-interactable
+// selectable swallows presses: neither it nor any other handler on its object gets them.
+class Selectable : public Component {
+  public:
+    bool interactable = true;
+    ColorBlock colors;
+    Ref<Graphic> targetGraphic;
+
+    // Pointers holding it down now (each finger counts).
+    int pressCount() const { return pressCount_; }
+    bool isPressed() const { return pressCount_ > 0; }
+    Color currentTint() const;
+    // Writes the state tint into the target graphic (the UI system does this every frame).
+    void ApplyTint();
+
+    // Bookkeeping by the UI system as pointers press and release it.
+    void AddPress() { ++pressCount_; }
+    void RemovePress() {
+        if (pressCount_ > 0)
+            --pressCount_;
+    }
+
+  protected:
+    void Awake() override;
+    void OnDisable() override { pressCount_ = 0; }
+
+  private:
+    int pressCount_ = 0;
+};
+
+}  // namespace engine

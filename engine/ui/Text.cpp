@@ -1,0 +1,114 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+float EaseOutCubic(float p) {
+    const float q = 1.0f - p;
+    return 1.0f - q * q * q;
+}
+
+// Overshoots a little before settling: the "pop".
+float EaseOutBack(float p) {
+    constexpr float c1 = 1.70158f;
+    constexpr float c3 = c1 + 1.0f;
+    const float q = p - 1.0f;
+    return 1.0f + c3 * q * q * q + c1 * q * q;
+}
+
+}  // namespace
+
+Text::Text() {
+    raycastTarget = false;
+}
+
+Text::Text(std::string value) : text(std::move(value)) {
+    raycastTarget = false;
+}
+
+void Text::RestartEntry() {
+    entryTime_ = 0.0f;
+    ++entryStarts_;
+}
+
+float Text::entryProgress() const {
+    if (entry == TextEntry::kNone || entryDuration <= 0.0f)
+        return 1.0f;
+    return std::clamp(entryTime_ / entryDuration, 0.0f, 1.0f);
+}
+
+float Text::entryScale() const {
+    if (entry != TextEntry::kPop)
+        return 1.0f;
+    return 1.6f - 0.6f * EaseOutBack(entryProgress());
+}
+
+float Text::entryAlpha() const {
+    const float p = entryProgress();
+    switch (entry) {
+        case TextEntry::kNone:
+            return 1.0f;
+        case TextEntry::kPop:
+            return std::min(1.0f, p * 2.5f);
+        case TextEntry::kFadeIn:
+        case TextEntry::kSlideUp:
+            return p;
+    }
+    return 1.0f;
+}
+
+Vec2 Text::entryOffset() const {
+    if (entry != TextEntry::kSlideUp)
+        return {};
+    return {0.0f, -40.0f * (1.0f - EaseOutCubic(entryProgress()))};
+}
+
+void Text::DrawUi(const UiDrawContext& context) const {
+    if (text.empty())
+        return;
+    const RectTransform* rt = rectTransform();
+    if (!rt)
+        return;
+    Rect r = rt->canvasRect();
+    const Vec2 offset = entryOffset();
+    r.x += offset.x;
+    r.y += offset.y;
+    const Vec2 scale = transform().lossyScale();
+    TextStyle style;
+    style.font = font;
+    style.pixelSize = fontSize * std::fabs(scale.y) * context.pixelsPerUnit;
+    if (style.pixelSize < 1.0f)
+        return;
+    static constexpr HorizontalAlign kH[] = {HorizontalAlign::kLeft, HorizontalAlign::kCenter,
+                                             HorizontalAlign::kRight};
+    static constexpr VerticalAlign kV[] = {VerticalAlign::kTop, VerticalAlign::kMiddle,
+                                           VerticalAlign::kBottom};
+    const int a = static_cast<int>(alignment);
+    style.horizontal = kH[a % 3];
+    style.vertical = kV[a / 3];
+    style.wrap = wrap;
+    style.lineSpacing = lineSpacing;
+    style.bold = bold;
+    style.scale = entryScale();
+    const float alpha = entryAlpha() * context.multiply.a;
+    const Color c = drawColor();
+    if (shadowColor.a > 0.0f) {
+        Rect s = r;
+        s.x += shadowOffset.x;
+        s.y += shadowOffset.y;
+        style.color = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a * alpha};
+        context.painter.DrawText(text, style, context.ToPixels(s));
+    }
+    style.color = {c.r * context.multiply.r, c.g * context.multiply.g, c.b * context.multiply.b,
+                   c.a * alpha};
+    context.painter.DrawText(text, style, context.ToPixels(r));
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    kUpperLeft,
+    kUpperCenter,
+    kUpperRight,
+    kMiddleLeft,
+    kMiddleCenter,
+    kMiddleRight,
+    kLowerLeft,
+    kLowerCenter,
+    kLowerRight
+};
+
+// How a text appears each time it is shown.
+enum class TextEntry {
+    kNone,
+    kPop,      // grows in from large and transparent, settling at its size
+    kFadeIn,   // fades in
+    kSlideUp,  // rises into place while fading in
+};
+
+// A UI text. Lines break at "\r\n", "\n" or "\r" and, with `wrap`, at the rectangle's width.
+// Every time the text's object becomes active again (shown after being hidden, directly or by a
+// parent) its entry animation starts over; changing the string alone does not restart it. The
+// animation runs on real time, so it plays the same in slow motion or a pause. Texts do not
+// catch pointers unless `raycastTarget` is set.
+class Text final : public Graphic {
+  public:
+    Text();
+    explicit Text(std::string value);
+
+    std::string text;
+    float fontSize = 40.0f;  // canvas units
+    TextAnchor alignment = TextAnchor::kUpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    bool bold = false;
+    std::string font;  // "" = the game's default font; else a file below fonts/
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};  // drawn behind, offset; alpha 0 = no shadow
+    Vec2 shadowOffset{3.0f, -3.0f};
+
+    TextEntry entry = TextEntry::kPop;
+    float entryDuration = 0.3f;  // seconds
+
+    // Entry animation: seconds since it started, progress 0..1, and how many times it started.
+    float entryTime() const { return entryTime_; }
+    float entryProgress() const;
+    uint64_t entryStarts() const { return entryStarts_; }
+    // Scale and alpha multipliers the animation applies now.
+    float entryScale() const;
+    float entryAlpha() const;
+    Vec2 entryOffset() const;  // canvas units
+    void RestartEntry();
+    void AdvanceEntry(float realSeconds) { entryTime_ += realSeconds; }
+
+    void DrawUi(const UiDrawContext& context) const override;
+
+  protected:
+    void OnEnable() override { RestartEntry(); }
+
+  private:
+    float entryTime_ = 0.0f;
+    uint64_t entryStarts_ = 0;
+};
+
+}  // namespace engine

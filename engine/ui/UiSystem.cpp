@@ -1,0 +1,363 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Viewport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a)
+        return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->width, b.x + b.width);
+    const float y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct Drawn {
+    Graphic* graphic;
+    std::optional<Rect> clip;  // canvas units
+};
+
+// Every graphic of a canvas in drawing order, with the mask that clips it.
+void Collect(GameObject& o, std::optional<Rect> clip, std::vector<Drawn>& out) {
+    if (!o.activeInHierarchy() || o.isDestroyPending())
+        return;
+    for (auto& c : o.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            out.push_back({g, clip});
+    if (o.GetComponent<RectMask>())
+        if (auto* rt = o.GetComponent<RectTransform>())
+            clip = Intersect(clip, rt->canvasRect());
+    for (GameObject* child : o.children())
+        Collect(*child, clip, out);
+}
+
+template <class Fn>
+void Walk(GameObject& o, Fn& fn) {
+    if (!o.activeInHierarchy() || o.isDestroyPending())
+        return;
+    fn(o);
+    for (size_t i = 0; i < o.children().size(); ++i)
+        Walk(*o.children()[i], fn);
+}
+
+template <class H>
+bool HasHandler(const GameObject& o) {
+    for (auto& c : o.components())
+        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled())
+            return true;
+    return false;
+}
+
+// The first object from `from` up the parents with a live handler of kind H.
+template <class H>
+GameObject* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        if (HasHandler<H>(*o))
+            return o;
+    return nullptr;
+}
+
+GameObject* FindDragHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        if (HasHandler<BeginDragHandler>(*o) || HasHandler<DragHandler>(*o))
+            return o;
+    return nullptr;
+}
+
+// A non-interactable widget swallows presses meant for its object.
+bool Blocked(const GameObject& o) {
+    for (auto& c : o.components())
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled())
+            if (!s->interactable)
+                return true;
+    return false;
+}
+
+// Calls `call` on every live component of kind H on `target`; handlers may destroy anything.
+template <class H, class Fn>
+void Send(GameObject* target, Fn call) {
+    if (!target)
+        return;
+    Ref<GameObject> keep(target);
+    std::vector<Ref<Component>> handlers;
+    for (auto& c : target->components())
+        if (dynamic_cast<H*>(c.get()))
+            handlers.emplace_back(c.get());
+    for (auto& ref : handlers) {
+        if (!keep || !keep->activeInHierarchy())
+            return;
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled())
+            continue;
+        call(*dynamic_cast<H*>(c));
+    }
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiSystem::CanvasesInDrawOrder(Engine& engine) {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Canvas::All())
+        if (&c->engine() == &engine && c->isActiveAndEnabled() &&
+            !c->gameObject().isDestroyPending() && c->isRootCanvas())
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder)
+            return a->sortingOrder < b->sortingOrder;
+        return a->creationSerial() < b->creationSerial();
+    });
+    return out;
+}
+
+void UiSystem::Layout(Engine& engine) {
+    auto apply = [](GameObject& o) {
+        if (auto* rt = o.GetComponent<RectTransform>())
+            rt->ApplyLayout();
+        if (auto* slider = o.GetComponent<Slider>())
+            slider->UpdateVisuals();
+    };
+    for (Canvas* c : CanvasesInDrawOrder(engine)) {
+        GameObject& root = c->gameObject();
+        if (!root.parent()) {
+            // The canvas area's centre: children's world positions are canvas units.
+            root.transform().localPosition =
+                Vec3{Canvas::kReferenceSize * 0.5f, root.transform().localPosition.z};
+        }
+        Walk(root, apply);
+    }
+}
+
+GameObject* UiSystem::Raycast(Engine& engine, Vec2 point) {
+    auto canvases = CanvasesInDrawOrder(engine);
+    std::vector<Drawn> drawn;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        drawn.clear();
+        Collect((*it)->gameObject(), std::nullopt, drawn);
+        for (auto d = drawn.rbegin(); d != drawn.rend(); ++d) {
+            if (!d->graphic->raycastTarget)
+                continue;
+            if (d->clip && !d->clip->Contains(point))
+                continue;
+            if (d->graphic->Hit(point))
+                return &d->graphic->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::PollInput(Engine& engine) {
+    Layout(engine);
+    RoutePointers(engine);
+}
+
+void UiSystem::RoutePointers(Engine& engine) {
+    const Vec2 window = Viewport::windowSize();
+    // Copy: handlers may change the input state (scripts, tests).
+    const std::vector<Pointer> pointers = engine.input().pointers();
+
+    // Routes whose pointer is gone without an up (input reset): release them where they were.
+    for (size_t i = 0; i < pointers_.size();) {
+        const int64_t id = pointers_[i].id;
+        const bool present = std::any_of(pointers.begin(), pointers.end(),
+                                         [id](const Pointer& p) { return p.id == id; });
+        if (!present) {
+            PointerRoute route = pointers_[i];
+            pointers_.erase(pointers_.begin() + static_cast<long>(i));
+            Release(route, route.lastPosition, Canvas::CanvasToScreen(route.lastPosition, window),
+                    false);
+        } else {
+            ++i;
+        }
+    }
+
+    for (const Pointer& p : pointers) {
+        const Vec2 at = Canvas::ScreenToCanvas(p.position, window);
+        auto find = [&]() -> PointerRoute* {
+            for (auto& r : pointers_)
+                if (r.id == p.id)
+                    return &r;
+            return nullptr;
+        };
+
+        if (p.down) {
+            if (PointerRoute* stale = find()) {
+                PointerRoute route = *stale;
+                std::erase_if(pointers_, [&](const PointerRoute& r) { return r.id == p.id; });
+                Release(route, at, p.position, false);
+            }
+            GameObject* hit = Raycast(engine, at);
+            PointerRoute route;
+            route.id = p.id;
+            route.pressPosition = at;
+            route.lastPosition = at;
+            GameObject* press = FindHandler<PointerDownHandler>(hit);
+            if (!press)
+                press = FindHandler<PointerClickHandler>(hit);
+            if (!press)
+                press = FindHandler<PointerUpHandler>(hit);
+            if (press && Blocked(*press))
+                press = nullptr;
+            GameObject* drag = FindDragHandler(hit);
+            if (drag && Blocked(*drag))
+                drag = nullptr;
+            route.press = press;
+            route.drag = drag;
+            if (press)
+                if (auto* s = press->GetComponent<Selectable>()) {
+                    s->AddPress();
+                    route.pressedSelectable = s;
+                }
+            pointers_.push_back(route);
+
+            PointerEventData data;
+            data.pointerId = p.id;
+            data.position = at;
+            data.pressPosition = at;
+            data.screenPosition = p.position;
+            data.pointerPress = press;
+            data.hovered = hit;
+            Send<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+        }
+
+        if (PointerRoute* route = find()) {
+            const Vec2 delta = at - route->lastPosition;
+            PointerEventData data;
+            data.pointerId = p.id;
+            data.position = at;
+            data.pressPosition = route->pressPosition;
+            data.delta = delta;
+            data.screenPosition = p.position;
+            data.pointerPress = route->press;
+            if (!route->dragging && route->drag &&
+                Vec2::Distance(at, route->pressPosition) >= kDragThreshold) {
+                route->dragging = true;
+                data.dragging = true;
+                GameObject* dragObject = route->drag.get();
+                Send<BeginDragHandler>(dragObject,
+                                       [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+                route = find();
+                if (route && route->press && route->press.get() != dragObject) {
+                    // The drag takes the pointer over: the pressed object lets go, no click.
+                    GameObject* pressed = route->press.get();
+                    route->press.reset();
+                    if (auto* s = dynamic_cast<Selectable*>(route->pressedSelectable.get()))
+                        s->RemovePress();
+                    route->pressedSelectable.reset();
+                    data.pointerPress = nullptr;
+                    Send<PointerUpHandler>(pressed,
+                                           [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+                    route = find();
+                }
+            }
+            if (route && route->dragging && (delta.x != 0.0f || delta.y != 0.0f)) {
+                data.dragging = true;
+                Send<DragHandler>(route->drag.get(), [&](DragHandler& h) { h.OnDrag(data); });
+                route = find();
+            }
+            if (route)
+                route->lastPosition = at;
+            if (route && p.up) {
+                PointerRoute done = *route;
+                std::erase_if(pointers_, [&](const PointerRoute& r) { return r.id == p.id; });
+                const GameObject* over = FindHandler<PointerClickHandler>(Raycast(engine, at));
+                Release(done, at, p.position, over && over == done.press.get());
+            }
+        }
+
+        if (p.wheel.x != 0.0f || p.wheel.y != 0.0f) {
+            PointerEventData data;
+            data.pointerId = p.id;
+            data.position = at;
+            data.screenPosition = p.position;
+            data.scrollDelta = p.wheel;
+            GameObject* hit = Raycast(engine, at);
+            data.hovered = hit;
+            Send<ScrollHandler>(FindHandler<ScrollHandler>(hit),
+                                [&](ScrollHandler& h) { h.OnScroll(data); });
+        }
+    }
+}
+
+void UiSystem::Release(PointerRoute& route, Vec2 position, Vec2 screen, bool overPress) {
+    PointerEventData data;
+    data.pointerId = route.id;
+    data.position = position;
+    data.pressPosition = route.pressPosition;
+    data.screenPosition = screen;
+    data.pointerPress = route.press;
+    data.dragging = route.dragging;
+    if (auto* s = dynamic_cast<Selectable*>(route.pressedSelectable.get()))
+        s->RemovePress();
+    if (route.dragging)
+        Send<EndDragHandler>(route.drag.get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
+    GameObject* press = route.press.get();
+    Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    if (overPress && route.press)
+        Send<PointerClickHandler>(route.press.get(),
+                                  [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void UiSystem::LateUpdate(Engine& engine) {
+    const float dt = static_cast<float>(engine.clocks().unscaledDeltaTime);
+    auto step = [dt](GameObject& o) {
+        for (auto& c : o.components()) {
+            Component* comp = c.get();
+            if (!comp->isActiveAndEnabled())
+                continue;
+            if (auto* text = dynamic_cast<Text*>(comp))
+                text->AdvanceEntry(dt);
+            else if (auto* scroll = dynamic_cast<ScrollRect*>(comp))
+                scroll->Advance(dt);
+            if (auto* selectable = dynamic_cast<Selectable*>(comp))
+                selectable->ApplyTint();
+        }
+    };
+    for (Canvas* c : CanvasesInDrawOrder(engine)) {
+        Ref<GameObject> root(&c->gameObject());
+        Walk(*root, step);
+    }
+}
+
+void UiSystem::DrawCanvases(Engine& engine, Painter& painter) {
+    const Vec2 output = painter.outputSize();
+    UiDrawContext context{painter, Viewport::Letterbox(output), Canvas::PixelsPerUnit(output)};
+    std::vector<Drawn> drawn;
+    for (Canvas* c : CanvasesInDrawOrder(engine)) {
+        drawn.clear();
+        Collect(c->gameObject(), std::nullopt, drawn);
+        std::optional<Rect> current;
+        for (const Drawn& d : drawn) {
+            if (d.clip != current) {
+                current = d.clip;
+                if (current) {
+                    const Rect px = context.ToPixels(*current);
+                    painter.SetClip(&px);
+                } else {
+                    painter.SetClip(nullptr);
+                }
+            }
+            d.graphic->DrawUi(context);
+        }
+        if (current)
+            painter.SetClip(nullptr);
+    }
+}
+
+}  // namespace engine

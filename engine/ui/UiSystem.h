@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Painter;
+
+// Runs the UI: in PollInput (register it after the window and device services, so that this
+// frame's pointers are in) it lays out every canvas and routes pointers to the pointer handlers
+// (see PointerEvents.h); in LateUpdate it advances text entry animations, scroll views and
+// widget tints. Pointers are read from the engine's input state in window coordinates and
+// mapped through the letter-box of Viewport::windowSize() into canvas units.
+//
+// Timing: a press handled in PollInput is seen by behaviours' Update in the same frame, so a
+// press-and-hold button gets its down, then its first held frame, in the frame of the press.
+class UiSystem final : public EngineService {
+  public:
+    static constexpr float kDragThreshold = 10.0f;  // canvas units
+
+    void PollInput(Engine& engine) override;
+    void LateUpdate(Engine& engine) override;
+
+    // Root canvases of `engine` in drawing order.
+    static std::vector<Canvas*> CanvasesInDrawOrder(Engine& engine);
+    // Lays out every canvas (RectTransform::ApplyLayout, slider visuals).
+    static void Layout(Engine& engine);
+    // The topmost raycast target under a canvas point, in drawing order, or nullptr.
+    static GameObject* Raycast(Engine& engine, Vec2 canvasPoint);
+    // Draws every canvas into the letter-box of the painter's output.
+    static void DrawCanvases(Engine& engine, Painter& painter);
+
+    // Pointers currently pressing something.
+    size_t activePointerCount() const { return pointers_.size(); }
+
+  private:
+    struct PointerRoute {
+        int64_t id = 0;
+        Ref<GameObject> press;  // got the down; gets the up
+        Ref<GameObject> clickTarget;
+        Ref<GameObject> drag;
+        Ref<Component> pressedSelectable;
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        bool dragging = false;
+    };
+
+    void RoutePointers(Engine& engine);
+    void Release(PointerRoute& route, Vec2 position, Vec2 screen, bool overPress);
+
+    std::vector<PointerRoute> pointers_;
+};
+
+}  // namespace engine

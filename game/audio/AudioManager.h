@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "game/audio/AudioKeys.h"
+#include "game/audio/AudioRecords.h"
+
+namespace game {
+
+// All sound of the game: music, effects and voices by key. The first manager created becomes
+// `instance` and lives for the rest of the run; a manager created while one exists destroys
+// its own object and changes nothing. Each record owns one channel, so a sound never overlaps
+// itself: playing it again restarts it. A key no record has does nothing and reports nothing.
+class AudioManager final : public engine::Behaviour {
+  public:
+    std::vector<BGM> BGMs;
+    std::vector<SFX> SFXs;
+    std::vector<VOX> VOXs;
+
+    static AudioManager* instance;
+
+    // Stops all music, then plays the music of `key` from its beginning.
+    void PlayBGM(std::string_view key);
+    void PlaySFX(std::string_view key);
+    void PlayVOX(std::string_view key);
+    // Stops the music of `key` and the effect of `key`, where there are such records.
+    void StopName(std::string_view key);
+    // Stops every music channel.
+    void StopAll();
+    // Music volume to 0, channels playing on.
+    void MuteAll();
+    // Music volume to 0.5, whatever the record's own volume.
+    void UnMuteAll();
+    bool IsSFXPlaying(std::string_view key) const;
+    bool IsBGMPlaying(std::string_view key) const;
+
+  protected:
+    // The creation algorithm: claim `instance` (or destroy this copy), then give every record
+    // its channel.
+    void Awake() override;
+    // Before the first frame: master volume to 1.
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    bool IsInstance() const { return instance == this; }
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/content/AudioManagerTemplate.h"
+
+#include <vector>
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/EnumTraits.h"
+#include "game/core/ZorlinRules.h"
+
+namespace game {
+namespace {
+
+// Loads a key's clip; keys whose file is missing go on `missing`.
+engine::AudioClip ClipOf(engine::AudioService& audio, std::string_view key,
+                         std::vector<std::string>& missing) {
+    const std::string path = AudioClipPath(key);
+    engine::AudioClip clip = audio.LoadClip(path);
+    if (!clip.valid() && audio.FirstReportOf(path))
+        missing.push_back(path);
+    return clip;
+}
+
+}  // namespace
+
+std::string AudioClipPath(std::string_view key) {
+    return "audio/" + std::string(key) + ".wav";
+}
+
+void FillAudioCatalogue(engine::Engine& engine, AudioManager& manager) {
+    engine::AudioService& audio = engine::AudioService::Of(engine);
+    std::vector<std::string> missing;
+
+    manager.BGMs.clear();
+    for (std::string_view key : BGMS::All) {
+        BGM r;
+        r.name = std::string(key);
+        r.clip = ClipOf(audio, key, missing);
+        manager.BGMs.push_back(std::move(r));
+    }
+
+    manager.SFXs.clear();
+    std::vector<std::string> sfxKeys(SFXS::All.begin(), SFXS::All.end());
+    for (int32_t v = 0; v < EnumCount<Enums::ZorlinName>; ++v) {
+        const auto zorlin = static_cast<Enums::ZorlinName>(v);
+        if (IsRealCharacter(zorlin))
+            sfxKeys.push_back(SFXS::Special(zorlin));
+    }
+    for (const std::string& key : sfxKeys) {
+        SFX r;
+        r.name = key;
+        r.clip = ClipOf(audio, key, missing);
+        manager.SFXs.push_back(std::move(r));
+    }
+
+    manager.VOXs.clear();
+    for (std::string_view key : VOXS::All) {
+        VOX r;
+        r.name = std::string(key);
+        r.clip = ClipOf(audio, key, missing);
+        manager.VOXs.push_back(std::move(r));
+    }
+
+    if (!missing.empty()) {
+        std::string line = std::to_string(missing.size()) + " sound clips missing, left silent:";
+        for (const std::string& path : missing)
+            line += " " + path;
+        engine::Log::Warning(line);
+    }
+}
+
+engine::GameObject* BuildAudioManager(engine::Engine& engine) {
+    // The catalogue must be in place before the manager's creation hook runs.
+    engine::Engine::ConstructionScope scope(engine);
+    engine::GameObject* object = engine.CreateObject("AudioManager");
+    auto* manager = object->AddComponent<AudioManager>();
+    FillAudioCatalogue(engine, *manager);
+    return object;
+}
+
+void RegisterAudioManagerTemplate(engine::Engine& engine) {
+    engine.content().RegisterTemplate(std::string(kAudioManagerTemplate), &BuildAudioManager);
+}
+
+}  // namespace game

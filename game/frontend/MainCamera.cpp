@@ -1,0 +1,14 @@
+#include "game/frontend/MainCamera.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+engine::GameObject* MainCameraObject() {
+    if (engine::Camera* camera = engine::Camera::main())
+        return &camera->gameObject();
+    return engine::FindWithTag("MainCamera");
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/frontend/parallaxx.h"
+
+#include "game/frontend/MainCamera.h"
+
+namespace game {
+
+void parallaxx::Start() {
+    cam = MainCameraObject();
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+
+// The hub of one fight: reads the match's choices from the stored settings, builds the stage,
+// dresses and seats the two fighters, greets the players, then every frame refreshes texts and
+// gauges, charges the special gauges by missing health, tests for the end of the match and maps
+// keyboard and game pad onto the fighters. Everything that steers a fighter goes through here.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/core/Enums.h"
+#include "game/match/PromptMessage.h"
+
+namespace engine {
+class Camera;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class YourZorlin;
+
+class GameController : public engine::Behaviour {
+  public:
+    float force = 5.9f;  // hop speed
+    int maxKill = 1;     // kills needed to win a versus match
+    // Mode of the current match; outlives the scene.
+    static Enums::GameMode gameMode;
+    // Flies killed in the current co-op run.
+    static int LangawKills;
+    engine::Ref<YourZorlin> WingleOne, WingleTwo;
+    engine::Ref<engine::Text> LeftKillsText, RightKillsText;
+    bool WingleOneWins = false, WingleTwoWins = false;
+    bool WingleCoopLose = false;
+    engine::Ref<engine::Text> SpecialCounter1, SpecialCounter2;
+    engine::Ref<engine::Text> MainText, SubText;
+    engine::Ref<engine::Text> FinisherIDText;
+    engine::Ref<engine::Text> SmashText1, SmashText2;
+    engine::Ref<engine::GameObject> SpeedLine;
+    engine::Ref<engine::Image> ProfilePic1, ProfilePic2;  // each carries the seat's special button
+    engine::Ref<engine::GameObject> GameEnd;
+    engine::Ref<engine::Camera> cameraMain;
+    engine::Ref<engine::GameObject> dangerPanel;
+    engine::Ref<engine::GameObject> Buttons1Panel1, Buttons1Panel2;  // seat one: corner, middle
+    engine::Ref<engine::GameObject> Buttons2Panel1, Buttons2Panel2;  // seat two: corner, middle
+    float finisherIDDuration = 0.0f;
+    // Computer strength of the current match (a Difficulty value); outlives the scene.
+    static int difficulty;
+    float specialChargeSpeed = 0.0f;
+    bool isWingleOneAI = false, isWingleTwoAI = false;
+    float botSize = 2.0f;
+    bool canAIMove1 = true, canAIMove2 = true;
+    std::vector<engine::Ref<engine::GameObject>> killers;
+    bool toCharge = false, AIMood1 = false, AIMood2 = false, AIDash = false, AIDashLocked = false,
+         DashRight = false, AIWarning = false;
+
+    // --- fighter operations; dir is +1 for left, -1 for right
+    void OneLeft();
+    void OneRight();
+    void TwoLeft();
+    void TwoRight();
+    void OneLeftBtn();
+    void OneRightBtn();
+    void TwoLeftBtn();
+    void TwoRightBtn();
+    void OneBreak();
+    void TwoBreak();
+    void OneRelease();
+    void TwoRelease();
+    void JumpTowards(YourZorlin* fighter, int dir);
+    void Break(YourZorlin* fighter);
+    void MoveRelease(YourZorlin* fighter);
+
+    // --- specials and characters
+    void UseSpecial1();
+    void UseSpecial2();
+    void RandomZorlins(YourZorlin* fighter);
+    void SpecialGradualIncrease(YourZorlin* fighter);
+    // A seat may fire: its gauge is full and its fighter is not dead.
+    static bool IsReady(const YourZorlin* fighter);
+
+    // --- message routines; start them on the caller's own object
+    engine::Routine SetMessage(std::string main, std::string sub);
+    engine::Routine SetRandomDeadMessage(PromptMessage theMessage, std::string theDead);
+    engine::Routine SetFinishMessageRoutine(std::string message, int BP);
+    engine::Routine SetPowerupMessageRoutine(std::string message);
+    engine::Routine SetSMASHMessageRoutine(int who, std::string message);
+    engine::Routine SetRandomReadyMessage(PromptMessage theMessage);
+    engine::Routine SetRandomCoopMessage(PromptMessage theMessage);
+    void RandomWinMessage(Enums::ZorlinName winner);
+
+    // --- result routines: wait 3 s, store the result, load the result scene
+    engine::Routine GoToResult(engine::Ref<YourZorlin> winnerZorlin, int winnerPlayer);
+    engine::Routine GoToResultCoop(Enums::ZorlinName naiwan, int score);
+    engine::Routine GoToResultSurvival(Enums::ZorlinName naiwan, int score);
+
+    // --- set-up, run once from the start sequence
+    void InitializeStuff();
+    void GetGameMode();
+    void GetDifficulty();
+    void PlayBGMs();
+    void ChangeFace();
+    void GetMaxKillGoal();
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void EndTests();
+    void MapKeyboardAndGamePad();
+    void RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
+    void DevKill(YourZorlin* fighter);
+    void DressFighter(YourZorlin* fighter);
+    void ReShow(engine::Text* text);
+};
+
+}  // namespace game

@@ -1,0 +1,226 @@
+#include "engine/input/sdl/SdlInputDevices.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode sc, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = sc;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event PadButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = pad;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event PadRemoved(SDL_JoystickID pad) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = pad;
+    return e;
+}
+
+// Each case starts with no pads known and a fresh state.
+class SdlInput : public ::testing::Test {
+  protected:
+    void SetUp() override { ShutdownSdlInputDevices(); }
+    void TearDown() override { ShutdownSdlInputDevices(); }
+    void Feed(const SDL_Event& e) { HandleSdlInputEvent(e, state); }
+    InputState state;
+};
+
+struct KeyCase {
+    SDL_Scancode scancode;
+    Key key;
+};
+
+class SdlKeys : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeys, ScancodesBecomeKeys) {
+    Feed(KeyEvent(SDL_KEYDOWN, GetParam().scancode));
+    EXPECT_TRUE(state.GetKeyDown(GetParam().key)) << KeyName(GetParam().key);
+    Feed(KeyEvent(SDL_KEYUP, GetParam().scancode));
+    EXPECT_FALSE(state.GetKey(GetParam().key));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SdlKeys,
+    ::testing::Values(KeyCase{SDL_SCANCODE_A, Key::kA}, KeyCase{SDL_SCANCODE_Z, Key::kZ},
+                      KeyCase{SDL_SCANCODE_J, Key::kJ}, KeyCase{SDL_SCANCODE_0, Key::k0},
+                      KeyCase{SDL_SCANCODE_1, Key::k1}, KeyCase{SDL_SCANCODE_9, Key::k9},
+                      KeyCase{SDL_SCANCODE_SPACE, Key::kSpace},
+                      KeyCase{SDL_SCANCODE_KP_ENTER, Key::kReturn},
+                      KeyCase{SDL_SCANCODE_F1, Key::kF1}, KeyCase{SDL_SCANCODE_F12, Key::kF12},
+                      KeyCase{SDL_SCANCODE_LEFT, Key::kLeft}, KeyCase{SDL_SCANCODE_UP, Key::kUp},
+                      KeyCase{SDL_SCANCODE_RSHIFT, Key::kRightShift},
+                      KeyCase{SDL_SCANCODE_LALT, Key::kLeftAlt},
+                      KeyCase{SDL_SCANCODE_EQUALS, Key::kEquals}));
+
+TEST_F(SdlInput, KeyRepeatIsNoNewPress) {
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
+    state.BeginFrame();
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D, true));
+    EXPECT_TRUE(state.GetKey(Key::kD));
+    EXPECT_FALSE(state.GetKeyDown(Key::kD));
+}
+
+TEST_F(SdlInput, TheLeftMouseButtonIsPointerMinusOne) {
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(state.pointers().empty()) << "other buttons press nothing";
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    EXPECT_TRUE(state.pointers().empty()) << "mouse events made up from touches are dropped";
+
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 30;
+    move.motion.y = 40;
+    Feed(move);
+    ASSERT_EQ(state.pointers().size(), 1u);
+    const Pointer& p = state.pointers()[0];
+    EXPECT_EQ(p.id, -1);
+    EXPECT_TRUE(p.down && p.held);
+    EXPECT_EQ(p.position, Vec2(30, 40));
+    Feed(MouseButton(SDL_MOUSEBUTTONUP, 31, 41));
+    EXPECT_TRUE(state.pointers()[0].up);
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2.0f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Feed(wheel);
+    EXPECT_EQ(state.pointers()[0].wheel, Vec2(0, -2));
+}
+
+TEST_F(SdlInput, FingersArePointersInWindowPixels) {
+    SetSdlTouchWindowSize(1000, 500);
+    Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.2f));
+    Feed(Finger(SDL_FINGERMOTION, 7, 0.25f, 1.0f));
+    ASSERT_EQ(state.pointers().size(), 2u);
+    EXPECT_EQ(state.pointers()[0].id, 7);
+    EXPECT_EQ(state.pointers()[0].position, Vec2(250, 500));
+    EXPECT_EQ(state.pointers()[1].position, Vec2(100, 100));
+    Feed(Finger(SDL_FINGERUP, 8, 0.1f, 0.2f));
+    EXPECT_TRUE(state.pointers()[1].up);
+    EXPECT_TRUE(state.pointers()[0].held) << "the other finger stays down";
+
+    SDL_Event fromMouse = Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f);
+    fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    Feed(fromMouse);
+    EXPECT_EQ(state.pointers().size(), 2u) << "touches made up from the mouse are dropped";
+}
+
+struct ButtonCase {
+    SDL_GameControllerButton button;
+    int number;
+};
+
+class SdlPadButtons : public SdlInput, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(SdlPadButtons, FollowTheGamesNumbering) {
+    Feed(PadButton(3, GetParam().button, true));
+    EXPECT_TRUE(state.GetJoystickButtonDown(GetParam().number));
+    Feed(PadButton(3, GetParam().button, false));
+    EXPECT_TRUE(state.GetJoystickButtonUp(GetParam().number));
+    EXPECT_FALSE(state.GetJoystickButton(GetParam().number));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SdlPadButtons,
+                         ::testing::Values(ButtonCase{SDL_CONTROLLER_BUTTON_A, 0},
+                                           ButtonCase{SDL_CONTROLLER_BUTTON_B, 1},
+                                           ButtonCase{SDL_CONTROLLER_BUTTON_X, 2},
+                                           ButtonCase{SDL_CONTROLLER_BUTTON_Y, 3},
+                                           ButtonCase{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+                                           ButtonCase{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5}));
+
+TEST_F(SdlInput, SeveralPadsFeedOneStateAndAPulledPadLetsGo) {
+    Feed(PadButton(1, SDL_CONTROLLER_BUTTON_A, true));
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_A, true));
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_A, false));
+    EXPECT_TRUE(state.GetJoystickButton(0)) << "pad 1 still holds A";
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_B, true));
+    Feed(PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, -32768));
+
+    Feed(PadRemoved(1));
+    EXPECT_FALSE(state.GetJoystickButton(0));
+    EXPECT_TRUE(state.GetJoystickButton(1)) << "pad 2 is still plugged in";
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), -1.0f);
+    Feed(PadRemoved(2));
+    EXPECT_FALSE(state.GetJoystickButton(1));
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
+}
+
+TEST_F(SdlInput, StickPastTheDeadZoneAndTheDpadOverridesIt) {
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 6000));  // about 0.18: inside the dead zone
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 16384));  // half way: rescaled past the zone
+    EXPECT_NEAR(state.GetAxis("DPAD_H"), (0.5f - kStickDeadZone) / (1.0f - kStickDeadZone), 1e-3);
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 0));
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, -32768));  // SDL's up is negative
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), 1.0f);
+
+    Feed(PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), -1.0f);
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), 0.0f) << "the d-pad decides both axes";
+    EXPECT_FALSE(state.GetJoystickButton(0)) << "d-pad directions are not buttons";
+    Feed(PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), 1.0f) << "back to the stick";
+
+    Feed(PadAxis(2, SDL_CONTROLLER_AXIS_LEFTY, 32767));  // a second pad, fully down
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), 1.0f) << "an equal push does not take over";
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, -8000));
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), -1.0f) << "the pad pushed furthest decides";
+}
+
+TEST_F(SdlInput, UnrelatedEventsChangeNothing) {
+    SDL_Event e{};
+    e.type = SDL_JOYBUTTONDOWN;  // raw joystick events duplicate the controller ones
+    e.jbutton.button = 0;
+    Feed(e);
+    e.type = SDL_WINDOWEVENT;
+    Feed(e);
+    EXPECT_FALSE(state.anyKeyDown());
+    EXPECT_TRUE(state.pointers().empty());
+}
+
+}  // namespace
+}  // namespace engine

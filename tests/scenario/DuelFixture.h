@@ -1,0 +1,190 @@
+#pragma once
+
+// A minimal duel, built headless on the real engine and Box2D: a camera, the match controller
+// with its references, two fighters facing each other and the four button panels. Tests set the
+// stored choices first, build, then step 1/60 s frames.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Settings.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/AudioManagerTemplate.h"
+#include "game/content/GameContent.h"
+#include "game/core/Prefs.h"
+#include "game/core/StaticState.h"
+#include "game/fighters/YourZorlin.h"
+#include "game/match/GameController.h"
+#include "game/match/References.h"
+
+namespace game::test {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Feeds the keys a test asks for into the frame's input, as a device would.
+class KeyFeed final : public engine::EngineService {
+  public:
+    void PollInput(engine::Engine& e) override {
+        for (engine::Key k : down)
+            e.input().PressKey(k);
+        for (engine::Key k : up)
+            e.input().ReleaseKey(k);
+        down.clear();
+        up.clear();
+    }
+    std::vector<engine::Key> down, up;
+};
+
+class DuelFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetAllStatics();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("sz-duel-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dataDir_);
+        engine::DataFolder::Set(dataDir_.string());
+        engine::Settings::Reopen();
+        engine::Settings::DeleteAll();
+        Pref(Prefs::GAMEMODEint, 1);
+        Pref(Prefs::KILLGOALint, 0);
+        Pref(Prefs::PLAYER1isHOOMAN, 1);
+        Pref(Prefs::PLAYER2isHOOMAN, 1);
+        Pref(Prefs::WINGLEONEint, 0);
+        Pref(Prefs::WINGLETWOint, 3);
+        Pref(Prefs::STAGEtype, 0);
+        previousSink_ = engine::Log::SetSink(
+            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
+    }
+
+    void TearDown() override {
+        engine::Log::SetSink(previousSink_);
+        ResetAllStatics();
+        engine::DataFolder::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
+    static int Stored(const char* key, int fallback = -12345) {
+        return engine::Settings::GetInt(key, fallback);
+    }
+
+    // Builds the duel and runs its first frame (every Start, the match set-up).
+    void Build() {
+        engine::AudioService::Install(engine, false);
+        keys_ = engine.AddService(std::make_unique<KeyFeed>());
+        RegisterGameContent(engine);
+        engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
+        ASSERT_TRUE(engine.LoadSceneNow("DuelTest"));
+        Step();
+    }
+
+    // One frame; keys listed go down (or up) at its start.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine.RunFrame(kFrame);
+    }
+    void Down(engine::Key key) { keys_->down.push_back(key); }
+    void Up(engine::Key key) { keys_->up.push_back(key); }
+
+    // Ends the invincibility every fighter starts with, so contacts count.
+    void Vulnerable() {
+        one->invincibilityDuration = 0.0f;
+        two->invincibilityDuration = 0.0f;
+        Step();
+    }
+
+    // Takes a fighter out of the flight model's way: no gravity, no motion, upright.
+    static void Park(YourZorlin* f, engine::Vec2 at) {
+        f->transform().SetPosition(engine::Vec3{at, 0.0f});
+        f->transform().SetRotation(0.0f);
+        f->body()->SetGravityScale(0.0f);
+        f->body()->SetVelocity({0.0f, 0.0f});
+        f->body()->SetDrag(0.0f);
+    }
+
+    bool Logged(std::string_view text) const {
+        for (const auto& l : log)
+            if (l.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    size_t Count(std::string_view name) const {
+        size_t n = 0;
+        for (const auto& o : engine.scene().objects())
+            if (o->name == name && !o->isDestroyPending())
+                ++n;
+        return n;
+    }
+
+    float bounciness = 1.0f;  // fighters' collider material; elastic unless a test says
+    engine::Engine engine{42};
+    GameController* gc = nullptr;
+    YourZorlin* one = nullptr;
+    YourZorlin* two = nullptr;
+    engine::GameObject* panels[4] = {};  // seat one corner, middle; seat two corner, middle
+    std::vector<std::string> log;
+
+  private:
+    YourZorlin* MakeFighter(engine::Engine& e, const char* name, float x) {
+        engine::GameObject* o = e.CreateObject(name);
+        o->tag = "Player";
+        o->transform().localPosition = {x, 0.0f, 0.0f};
+        o->AddComponent<engine::Rigidbody2D>();
+        auto* c = o->AddComponent<engine::CircleCollider2D>();
+        c->SetRadius(0.5f);
+        c->SetBounciness(bounciness);
+        c->SetFriction(0.0f);
+        auto* z = o->AddComponent<YourZorlin>();
+        z->Aura = e.CreateObject("AURA", o);
+        z->YouIndicator = e.CreateObject("YouIndicator", o);
+        e.CreateObject("SUPERTORVAN", o);
+        return z;
+    }
+
+    void Populate(engine::Engine& e) {
+        if (!AudioManager::instance)
+            e.Instantiate(kAudioManagerTemplate);
+        engine::GameObject* camera = e.CreateObject("Main Camera");
+        camera->tag = "MainCamera";
+        engine::GameObject* hub = e.CreateObject("GameController");
+        gc = hub->AddComponent<GameController>();
+        hub->AddComponent<References>()->m_GameController = gc;
+        one = MakeFighter(e, "Wingle1", -3.0f);
+        two = MakeFighter(e, "Wingle2", 3.0f);
+        one->otherZorlin = two;
+        two->otherZorlin = one;
+        gc->WingleOne = one;
+        gc->WingleTwo = two;
+        const char* names[4] = {"Buttons1Panel1", "Buttons1Panel2", "Buttons2Panel1",
+                                "Buttons2Panel2"};
+        for (int i = 0; i < 4; ++i)
+            panels[i] = e.CreateObject(names[i]);
+        gc->Buttons1Panel1 = panels[0];
+        gc->Buttons1Panel2 = panels[1];
+        gc->Buttons2Panel1 = panels[2];
+        gc->Buttons2Panel2 = panels[3];
+    }
+
+    std::filesystem::path dataDir_;
+    engine::Log::Sink previousSink_;
+    KeyFeed* keys_ = nullptr;
+};
+
+}  // namespace game::test
