@@ -5,6 +5,8 @@
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/FighterContent.h"
+#include "game/content/CreatureTemplates.h"
+#include "game/content/SkillObjectTemplates.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterAudioManagerTemplate(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
+    RegisterSkillObjectTemplates(engine);
+    RegisterCreatureTemplates(engine);
 }
 
 }  // namespace game

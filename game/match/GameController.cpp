@@ -20,6 +20,7 @@
 #include "game/core/Tags.h"
 #include "game/core/ZorlinRules.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/match/ComputerOpponent.h"
 #include "game/match/Presentation.h"
 #include "game/match/ProgressLink.h"
 #include "game/match/Sound.h"
@@ -302,7 +303,7 @@ void GameController::Start() {
         StartRoutine(SetRandomReadyMessage(PromptMessage::GetRandomReadyMessages()));
     }
 
-    // The computer opponent's background routines start here once it exists.
+    ComputerOpponent::StartBackgroundRoutines(*this);
 
     GetDifficulty();
     progress::SaveGame();
@@ -488,7 +489,11 @@ void GameController::Update() {
 
     MapKeyboardAndGamePad();
 
-    // The computer opponent's decision routines start here once it exists.
+    // The tutorial's own rule set for seat two lives with the tutorial opponent.
+    if (isWingleOneAI && canAIMove1)
+        StartRoutine(ComputerOpponent::AIver2(this, WingleOne));
+    if (isWingleTwoAI && canAIMove2 && !TutorialManager::isTutorial)
+        StartRoutine(ComputerOpponent::AIver2(this, WingleTwo));
 }
 
 void GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,

@@ -1,0 +1,54 @@
+#include "game/content/TemplateParts.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game::parts {
+
+engine::GameObject* Sprite(engine::Engine& engine, std::string name, std::string_view picture,
+                           engine::Vec2 size, int order) {
+    engine::GameObject* object = engine.CreateObject(std::move(name));
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>(std::string(picture));
+    sprite->size = size;
+    sprite->sortingOrder = order;
+    return object;
+}
+
+engine::Rigidbody2D* Body(engine::GameObject* object, const BodySpec& spec) {
+    auto* rb = object->AddComponent<engine::Rigidbody2D>();
+    rb->SetBodyType(spec.type);
+    rb->SetGravityScale(spec.gravityScale);
+    rb->SetMass(spec.mass);
+    rb->SetDrag(spec.drag);
+    rb->SetFreezeRotation(spec.freezeRotation);
+    rb->SetBullet(spec.bullet);
+    return rb;
+}
+
+engine::CircleCollider2D* Circle(engine::GameObject* object, float radius, bool trigger,
+                                 engine::Vec2 offset) {
+    auto* c = object->AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(radius);
+    c->SetTrigger(trigger);
+    c->SetOffset(offset);
+    return c;
+}
+
+engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vec2 size, bool trigger,
+                           engine::Vec2 offset) {
+    auto* c = object->AddComponent<engine::BoxCollider2D>();
+    c->SetSize(size);
+    c->SetTrigger(trigger);
+    c->SetOffset(offset);
+    return c;
+}
+
+void OnLayer(engine::Engine& engine, engine::GameObject* object, std::string_view layer) {
+    const int index = engine.physics().layers().NameToLayer(layer);
+    if (index >= 0)
+        object->layer = index;
+}
+
+}  // namespace game::parts

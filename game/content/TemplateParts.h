@@ -1,0 +1,47 @@
+#pragma once
+
+// Small building blocks shared by the template builders: a root object with its picture, a
+// body, colliders and layers by name.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Vec.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class CircleCollider2D;
+class BoxCollider2D;
+}  // namespace engine
+
+namespace game::parts {
+
+// Drawing order of skill objects and creatures: above fighters' trails, below the UI.
+inline constexpr int kEffectOrder = 5;
+inline constexpr int kCreatureOrder = 3;
+
+// A new object showing the picture at `picture`, `size` world units large.
+engine::GameObject* Sprite(engine::Engine& engine, std::string name, std::string_view picture,
+                           engine::Vec2 size, int order);
+
+struct BodySpec {
+    engine::Rigidbody2D::BodyType type = engine::Rigidbody2D::BodyType::kDynamic;
+    float gravityScale = 1.0f;
+    float mass = 1.0f;
+    float drag = 0.0f;
+    bool freezeRotation = false;
+    bool bullet = false;
+};
+engine::Rigidbody2D* Body(engine::GameObject* object, const BodySpec& spec);
+
+engine::CircleCollider2D* Circle(engine::GameObject* object, float radius, bool trigger = false,
+                                 engine::Vec2 offset = {});
+engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vec2 size, bool trigger = false,
+                           engine::Vec2 offset = {});
+
+// Puts the object on the named physics layer.
+void OnLayer(engine::Engine& engine, engine::GameObject* object, std::string_view layer);
+
+}  // namespace game::parts

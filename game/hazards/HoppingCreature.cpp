@@ -1,0 +1,100 @@
+#include "game/hazards/HoppingCreature.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Layers.h"
+
+namespace game {
+
+namespace {
+// Heights, relative to the creature, of the hazard probes on each side.
+constexpr float kProbeHeights[] = {0.5f, 0.0f, -0.5f, -1.5f};
+}  // namespace
+
+engine::Rigidbody2D* HoppingCreature::body() const {
+    return gameObject().GetComponent<engine::Rigidbody2D>();
+}
+
+void HoppingCreature::Start() {
+    StartRoutine(changeBot(this));
+}
+
+engine::Routine HoppingCreature::changeBot(engine::Ref<HoppingCreature> self) {
+    while (self) {
+        co_await engine::Wait(kSizeCycle);
+        if (!self)
+            co_return;
+        self->botSize = engine::Random::Global().Float(kMinBotSize, kMaxBotSize);
+    }
+}
+
+void HoppingCreature::Update() {
+    if (stunnedDuration > 0.0f) {
+        canMove = false;
+        stunnedDuration -= static_cast<float>(engine::Time::deltaTime());
+    } else {
+        canMove = true;
+    }
+}
+
+void HoppingCreature::FixedUpdate() {
+    engine::Rigidbody2D* rb = body();
+    if (rb) {
+        const engine::Vec2 v = rb->velocity();
+        const float speed = v.Length();
+        if (speed > kSpeedLimitAbove && speed > kSpeedLimit)
+            rb->SetVelocity(v * (kSpeedLimit / speed));
+    }
+
+    auto& physics = engine::Engine::Current().physics();
+    const uint32_t killers = physics.layers().GetMask({Layers::Killer});
+    const uint32_t walls = physics.layers().GetMask({Layers::Wall});
+    const engine::Vec2 at = transform().position().xy();
+
+    bool hazardRight = false, hazardLeft = false;
+    for (float dy : kProbeHeights) {
+        const engine::Vec2 from{at.x, at.y + dy};
+        hazardRight |= physics.Raycast(from, {1.0f, 0.0f}, kHazardProbe, killers).has_value();
+        hazardLeft |= physics.Raycast(from, {-1.0f, 0.0f}, kHazardProbe, killers).has_value();
+    }
+    const bool ceiling = physics.Raycast(at, {0.0f, 1.0f}, kCeilingProbe, walls).has_value();
+    const bool floor = physics.Raycast(at, {0.0f, -1.0f}, botSize, walls).has_value();
+
+    if (ceiling || !canMove)
+        return;
+    // Later reactions replace earlier ones: a hazard on the left wins over one on the right,
+    // and a near floor makes the side a coin toss.
+    enum class Side { kNone, kLeft, kRight } hop = Side::kNone;
+    if (hazardRight)
+        hop = Side::kLeft;
+    if (hazardLeft)
+        hop = Side::kRight;
+    if (floor)
+        hop = engine::Random::Global().Int(0, 1) == 0 ? Side::kLeft : Side::kRight;
+    if (hop == Side::kLeft)
+        TwoLeft();
+    else if (hop == Side::kRight)
+        TwoRight();
+}
+
+void HoppingCreature::TwoLeft() {
+    Hop(kHopTilt, false);
+}
+
+void HoppingCreature::TwoRight() {
+    Hop(-kHopTilt, true);
+}
+
+void HoppingCreature::Hop(float tilt, bool mirrored) {
+    if (gameObject().isDestroyPending())
+        return;
+    transform().SetRotation(tilt);
+    if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true))
+        sprite->flipX = mirrored;
+    if (engine::Rigidbody2D* rb = body())
+        rb->SetVelocity(transform().up() * hopSpeed());
+}
+
+}  // namespace game
