@@ -28,7 +28,12 @@ class SvgRasterCache {
         SDL_Texture* texture = nullptr;
         int width = 0;  // raster size in pixels (glows include their margin)
         int height = 0;
+        int pictureWidth = 0;  // width the picture itself was rasterised at
         uint64_t lastUsedFrame = 0;
+        // Largest width asked for this frame and the previous one: one copy drawn small never
+        // shrinks a raster another copy needs large.
+        int wantedThisFrame = 0;
+        int wantedLastFrame = 0;
     };
 
     explicit SvgRasterCache(SDL_Renderer* renderer) : renderer_(renderer) {}

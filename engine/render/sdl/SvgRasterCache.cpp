@@ -1,0 +1,203 @@
+#include "engine/render/sdl/SvgRasterCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/PictureLibrary.h"
+
+namespace engine {
+namespace {
+
+// Glows: the silhouette sits in the middle of a raster 1.5 times its size, blurred by about a
+// twelfth of its size, at a modest resolution (a blur needs no detail).
+constexpr float kGlowPadding = 0.25f;
+constexpr int kGlowMaxSide = 256;
+
+SDL_Surface* Rasterise(const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw)
+        return nullptr;
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (!raw)
+        return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    return rgba;
+}
+
+// Separable box blur of one channel, run three times (close to a Gaussian).
+void BlurAlpha(std::vector<float>& a, int w, int h, int radius) {
+    if (radius < 1)
+        return;
+    std::vector<float> tmp(a.size());
+    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            float sum = 0.0f;
+            for (int x = -radius; x <= radius; ++x)
+                sum += a[static_cast<size_t>(y * w + std::clamp(x, 0, w - 1))];
+            for (int x = 0; x < w; ++x) {
+                tmp[static_cast<size_t>(y * w + x)] = sum * norm;
+                sum += a[static_cast<size_t>(y * w + std::min(x + radius + 1, w - 1))] -
+                       a[static_cast<size_t>(y * w + std::max(x - radius, 0))];
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            float sum = 0.0f;
+            for (int y = -radius; y <= radius; ++y)
+                sum += tmp[static_cast<size_t>(std::clamp(y, 0, h - 1) * w + x)];
+            for (int y = 0; y < h; ++y) {
+                a[static_cast<size_t>(y * w + x)] = sum * norm;
+                sum += tmp[static_cast<size_t>(std::min(y + radius + 1, h - 1) * w + x)] -
+                       tmp[static_cast<size_t>(std::max(y - radius, 0) * w + x)];
+            }
+        }
+    }
+}
+
+// A white, blurred silhouette of `picture` with a margin around it.
+SDL_Surface* MakeGlow(SDL_Surface* picture) {
+    const int pw = picture->w, ph = picture->h;
+    const int padX = static_cast<int>(std::ceil(pw * kGlowPadding));
+    const int padY = static_cast<int>(std::ceil(ph * kGlowPadding));
+    const int w = pw + 2 * padX, h = ph + 2 * padY;
+    std::vector<float> alpha(static_cast<size_t>(w * h), 0.0f);
+    SDL_LockSurface(picture);
+    for (int y = 0; y < ph; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < pw; ++x)
+            alpha[static_cast<size_t>((y + padY) * w + x + padX)] = row[x * 4 + 3] / 255.0f;
+    }
+    SDL_UnlockSurface(picture);
+    BlurAlpha(alpha, w, h, std::max(1, std::min(pw, ph) / 12));
+    SDL_Surface* glow = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!glow)
+        return nullptr;
+    SDL_LockSurface(glow);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<Uint8*>(glow->pixels) + y * glow->pitch;
+        for (int x = 0; x < w; ++x) {
+            // Lift the soft edge so the halo reads clearly around the outline.
+            const float a = std::min(1.0f, alpha[static_cast<size_t>(y * w + x)] * 1.6f);
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = static_cast<Uint8>(std::lround(a * 255.0f));
+        }
+    }
+    SDL_UnlockSurface(glow);
+    return glow;
+}
+
+}  // namespace
+
+SvgRasterCache::~SvgRasterCache() {
+    Clear();
+}
+
+void SvgRasterCache::Clear() {
+    for (auto& [key, e] : entries_)
+        if (e.texture)
+            SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 pixelSize,
+                                                 PictureVariant variant) {
+    if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
+        return nullptr;
+    std::string key(picture);
+    if (variant == PictureVariant::kGlow)
+        key += "#glow";
+    if (failed_.count(key))
+        return nullptr;
+    auto natural = PictureLibrary::NaturalSize(picture);
+    if (!natural) {
+        failed_[key] = true;
+        Log::Warning("Missing picture: " + std::string(picture));
+        return nullptr;
+    }
+    // One scale for both axes: the picture keeps its proportions, drawing stretches it if asked.
+    float scale = std::max(pixelSize.x / natural->x, pixelSize.y / natural->y);
+    const float maxSide =
+        static_cast<float>(variant == PictureVariant::kGlow ? kGlowMaxSide : kMaxSide);
+    scale = std::min(scale, maxSide / std::max(natural->x, natural->y));
+    int wantW = std::max(1, static_cast<int>(std::ceil(natural->x * scale)));
+
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        Entry& e = it->second;
+        if (e.lastUsedFrame != frame_) {
+            e.wantedLastFrame = e.lastUsedFrame + 1 == frame_ ? e.wantedThisFrame : 0;
+            e.wantedThisFrame = 0;
+        }
+        e.lastUsedFrame = frame_;
+        e.wantedThisFrame = std::max(e.wantedThisFrame, wantW);
+        const float have = static_cast<float>(e.pictureWidth);
+        const float want = static_cast<float>(wantW);
+        const float needed =
+            static_cast<float>(std::max({wantW, e.wantedThisFrame, e.wantedLastFrame}));
+        if (want <= have * kRegrowFactor && needed * kRegrowFactor * kRegrowFactor >= have)
+            return &e;
+    }
+
+    if (it != entries_.end())
+        wantW = std::max(wantW, it->second.wantedThisFrame);
+    const int wantH =
+        std::max(1, static_cast<int>(std::ceil(natural->y * static_cast<float>(wantW) / natural->x)));
+    auto source = PictureLibrary::Source(picture);
+    SDL_Surface* surface = source ? Rasterise(*source, wantW, wantH) : nullptr;
+    if (surface && variant == PictureVariant::kGlow) {
+        SDL_Surface* glow = MakeGlow(surface);
+        SDL_FreeSurface(surface);
+        surface = glow;
+    }
+    if (!surface) {
+        failed_[key] = true;
+        Log::Warning("Cannot rasterise picture " + std::string(picture) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning("Cannot make a texture of " + std::string(picture) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++rasterCount_;
+    Entry& e = entries_[key];
+    if (e.texture)
+        SDL_DestroyTexture(e.texture);
+    e.texture = texture;
+    e.width = w;
+    e.height = h;
+    e.pictureWidth = wantW;
+    if (e.lastUsedFrame != frame_)
+        e.wantedThisFrame = 0;
+    e.lastUsedFrame = frame_;
+    e.wantedThisFrame = std::max(e.wantedThisFrame, wantW);
+    return &e;
+}
+
+void SvgRasterCache::NextFrame() {
+    ++frame_;
+}
+
+void SvgRasterCache::Trim(uint64_t frames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsedFrame > frames) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Text for the SDL painter: TTF fonts opened per pixel size, each line rendered once to a white
+// texture and tinted when drawn; lines not drawn for a few seconds are freed. The default font is
+// the game's own ("fonts/Default.ttf", bold "fonts/Default-Bold.ttf") when it ships one, else
+// DejaVu Sans from the system.
+class TextCache {
+  public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    void Draw(std::string_view text, const TextStyle& style, const Rect& box);
+    void NextFrame();
+
+    // Splits at "\r\n", "\n" and "\r", then (with a width above 0) wraps at spaces so that no line
+    // is wider than `width` as measured by `measure`; a single word wider than that stays whole.
+    template <class Measure>
+    static std::vector<std::string> BreakLines(std::string_view text, float width,
+                                               Measure measure);
+
+    static std::optional<std::string> DefaultFontPath(bool bold);
+    size_t lineCount() const { return lines_.size(); }
+
+  private:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsedFrame = 0;
+    };
+
+    TTF_Font* Font(std::string_view font, int pixelSize, bool bold);
+    const Line* LineTexture(TTF_Font* font, const std::string& fontKey, const std::string& text);
+
+    SDL_Renderer* renderer_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Line> lines_;
+    std::map<std::string, std::optional<std::string>> fontPaths_;
+    uint64_t frame_ = 0;
+};
+
+template <class Measure>
+std::vector<std::string> TextCache::BreakLines(std::string_view text, float width,
+                                               Measure measure) {
+    std::vector<std::string> out;
+    std::vector<std::string_view> paragraphs;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            paragraphs.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    paragraphs.push_back(text.substr(start));
+    for (std::string_view para : paragraphs) {
+        if (width <= 0.0f || measure(para) <= width) {
+            out.emplace_back(para);
+            continue;
+        }
+        std::string line;
+        size_t pos = 0;
+        while (pos <= para.size()) {
+            size_t space = para.find(' ', pos);
+            if (space == std::string_view::npos)
+                space = para.size();
+            std::string_view word = para.substr(pos, space - pos);
+            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (!line.empty() && measure(candidate) > width) {
+                out.push_back(line);
+                line = std::string(word);
+            } else {
+                line = std::move(candidate);
+            }
+            pos = space + 1;
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace engine
