@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/WavInfo.h"
 #include "engine/core/Log.h"
 
@@ -109,6 +113,11 @@ void SdlMixerAudioBackend::Release(Clip& clip) {
         return;
     Mix_FreeChunk(clip.chunk);  // halts any channel still holding it
     clip.chunk = nullptr;
+#ifdef __GLIBC__
+    // A piece of music is tens of megabytes that glibc would otherwise keep in its heap.
+    if (clip.isLong)
+        malloc_trim(0);
+#endif
 }
 
 bool SdlMixerAudioBackend::IsSounding(ClipId clip) const {

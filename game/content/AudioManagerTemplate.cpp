@@ -63,9 +63,13 @@ void FillAudioCatalogue(engine::Engine& engine, AudioManager& manager) {
     }
 
     if (!missing.empty()) {
+        // One line, however many: a build without generated clips should not flood the log.
+        constexpr size_t kNamed = 8;
         std::string line = std::to_string(missing.size()) + " sound clips missing, left silent:";
-        for (const std::string& path : missing)
-            line += " " + path;
+        for (size_t i = 0; i < missing.size() && i < kNamed; ++i)
+            line += " " + missing[i];
+        if (missing.size() > kNamed)
+            line += " and " + std::to_string(missing.size() - kNamed) + " more";
         engine::Log::Warning(line);
     }
 }

@@ -211,6 +211,17 @@ TEST_F(SdlInput, StickPastTheDeadZoneAndTheDpadOverridesIt) {
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_V"), -1.0f) << "the pad pushed furthest decides";
 }
 
+TEST_F(SdlInput, StartsWithoutPadsAndSurvivesAPadThatCannotOpen) {
+    ASSERT_TRUE(InitSdlInputDevices());
+    EXPECT_EQ(SDL_GameControllerEventState(SDL_QUERY), SDL_ENABLE);
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 99;  // no such device
+    Feed(added);
+    Feed(PadButton(5, SDL_CONTROLLER_BUTTON_Y, true));
+    EXPECT_TRUE(state.GetJoystickButton(3));
+}
+
 TEST_F(SdlInput, UnrelatedEventsChangeNothing) {
     SDL_Event e{};
     e.type = SDL_JOYBUTTONDOWN;  // raw joystick events duplicate the controller ones

@@ -28,12 +28,15 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            BadLine{{"--pref", "=3"}, "KEY=VALUE"},
                                            BadLine{{"--pref", "Difficulty=hard"}, "whole-number"},
                                            BadLine{{"--headless=1"}, "takes no value"},
-                                           BadLine{{"--windowed", "--fullscreen"}, "exclude"}));
+                                           BadLine{{"--windowed", "--fullscreen"}, "exclude"},
+                                           BadLine{{"--input-script"}, "needs a value"},
+                                           BadLine{{"--input-script="}, "needs a file"}));
 
 TEST(CommandLine, ReadsEveryFlagAndKeepsPrefsInOrder) {
-    ParsedCommandLine parsed = ParseCommandLine(
-        {"--headless", "--frames", "600", "--seed=42", "--data-dir", "/tmp/x", "--scene", "Battle",
-         "--pref", "Difficulty=3", "--pref", "Difficulty=-1", "--dump-prefs", "--dev-keys"});
+    ParsedCommandLine parsed =
+        ParseCommandLine({"--headless", "--frames", "600", "--seed=42", "--data-dir", "/tmp/x",
+                          "--scene", "Battle", "--pref", "Difficulty=3", "--pref", "Difficulty=-1",
+                          "--dump-prefs", "--dev-keys", "--input-script", "taps.txt"});
     ASSERT_EQ(parsed.error, "");
     const LaunchOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -43,6 +46,7 @@ TEST(CommandLine, ReadsEveryFlagAndKeepsPrefsInOrder) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.scene, "Battle");
+    EXPECT_EQ(o.inputScript, "taps.txt");
     ASSERT_EQ(o.prefs.size(), 2u);
     EXPECT_EQ(o.prefs[1], (std::pair<std::string, int>{"Difficulty", -1}));
 }
