@@ -4,8 +4,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
-#include "game/content/FighterContent.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/FighterContent.h"
+#include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);
+    RegisterSkillEffectTemplates(engine);
     RegisterCreatureTemplates(engine);
 }
 
