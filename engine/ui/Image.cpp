@@ -43,6 +43,48 @@ Rect Image::pictureRect() const {
     return Rect::FromCenter(r.center(), s);
 }
 
+void Image::DrawSliced(const UiDrawContext& context, const Rect& px, Color tint) const {
+    auto natural = PictureLibrary::NaturalSize(sprite);
+    if (!natural)
+        return;
+    // Borders in output pixels, shrunk together when the rectangle is too small for them.
+    float l = sliceBorder.left * context.pixelsPerUnit,
+          r = sliceBorder.right * context.pixelsPerUnit;
+    float t = sliceBorder.top * context.pixelsPerUnit,
+          b = sliceBorder.bottom * context.pixelsPerUnit;
+    if (l + r > px.width && l + r > 0.0f) {
+        const float k = px.width / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (t + b > px.height && t + b > 0.0f) {
+        const float k = px.height / (t + b);
+        t *= k;
+        b *= k;
+    }
+    const float xs[4] = {px.x, px.x + l, px.x + px.width - r, px.x + px.width};
+    const float ys[4] = {px.y, px.y + t, px.y + px.height - b, px.y + px.height};
+    const float us[4] = {0.0f, sliceBorder.left / natural->x, 1.0f - sliceBorder.right / natural->x,
+                         1.0f};
+    const float vs[4] = {0.0f, sliceBorder.top / natural->y, 1.0f - sliceBorder.bottom / natural->y,
+                         1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
+            if (w <= 0.0f || h <= 0.0f || us[col + 1] <= us[col] || vs[row + 1] <= vs[row])
+                continue;
+            PictureDraw draw;
+            draw.picture = sprite;
+            // Pieces overlap by a hair so no seam shows between them.
+            draw.center = {xs[col] + w * 0.5f, ys[row] + h * 0.5f};
+            draw.size = {w + 0.5f, h + 0.5f};
+            draw.tint = tint;
+            draw.source = {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            context.painter.DrawPicture(draw);
+        }
+    }
+}
+
 void Image::DrawUi(const UiDrawContext& context) const {
     const Color tint = Times(drawColor(), context.multiply);
     if (tint.a <= 0.0f)
@@ -73,6 +115,11 @@ void Image::DrawUi(const UiDrawContext& context) const {
             idx.push_back(i + 1);
         }
         context.painter.DrawTriangles(v, idx, sprite.empty() ? PictureLibrary::kWhite : sprite);
+        return;
+    }
+
+    if (type == Type::kSliced && !sprite.empty()) {
+        DrawSliced(context, px, tint);
         return;
     }
 

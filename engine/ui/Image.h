@@ -10,7 +10,7 @@ namespace engine {
 // panels, portraits, the danger tint. A filled image shows only `fillAmount` of itself.
 class Image final : public Graphic {
   public:
-    enum class Type { kSimple, kFilled };
+    enum class Type { kSimple, kFilled, kSliced };
     enum class FillMethod { kHorizontal, kVertical, kRadial360 };
 
     Image() = default;
@@ -24,12 +24,24 @@ class Image final : public Graphic {
     // the top. Radial: 0 starts at the bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // Sliced images (panels): borders in picture pixels, which are canvas units. Corners keep
+    // their size, edges stretch one way, the middle both ways.
+    struct SliceBorder {
+        float left = 0.0f;
+        float right = 0.0f;
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+    SliceBorder sliceBorder;
     // Keeps the picture's proportions inside the rectangle (centred) instead of stretching it.
     bool preserveAspect = false;
 
     void DrawUi(const UiDrawContext& context) const override;
     // The canvas rectangle the picture actually covers (smaller with preserveAspect).
     Rect pictureRect() const;
+
+  private:
+    void DrawSliced(const UiDrawContext& context, const Rect& pixels, Color tint) const;
 };
 
 }  // namespace engine

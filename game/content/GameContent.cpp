@@ -4,8 +4,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 
@@ -22,6 +24,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSkillObjectTemplates(engine);
     RegisterSkillEffectTemplates(engine);
     RegisterCreatureTemplates(engine);
+    RegisterBattleScene(engine);
+    RegisterShowcaseScene(engine);
 }
 
 }  // namespace game

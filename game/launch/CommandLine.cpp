@@ -108,6 +108,25 @@ const std::map<std::string, Flag>& Flags() {
               o.inputScript = v;
               return std::string();
           }}},
+        {"--screenshot",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--screenshot needs a file");
+              o.screenshot = v;
+              return std::string();
+          }}},
+        {"--size",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              auto x = v.find('x');
+              int w = 0, h = 0;
+              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                  !ParseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+                  return "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + v + "'";
+              o.size = std::make_pair(w, h);
+              return std::string();
+          }}},
         {"--pref",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -180,6 +199,9 @@ std::string CommandLineHelp() {
            "  --frames N                 stop after N frames\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
            "  --input-script FILE        feed scripted key and pointer events at given frames\n"
+           "  --screenshot FILE          after the last frame, draw it to a PNG (works headless)\n"
+           "  --size WxH                 window size, or the screenshot's size (default\n"
+           "                             1920x1080 headless)\n"
            "  --version                  print the version\n"
            "  --help                     print this help\n";
 }

@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::optional<std::string> scene;
     std::optional<long long> frames;
     std::optional<std::string> inputScript;
+    std::optional<std::string> screenshot;
+    std::optional<std::pair<int, int>> size;         // window or off-screen picture, pixels
     std::vector<std::pair<std::string, int>> prefs;  // in the order given
 };
 

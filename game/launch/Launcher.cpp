@@ -11,10 +11,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInputService.h"
+#include "engine/render/NullPainter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Viewport.h"
+#include "engine/render/sdl/SdlPainter.h"
+#include "engine/render/sdl/SdlWindow.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 #include "game/core/LaunchFlags.h"
+#include "game/core/Prefs.h"
+#include "game/match/GameController.h"
 
 namespace game {
 namespace {
@@ -68,6 +76,46 @@ int Launch(const LaunchOptions& options) {
     engine::AudioService::Install(engine, !options.headless);
     if (script)
         engine.AddService(std::make_unique<engine::ScriptedInputService>(std::move(*script)));
+
+    // Presentation: a window that pumps events first, then the UI (pointer routing), then
+    // drawing; headless runs draw nothing, or only the last frame into an off-screen picture.
+    engine::SdlWindow* window = nullptr;
+    engine::RenderSystem* render = nullptr;
+    if (!options.headless) {
+        engine::WindowOptions windowOptions;
+        if (options.size) {
+            windowOptions.width = options.size->first;
+            windowOptions.height = options.size->second;
+        }
+        windowOptions.fullscreen = options.fullscreen;
+        std::string error;
+        auto opened = engine::SdlWindow::Open(windowOptions, &error);
+        if (!opened) {
+            std::fprintf(stderr, "smash-zorlins: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+        window = engine.AddService(std::move(opened));
+        engine.AddService(std::make_unique<engine::UiSystem>());
+        render = engine.AddService(std::make_unique<engine::RenderSystem>(window->CreatePainter()));
+    } else {
+        const int w = options.size ? options.size->first : 1920;
+        const int h = options.size ? options.size->second : 1080;
+        engine::Viewport::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
+        std::unique_ptr<engine::Painter> painter;
+        if (options.screenshot) {
+            painter = engine::SdlPainter::CreateOffscreen(w, h);
+            if (!painter) {
+                std::fprintf(stderr, "smash-zorlins: cannot draw a %dx%d screenshot\n", w, h);
+                return 1;
+            }
+        } else {
+            painter = std::make_unique<engine::NullPainter>(
+                engine::Vec2{static_cast<float>(w), static_cast<float>(h)});
+        }
+        engine.AddService(std::make_unique<engine::UiSystem>());
+        render = engine.AddService(std::make_unique<engine::RenderSystem>(std::move(painter)));
+        render->SetDrawEveryFrame(false);
+    }
     RegisterGameContent(engine);
 
     std::string startScene;
@@ -77,17 +125,25 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
         startScene = *options.scene;
+        // A match started straight from the command line has no stage screen before it to
+        // carry the mode over, so it takes the stored one.
+        GameController::gameMode =
+            static_cast<Enums::GameMode>(engine::Settings::GetInt(Prefs::GAMEMODEint));
     } else if (const std::string* first = engine.content().SceneName(0)) {
         startScene = *first;
     }
     if (!startScene.empty())
         engine.LoadSceneNow(startScene);
 
-    if (!options.headless)
-        engine::Log::Warning("This build has no window yet; running headless.");
     const long long frames = options.frames.value_or(-1);
     for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i)
-        engine.RunFrame(kHeadlessFrame);
+        engine.RunFrame(window ? window->WaitForNextFrame() : kHeadlessFrame);
+
+    if (options.screenshot && !render->SaveScreenshot(engine, *options.screenshot)) {
+        std::fprintf(stderr, "smash-zorlins: screenshot '%s' not written\n",
+                     options.screenshot->c_str());
+        return 1;
+    }
 
     if (options.dumpPrefs)
         DumpPrefs();

@@ -263,7 +263,9 @@ void GameController::SpecialGradualIncrease(YourZorlin* fighter) {
 
 void GameController::Start() {
     if (gameMode == Mode::ARCADE) {
-        const int n = Settings::GetInt(Prefs::STAGENUMBER);
+        // The ladder starts at 1; a missing or damaged position plays the first stage rather
+        // than a stage that does not exist.
+        const int n = std::max(1, Settings::GetInt(Prefs::STAGENUMBER));
         Settings::SetInt(Prefs::STAGEtype,
                          n - 1 < 8 ? n - 1 : static_cast<int>(Enums::Stage::INNER_SPACE));
     }

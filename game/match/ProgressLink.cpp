@@ -1,19 +1,32 @@
 #include "game/match/ProgressLink.h"
 
-// Not yet connected to the progress record: launch values, nothing added or saved.
+#include "game/progress/LocalData.h"
+#include "game/progress/SecretController.h"
 
 namespace game::progress {
 
 float DynamicDifficulty() {
-    return 1.0f;
+    return LocalData::DynamicDifficulty;
 }
-Enums::ZorlinName ArcadeEnemy(int, Enums::ZorlinName fallback) {
-    return fallback;
+
+Enums::ZorlinName ArcadeEnemy(int index, Enums::ZorlinName fallback) {
+    // A ladder position beyond the drawn list (a stale setting) keeps the stored character
+    // instead of reading past the list.
+    if (index < 0 || index >= static_cast<int>(LocalData::arcadeEnemies.size()))
+        return fallback;
+    return LocalData::arcadeEnemies[static_cast<size_t>(index)];
 }
+
 int SurvivalHighScore() {
-    return 0;
+    return LocalData::SurvivalHighScore;
 }
-void AddBP(int) {}
-void SaveGame() {}
+
+void AddBP(int points) {
+    SecretController::AddBP += points;
+}
+
+void SaveGame() {
+    // The save controller writes the record once the progress store is part of the game.
+}
 
 }  // namespace game::progress

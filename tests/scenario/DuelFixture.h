@@ -17,9 +17,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/HeadlessPresentation.h"
+#include "engine/render/Viewport.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/audio/AudioManager.h"
@@ -38,15 +41,28 @@ constexpr double kFrame = 1.0 / 60.0;
 // Feeds the keys a test asks for into the frame's input, as a device would.
 class KeyFeed final : public engine::EngineService {
   public:
+    struct Touch {
+        int64_t id;
+        engine::Vec2 window;
+        bool down;
+    };
     void PollInput(engine::Engine& e) override {
         for (engine::Key k : down)
             e.input().PressKey(k);
         for (engine::Key k : up)
             e.input().ReleaseKey(k);
+        for (const Touch& t : touches) {
+            if (t.down)
+                e.input().PointerDown(t.id, t.window);
+            else
+                e.input().PointerUp(t.id, t.window);
+        }
         down.clear();
         up.clear();
+        touches.clear();
     }
     std::vector<engine::Key> down, up;
+    std::vector<Touch> touches;
 };
 
 class DuelFixture : public ::testing::Test {
@@ -85,13 +101,32 @@ class DuelFixture : public ::testing::Test {
     }
 
     // Builds the duel and runs its first frame (every Start, the match set-up).
-    void Build() {
-        engine::AudioService::Install(engine, false);
-        keys_ = engine.AddService(std::make_unique<KeyFeed>());
-        RegisterGameContent(engine);
-        engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
-        ASSERT_TRUE(engine.LoadSceneNow("DuelTest"));
+    // Building again loads a fresh duel in the same engine. The real match scene ("Battle")
+    // can stand in for the minimal one; its fighters and controller are then found by name.
+    void Build(const char* scene = "DuelTest") {
+        if (!keys_) {
+            engine::AudioService::Install(engine, false);
+            keys_ = engine.AddService(std::make_unique<KeyFeed>());
+            engine::AddHeadlessPresentation(engine);
+            engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
+            RegisterGameContent(engine);
+            engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
+        }
+        engine::Time::SetTimeScale(1.0);
+        engine::Time::SetFixedDeltaTime(0.02);
+        ASSERT_TRUE(engine.LoadSceneNow(scene));
+        if (std::string_view(scene) != "DuelTest") {
+            gc = References::GameController();
+            ASSERT_NE(gc, nullptr);
+            one = gc->WingleOne.get();
+            two = gc->WingleTwo.get();
+        }
         Step();
+    }
+
+    // A finger at a canvas point (1920 x 1080, bottom-left origin).
+    void Touch(int64_t id, engine::Vec2 canvas, bool down) {
+        keys_->touches.push_back({id, {canvas.x, 1080.0f - canvas.y}, down});
     }
 
     // One frame; keys listed go down (or up) at its start.

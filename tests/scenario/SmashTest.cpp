@@ -140,7 +140,7 @@ TEST_F(SmashTest, ASmashOnAFighterInDangerStunsTwiceAsLong) {
     one->body()->SetVelocity({12.5f, 0.0f});
     ASSERT_TRUE(Collide());
     EXPECT_NEAR(two->stunnedDuration, 2.05f - kDt, 1e-3f);
-    EXPECT_EQ(two->HPCurrent, 0);  // clamped again after the blow's -8
+    EXPECT_EQ(two->HPCurrent, 0);                              // clamped again after the blow's -8
     EXPECT_NEAR(two->acceleration, 1.0f - 0.5f * kDt, 1e-5f);  // reset, then a frame's wear
 }
 

@@ -153,7 +153,8 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
             y0 = std::min(y0, v.position.y);
             y1 = std::max(y1, v.position.y);
         }
-        if (const auto* e = pictures_->Get(picture, {std::max(x1 - x0, 1.0f), std::max(y1 - y0, 1.0f)}))
+        if (const auto* e =
+                pictures_->Get(picture, {std::max(x1 - x0, 1.0f), std::max(y1 - y0, 1.0f)}))
             texture = e->texture;
         if (!texture)
             return;
@@ -164,9 +165,10 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (const auto& p : vertices)
-        v.push_back({{p.position.x, p.position.y},
-                     {Channel(p.color.r), Channel(p.color.g), Channel(p.color.b), Channel(p.color.a)},
-                     {p.uv.x, p.uv.y}});
+        v.push_back(
+            {{p.position.x, p.position.y},
+             {Channel(p.color.r), Channel(p.color.g), Channel(p.color.b), Channel(p.color.a)},
+             {p.uv.x, p.uv.y}});
     SDL_SetRenderDrawBlendMode(renderer_, Blend(blend));
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));

@@ -39,9 +39,12 @@ class SdlPainter final : public Painter {
     bool SaveScreenshot(const std::string& file) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Keeps `owner` (what owns the renderer) alive until this painter's textures are gone.
+    void KeepAlive(std::shared_ptr<void> owner) { keepAlive_ = std::move(owner); }
     SvgRasterCache& pictures() { return *pictures_; }
 
   private:
+    std::shared_ptr<void> keepAlive_;  // destroyed last, after the textures
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // off-screen only; owned
     bool ownsRenderer_ = false;

@@ -35,7 +35,7 @@ class SdlWindow final : public EngineService {
 
     void PollInput(Engine& engine) override;
 
-    // A painter drawing into this window (owned by the caller; it must not outlive the window).
+    // A painter drawing into this window; it keeps the renderer alive as long as it needs it.
     std::unique_ptr<Painter> CreatePainter();
     // Sleeps as needed to hold the target frame rate, then returns the real seconds since the
     // previous call (SDL's performance counter); the first call returns 1/60.
@@ -51,9 +51,14 @@ class SdlWindow final : public EngineService {
     bool HandleWindowEvent(const SDL_Event& event, Engine& engine);
 
   private:
+    // The SDL window and renderer, shared with the painters drawing into them so that neither
+    // outlives the other's textures whatever order services are destroyed in.
+    struct Resources;
+
     SdlWindow() = default;
     void RefreshSizes();
 
+    std::shared_ptr<Resources> resources_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;

@@ -147,8 +147,8 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
 
     if (it != entries_.end())
         wantW = std::max(wantW, it->second.wantedThisFrame);
-    const int wantH =
-        std::max(1, static_cast<int>(std::ceil(natural->y * static_cast<float>(wantW) / natural->x)));
+    const int wantH = std::max(
+        1, static_cast<int>(std::ceil(natural->y * static_cast<float>(wantW) / natural->x)));
     auto source = PictureLibrary::Source(picture);
     SDL_Surface* surface = source ? Rasterise(*source, wantW, wantH) : nullptr;
     if (surface && variant == PictureVariant::kGlow) {

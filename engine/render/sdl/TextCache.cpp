@@ -54,7 +54,10 @@ std::optional<std::string> TextCache::DefaultFontPath(bool bold) {
 }
 
 TTF_Font* TextCache::Font(std::string_view font, int pixelSize, bool bold) {
-    const std::string name = font.empty() ? (bold ? "\x01" "bold" : "\x01" "regular")
+    const std::string name = font.empty() ? (bold ? "\x01"
+                                                    "bold"
+                                                  : "\x01"
+                                                    "regular")
                                           : std::string(font);
     auto pathIt = fontPaths_.find(name);
     if (pathIt == fontPaths_.end()) {
@@ -78,7 +81,7 @@ TTF_Font* TextCache::Font(std::string_view font, int pixelSize, bool bold) {
 }
 
 const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string& fontKey,
-                                               const std::string& text) {
+                                              const std::string& text) {
     std::string key = fontKey;
     key += '\x1f';
     key += text;
@@ -86,7 +89,8 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         it->second.lastUsedFrame = frame_;
         return &it->second;
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface)
         return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

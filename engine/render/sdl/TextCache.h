@@ -34,8 +34,7 @@ class TextCache {
     // Splits at "\r\n", "\n" and "\r", then (with a width above 0) wraps at spaces so that no line
     // is wider than `width` as measured by `measure`; a single word wider than that stays whole.
     template <class Measure>
-    static std::vector<std::string> BreakLines(std::string_view text, float width,
-                                               Measure measure);
+    static std::vector<std::string> BreakLines(std::string_view text, float width, Measure measure);
 
     static std::optional<std::string> DefaultFontPath(bool bold);
     size_t lineCount() const { return lines_.size(); }
@@ -85,7 +84,8 @@ std::vector<std::string> TextCache::BreakLines(std::string_view text, float widt
             if (space == std::string_view::npos)
                 space = para.size();
             std::string_view word = para.substr(pos, space - pos);
-            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            std::string candidate =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
             if (!line.empty() && measure(candidate) > width) {
                 out.push_back(line);
                 line = std::string(word);

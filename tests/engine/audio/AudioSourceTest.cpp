@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace {
 using test::kFrame;
 
 std::string OneSecondClip() {
-    return sztest::WriteWav(::testing::TempDir() + "sz-source/one.wav", {1.0});
+    return sztest::WriteWav(sztest::ScratchDir("sz-source") + "one.wav", {1.0});
 }
 
 class AudioSourceTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class SdlMixerBackend : public ::testing::Test {
         unsetenv("SDL_AUDIODRIVER");
         if (!backend)
             GTEST_SKIP() << "no dummy audio driver: " << error;
-        const std::string dir = ::testing::TempDir() + "sz-mixer/";
+        const std::string dir = sztest::ScratchDir("sz-mixer");
         shortClip = backend->LoadClip(sztest::WriteWav(dir + "short.wav", {0.5}));
         musicA = backend->LoadClip(sztest::WriteWav(dir + "a.wav", {12.0}));
         musicB = backend->LoadClip(sztest::WriteWav(dir + "b.wav", {12.0}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace {
 class SilentBackend : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string dir = ::testing::TempDir() + "sz-silent/";
+        const std::string dir = sztest::ScratchDir("sz-silent");
         oneSecond = backend.LoadClip(sztest::WriteWav(dir + "one.wav", {1.0}));
         ASSERT_NE(oneSecond, AudioBackend::kNoClip);
         channel = backend.CreateChannel();
@@ -87,7 +88,7 @@ TEST_F(SilentBackend, VolumesAreClampedAndScaledByTheMaster) {
 }
 
 TEST_F(SilentBackend, OnePathIsOneClipAndBadFilesAreRefused) {
-    const std::string dir = ::testing::TempDir() + "sz-silent/";
+    const std::string dir = sztest::ScratchDir("sz-silent");
     EXPECT_EQ(backend.LoadClip(dir + "one.wav"), oneSecond);
     std::string error;
     EXPECT_EQ(backend.LoadClip(dir + "none.wav", &error), AudioBackend::kNoClip);

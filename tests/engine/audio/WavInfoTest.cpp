@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace engine {
 namespace {
 
 std::string Dir() {
-    return ::testing::TempDir() + "sz-wavinfo/";
+    return sztest::ScratchDir("sz-wavinfo");
 }
 
 struct GoodCase {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInputService.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,7 @@ TEST(InputScript, FileErrorsNameTheFile) {
     EXPECT_FALSE(InputScript::Load(::testing::TempDir() + "no-such-script.txt", &error));
     EXPECT_NE(error.find("no-such-script.txt"), std::string::npos) << error;
 
-    const std::string path = ::testing::TempDir() + "bad-script.txt";
+    const std::string path = sztest::ScratchDir("sz-script") + "bad-script.txt";
     std::ofstream(path) << "1 down A\n1 down ?\n";
     EXPECT_FALSE(InputScript::Load(path, &error));
     EXPECT_NE(error.find("bad-script.txt line 2: unknown key '?'"), std::string::npos) << error;

@@ -16,6 +16,7 @@
 #include "engine/storage/AssetLocator.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/core/StaticState.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace game {
@@ -51,7 +52,7 @@ class AudioManagerTest : public ::testing::Test {
         if (written)
             return;
         written = true;
-        const std::string root = ::testing::TempDir() + "sz-audio-assets";
+        const std::string root = sztest::ScratchDir("sz-audio-assets");
         // The scratch catalogue finds no clips yet; its warning is expected.
         auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         engine::Engine scratch;

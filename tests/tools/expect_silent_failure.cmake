@@ -1,0 +1,12 @@
+# Runs the generator on a silent recipe: it must fail, name the reason and write no clip.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${TOOL} sfx ${RECIPE} ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a silent recipe was accepted")
+endif()
+if(NOT err MATCHES "silent")
+  message(FATAL_ERROR "failed for another reason: ${err}")
+endif()
+if(EXISTS ${OUT})
+  message(FATAL_ERROR "a clip was written for a silent recipe")
+endif()
