@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/ResourcePaths.h"
@@ -25,9 +26,12 @@ constexpr parts::BodySpec kCreature{Type::kDynamic, 1.0f, 1.0f, 0.3f, true, fals
 constexpr float kFlyBotSize = 2.0f;
 constexpr float kJellyBotSize = 2.5f;
 
+constexpr const char* kSpark = "Particles/Spark";
+
 GameObject* Langaw(Engine& e) {
     GameObject* o =
         parts::Sprite(e, "LANGAW", ResourcePaths::Langaw, {0.7f, 0.7f}, parts::kCreatureOrder);
+    parts::Animate(o, ResourcePaths::Langaw);
     parts::Body(o, kCreature);
     parts::Circle(o, 0.25f);
     o->AddComponent<LangawAI>()->botSize = kFlyBotSize;
@@ -38,6 +42,7 @@ GameObject* Langaw(Engine& e) {
 GameObject* Jellyfish(Engine& e) {
     GameObject* o = parts::Sprite(e, "JELLYFISH", ResourcePaths::Jellyfish, {1.1f, 1.2f},
                                   parts::kCreatureOrder);
+    parts::Animate(o, ResourcePaths::Jellyfish);
     o->tag = Tags::Killers;
     parts::OnLayer(e, o, Layers::Killer);
     auto* rb = parts::Body(o, kCreature);
@@ -52,6 +57,7 @@ GameObject* Jellyfish(Engine& e) {
 GameObject* Tardigood(Engine& e) {
     GameObject* o = parts::Sprite(e, "TARDIGOOD", ResourcePaths::Tardigood, {1.3f, 1.0f},
                                   parts::kCreatureOrder);
+    parts::Animate(o, ResourcePaths::Tardigood);
     o->tag = Tags::Rage;
     auto* rb = parts::Body(o, kCreature);
     rb->SetGravityScale(0.5f);
@@ -61,28 +67,56 @@ GameObject* Tardigood(Engine& e) {
     return o;
 }
 
-GameObject* BloodSplatSmol(Engine& e) {
-    return parts::Sprite(e, "BloodSplatSmol", ResourcePaths::BloodSplatSmol, {1.2f, 1.2f},
-                         parts::kEffectOrder);
-}
-
+// The zap on a fighter: forks of electricity flickering over it.
 GameObject* Spark(Engine& e) {
-    return parts::Sprite(e, "Spark", "Particles/Spark", {1.2f, 1.2f}, parts::kEffectOrder + 1);
+    GameObject* o = parts::Sprite(e, "Spark", kSpark, {1.2f, 1.2f}, parts::kEffectOrder + 1);
+    parts::Animate(o, kSpark);
+    return o;
 }
 
+// Fire on a fighter: flame tongues that rise, shrink and fade, and a few embers.
 GameObject* Fire(Engine& e) {
-    return parts::Sprite(e, "Fire", "Particles/Fire", {0.8f, 1.2f}, parts::kEffectOrder + 1);
+    GameObject* o = e.CreateObject("Fire");
+    auto* flames = o->AddComponent<engine::ParticleSystem>();
+    flames->picture = "Particles/Fire/0";
+    flames->looping = true;
+    flames->rateOverTime = 24.0f;
+    flames->radius = 0.3f;
+    flames->spread = 30.0f;
+    flames->startLifetime = 0.5f;
+    flames->startSpeed = 1.5f;
+    flames->startSize = engine::FloatRange(0.4f, 0.6f);
+    flames->sizeOverLifetimeEnd = 0.3f;
+    flames->simulationSpace = engine::ParticleSystem::Space::kWorld;
+    flames->sortingOrder = parts::kEffectOrder + 1;
+    flames->additive = true;
+    auto* embers = o->AddComponent<engine::ParticleSystem>();
+    embers->picture = "Particles/Fire/1";
+    embers->looping = true;
+    embers->rateOverTime = 6.0f;
+    embers->radius = 0.4f;
+    embers->spread = 60.0f;
+    embers->startLifetime = engine::FloatRange(0.6f, 0.9f);
+    embers->startSpeed = engine::FloatRange(1.0f, 2.0f);
+    embers->startSize = 0.15f;
+    embers->simulationSpace = engine::ParticleSystem::Space::kWorld;
+    embers->sortingOrder = parts::kEffectOrder + 1;
+    return o;
 }
 
 }  // namespace
 
 void RegisterCreatureTemplates(engine::Engine& engine) {
+    parts::RegisterFrames(ResourcePaths::Langaw, 2, 20.0f, true);
+    parts::RegisterFrames(ResourcePaths::Jellyfish, 2, 5.0f, true);
+    parts::RegisterFrames(ResourcePaths::Tardigood, 2, 4.0f, true);
+    parts::RegisterFrames(kSpark, 3, 20.0f, true);
+
     auto& content = engine.content();
     content.RegisterTemplate(ResourcePaths::Langaw, &Langaw);
     content.RegisterTemplate(ResourcePaths::Jellyfish, &Jellyfish);
     content.RegisterTemplate(ResourcePaths::Tardigood, &Tardigood);
-    content.RegisterTemplate(ResourcePaths::BloodSplatSmol, &BloodSplatSmol);
-    content.RegisterTemplate("Particles/Spark", &Spark);
+    content.RegisterTemplate(kSpark, &Spark);
     content.RegisterTemplate("Particles/Fire", &Fire);
 }
 

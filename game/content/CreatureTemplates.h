@@ -1,7 +1,7 @@
 #pragma once
 
 // The templates of the arena's creatures, flies, jellyfish and tardigoods, and of the effects
-// their encounters leave: the small blood splat, the zap and the fire on a fighter.
+// that creatures and the burning cat leave on a fighter: the zap and the fire.
 
 namespace engine {
 class Engine;

@@ -40,6 +40,7 @@ constexpr double kSneezeLife = 0.6;
 
 GameObject* Bomb(Engine& e) {
     GameObject* o = parts::Sprite(e, "Bomb", "Effects/Bomb", {1.0f, 1.1f}, parts::kEffectOrder);
+    parts::Animate(o, "Effects/Bomb");
     parts::Body(o, kFalling);
     parts::Circle(o, 0.4f, false, {0.0f, -0.05f});
     o->AddComponent<bombTimer>()->timex = 4.0f;
@@ -48,6 +49,7 @@ GameObject* Bomb(Engine& e) {
 
 GameObject* PewPew(Engine& e) {
     GameObject* o = parts::Sprite(e, "PewPew", "Effects/PewPew", {1.4f, 1.4f}, parts::kEffectOrder);
+    parts::Animate(o, "Effects/PewPew");
     parts::Body(o, kFloating);
     parts::Circle(o, 0.45f);
     o->AddComponent<bombTimer>();
@@ -58,6 +60,7 @@ GameObject* PewPew(Engine& e) {
 // whoever it appears on.
 GameObject* Explosion(Engine& e, const char* name, const char* picture, float size, float radius) {
     GameObject* o = parts::Sprite(e, name, picture, {size, size}, parts::kEffectOrder);
+    parts::Animate(o, picture);
     o->tag = Tags::Boom;
     parts::Body(o, kCarried);
     parts::Circle(o, radius);
@@ -105,6 +108,7 @@ GameObject* Ora(Engine& e) {
 }
 GameObject* Crane(Engine& e) {
     GameObject* o = Projectile(e, "CRANE", "Effects/CRANE", {1.4f, 1.0f}, kCraneLife);
+    parts::Animate(o, "Effects/CRANE");
     parts::Circle(o, 0.35f);
     return o;
 }
@@ -140,7 +144,7 @@ GameObject* Building(Engine& e) {
     GameObject* root = e.CreateObject("Building");
     parts::Body(root, kCarried);
     root->AddComponent<BuildingRise>()->height = 2.0f;
-    GameObject* tower = parts::Sprite(e, "Tower", "Effects/Building", kSize, parts::kEffectOrder);
+    GameObject* tower = parts::Sprite(e, "Tower", "Effects/Building", kSize, parts::kBackdropOrder);
     tower->SetParent(root, false);
     tower->transform().localPosition = {0.0f, kSize.y * 0.5f, 0.0f};
     parts::Box(tower, {kSize.x * 0.85f, kSize.y * 0.95f});
@@ -150,6 +154,7 @@ GameObject* Building(Engine& e) {
 
 GameObject* Shogyo(Engine& e) {
     GameObject* o = parts::Sprite(e, "shogyo", "Effects/shogyo", {2.2f, 2.2f}, parts::kEffectOrder);
+    parts::Animate(o, "Effects/shogyo");
     o->AddComponent<ShogyoEffect>();
     return o;
 }
@@ -169,6 +174,7 @@ GameObject* Afk(Engine& e) {
 // The cat rides its owner; its trigger is the cat's head.
 GameObject* Kat(Engine& e) {
     GameObject* o = parts::Sprite(e, "KAT", "Zorlins/KAT", {1.5f, 1.5f}, parts::kEffectOrder);
+    parts::Animate(o, "Zorlins/KAT");
     parts::Body(o, kCarried);
     parts::Circle(o, 0.4f, true);
     o->AddComponent<KatMove>();
@@ -178,6 +184,17 @@ GameObject* Kat(Engine& e) {
 }  // namespace
 
 void RegisterSkillObjectTemplates(engine::Engine& engine) {
+    // Frame counts and rates of the multi-frame pictures.
+    parts::RegisterFrames("Effects/Bomb", 2, 10.0f, true);
+    parts::RegisterFrames("Effects/PewPew", 2, 15.0f, true);
+    parts::RegisterFrames("Effects/Boom", 6, 10.0f, false);
+    parts::RegisterFrames("Effects/Boom2", 6, 12.0f, false);
+    parts::RegisterFrames("Effects/SiponBoom", 4, 11.5f, false);
+    parts::RegisterFrames("Effects/ZubiSmash", 3, 10.0f, false);
+    parts::RegisterFrames("Effects/CRANE", 2, 8.0f, true);
+    parts::RegisterFrames("Effects/shogyo", 3, 15.0f, true);
+    parts::RegisterFrames("Zorlins/KAT", 3, 12.0f, true);
+
     auto& content = engine.content();
     content.RegisterTemplate("Effects/Bomb", &Bomb);
     content.RegisterTemplate("Effects/PewPew", &PewPew);

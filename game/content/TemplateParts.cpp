@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/AnimationSet.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game::parts {
@@ -43,6 +45,22 @@ engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vec2 size, bool t
     c->SetTrigger(trigger);
     c->SetOffset(offset);
     return c;
+}
+
+void RegisterFrames(std::string_view path, int count, float fps, bool loop) {
+    engine::AnimationClip clip;
+    for (int i = 0; i < count; ++i)
+        clip.frames.push_back(std::string(path) + "/" + std::to_string(i));
+    clip.fps = fps;
+    clip.loop = loop;
+    engine::AnimationSet set;
+    set.defaultState = "Play";
+    set.states["Play"] = std::move(clip);
+    engine::AnimationSets::Register(std::string(path), std::move(set));
+}
+
+void Animate(engine::GameObject* object, std::string_view path) {
+    object->AddComponent<engine::Animator>(std::string(path));
 }
 
 void OnLayer(engine::Engine& engine, engine::GameObject* object, std::string_view layer) {

@@ -18,9 +18,11 @@ class BoxCollider2D;
 
 namespace game::parts {
 
-// Drawing order of skill objects and creatures: above fighters' trails, below the UI.
-inline constexpr int kEffectOrder = 5;
-inline constexpr int kCreatureOrder = 3;
+// Drawing orders: fighters draw at 10, hazards at 5, warnings at 20. Skill objects and their
+// effects show over the fighters, creatures over the hazards, and the building behind both.
+inline constexpr int kEffectOrder = 15;
+inline constexpr int kCreatureOrder = 6;
+inline constexpr int kBackdropOrder = 2;
 
 // A new object showing the picture at `picture`, `size` world units large.
 engine::GameObject* Sprite(engine::Engine& engine, std::string name, std::string_view picture,
@@ -40,6 +42,12 @@ engine::CircleCollider2D* Circle(engine::GameObject* object, float radius, bool 
                                  engine::Vec2 offset = {});
 engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vec2 size, bool trigger = false,
                            engine::Vec2 offset = {});
+
+// Registers the animation set `path`: the numbered frames "path/0", "path/1", ... played at
+// `fps`, looping or holding the last frame.
+void RegisterFrames(std::string_view path, int count, float fps, bool loop);
+// Plays the set `path` (registered with RegisterFrames) on the object's sprite.
+void Animate(engine::GameObject* object, std::string_view path);
 
 // Puts the object on the named physics layer.
 void OnLayer(engine::Engine& engine, engine::GameObject* object, std::string_view layer);
