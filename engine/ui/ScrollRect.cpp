@@ -77,7 +77,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
         return;
     dragging_ = true;
     velocity_ = {};
-    dragStartPointer_ = data.position;
+    // From where the finger went down: the list follows it exactly once the drag is under way.
+    dragStartPointer_ = data.pressPosition;
     dragStartContent_ = c->anchoredPosition();
 }
 

@@ -187,7 +187,16 @@ void UiSystem::RoutePointers(Engine& engine) {
         }
     }
 
-    for (const Pointer& p : pointers) {
+    for (Pointer p : pointers) {
+        if (p.id == -1) {
+            const bool wheelOnly = !p.held && !p.down && !p.up && p.position == Vec2{};
+            if (wheelOnly && mouseSeen_) {
+                p.position = lastMouse_;
+            } else {
+                lastMouse_ = p.position;
+                mouseSeen_ = true;
+            }
+        }
         const Vec2 at = Canvas::ScreenToCanvas(p.position, window);
         auto find = [&]() -> PointerRoute* {
             for (auto& r : pointers_)

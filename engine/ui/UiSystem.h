@@ -57,6 +57,10 @@ class UiSystem final : public EngineService {
     void Release(PointerRoute& route, Vec2 position, Vec2 screen, bool overPress);
 
     std::vector<PointerRoute> pointers_;
+    // The input state forgets a mouse that is not held at the start of every frame, so a wheel
+    // turn on its own arrives without a position; the last one seen stands in for it.
+    Vec2 lastMouse_;
+    bool mouseSeen_ = false;
 };
 
 }  // namespace engine

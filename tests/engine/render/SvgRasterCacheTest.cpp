@@ -1,0 +1,93 @@
+#include "engine/render/sdl/SvgRasterCache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/PictureLibrary.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+class SvgRasterCacheTest : public ::testing::Test {
+  protected:
+    SvgRasterCacheTest() {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        cache_ = std::make_unique<SvgRasterCache>(renderer_);
+        test::RegisterSolidPicture("Test/Wide", "#ff8800", 200, 100);
+    }
+    ~SvgRasterCacheTest() override {
+        cache_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SvgRasterCache> cache_;
+};
+
+TEST_F(SvgRasterCacheTest, SameSizeReusedLargerRasterisedAgain) {
+    ASSERT_NE(renderer_, nullptr);
+    const auto* e = cache_->Get("Test/Wide", {100.0f, 100.0f});
+    ASSERT_NE(e, nullptr);
+    // One scale for both axes: large enough for the wanted box, proportions kept.
+    EXPECT_EQ(e->width, 200);
+    EXPECT_EQ(e->height, 100);
+    EXPECT_EQ(cache_->rasterCount(), 1u);
+
+    cache_->NextFrame();
+    cache_->Get("Test/Wide", {200.0f, 100.0f});
+    cache_->Get("Test/Wide", {240.0f, 120.0f});  // a little larger: still crisp enough
+    EXPECT_EQ(cache_->rasterCount(), 1u);
+
+    e = cache_->Get("Test/Wide", {800.0f, 400.0f});  // 4K-sized: rasterised again
+    EXPECT_EQ(cache_->rasterCount(), 2u);
+    EXPECT_EQ(e->width, 800);
+    // Another copy drawn small in the same frame uses the large raster.
+    cache_->Get("Test/Wide", {100.0f, 50.0f});
+    EXPECT_EQ(cache_->rasterCount(), 2u);
+
+    // Once nothing needs it large any more, a much smaller need shrinks it.
+    cache_->NextFrame();
+    cache_->NextFrame();
+    e = cache_->Get("Test/Wide", {100.0f, 50.0f});
+    EXPECT_EQ(cache_->rasterCount(), 3u);
+    EXPECT_EQ(e->width, 100);
+}
+
+TEST_F(SvgRasterCacheTest, GlowIsItsOwnPaddedRasterAndMissingPicturesGiveNothing) {
+    const auto* glow = cache_->Get("Test/Wide", {100.0f, 50.0f}, PictureVariant::kGlow);
+    ASSERT_NE(glow, nullptr);
+    // The silhouette with a quarter of its size as margin on every side, for the blur.
+    EXPECT_NEAR(glow->width, 150, 1);
+    EXPECT_NEAR(glow->height, 75, 1);
+    EXPECT_EQ(cache_->size(), 1u);
+    cache_->Get("Test/Wide", {100.0f, 50.0f});
+    EXPECT_EQ(cache_->size(), 2u);
+    EXPECT_EQ(cache_->Get("Test/NoSuchPicture", {10.0f, 10.0f}), nullptr);
+    EXPECT_EQ(cache_->Get("Test/Wide", {0.0f, 10.0f}), nullptr);
+    EXPECT_EQ(cache_->rasterCount(), 2u);
+}
+
+TEST(PictureLibrary, NaturalSizeFromAttributesOrViewBox) {
+    PictureLibrary::Register("Test/Attrs",
+                             "<svg xmlns='http://www.w3.org/2000/svg' width='300px' height='150' "
+                             "viewBox='0 0 30 15'/>");
+    PictureLibrary::Register("Test/ViewBoxOnly",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0,0,640,360\"/>");
+    PictureLibrary::Register("Test/WidthOnly",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\"\nwidth=\"64\" "
+                             "viewBox=\"0 0 32 16\"/>");
+    PictureLibrary::Register("Test/NotSvg", "hello");
+    EXPECT_EQ(PictureLibrary::NaturalSize("Test/Attrs"), Vec2(300.0f, 150.0f));
+    EXPECT_EQ(PictureLibrary::NaturalSize("Test/ViewBoxOnly"), Vec2(640.0f, 360.0f));
+    EXPECT_EQ(PictureLibrary::NaturalSize("Test/WidthOnly"), Vec2(64.0f, 32.0f));
+    EXPECT_FALSE(PictureLibrary::NaturalSize("Test/NotSvg"));
+    EXPECT_FALSE(PictureLibrary::Exists("Test/Missing/Path"));
+    EXPECT_FALSE(PictureLibrary::Exists("../etc/passwd"));
+    EXPECT_TRUE(PictureLibrary::Exists(PictureLibrary::kDot));
+}
+
+}  // namespace
+}  // namespace engine
