@@ -74,6 +74,17 @@ class SkillFixture : public DuelFixture {
             Step();
     }
 
+    // Frames until `done` holds, at most `maxFrames`; false if it never did.
+    template <class Pred>
+    bool StepUntil(Pred done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            Step();
+        }
+        return done();
+    }
+
     static bool Playing(std::string_view key) {
         return AudioManager::instance && AudioManager::instance->IsSFXPlaying(key);
     }
