@@ -414,8 +414,9 @@ TEST_F(FirstTierSkillTest, TeelsCatRidesOnHerForFiveSecondsAndBurnsOthersOnly) {
     engine::GameObject* ring = Live("ACTIVATE(Clone)");
     ASSERT_NE(cat, nullptr);
     ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(cat->parent(), &one->gameObject());
+    EXPECT_EQ(ring->parent(), cat) << "the ring goes with the cat";
     for (engine::GameObject* o : {cat, ring}) {
-        EXPECT_EQ(o->parent(), &one->gameObject());
         EXPECT_EQ(o->transform().rotation(), 0.0f);
         EXPECT_EQ(o->transform().position().xy(), one->transform().position().xy());
     }

@@ -10,8 +10,9 @@ void TeelSkill::PowerTEEL(YourZorlin& self) {
     const engine::Vec3 at = self.transform().position();
     engine::GameObject* companion = SkillSteps::Spawn("Zorlins/KAT", at, 0.0f, &owner);
     // The sparkle ring marks the cat's time. Its template stays until removed (as the full-gauge
-    // effect is), so it goes with the cat instead of staying on TEEL for good.
-    SkillSteps::Spawn("Particles/ACTIVATE", at, 0.0f, &owner, kCompanionLife);
+    // effect does), so it rides on the cat and goes with it rather than staying on TEEL.
+    SkillSteps::Spawn("Particles/ACTIVATE", at, 0.0f, companion ? companion : &owner,
+                      kCompanionLife);
     SkillSteps::IgnoreOwnObject(self, companion);
 }
 
