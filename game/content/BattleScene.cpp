@@ -217,6 +217,8 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     hud.portrait->preserveAspect = true;
     auto* special = pic->AddComponent<engine::Button>();
     special->interactable = false;
+    // Not ready is the usual state: the portrait stays bright, only a little dimmed.
+    special->colors.disabledColor = Color{0.8f, 0.8f, 0.8f, 1.0f};
     special->onClick.AddListener([gc, one] {
         if (gc)
             one ? gc->UseSpecial1() : gc->UseSpecial2();

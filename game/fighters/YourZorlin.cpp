@@ -160,6 +160,7 @@ void YourZorlin::Respawn() {
     self.SetActive(true);
     const Vec2 cam = present::CameraPosition(cameraMain.get());
     self.transform().SetPosition(Vec3{cam.x, cam.y, self.transform().position().z});
+    present::ClearTrail(&self);
     if (auto* rb = body()) {
         rb->SetVelocity(self.transform().up() * 15.0f);
         rb->SetDrag(20.0f);
@@ -344,7 +345,10 @@ void YourZorlin::FixedUpdate() {
             sound::PlaySFX("SFX_MECHA");
     } else {
         present::SetTrail(&self, false);
-        sound::StopName("SFX_MECHA");
+        // The hum is one sound for both fighters: a slow fighter leaves the opponent's alone.
+        engine::Rigidbody2D* theirs = otherZorlin ? otherZorlin->body() : nullptr;
+        if (!(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
+            sound::StopName("SFX_MECHA");
     }
 }
 
@@ -468,6 +472,7 @@ void YourZorlin::GoBack() {
     sound::PlaySFX("SFX_INSTANT");
     const Vec2 cam = present::CameraPosition(cameraMain.get());
     transform().SetPosition(Vec3{cam.x, cam.y, 0.0f});
+    present::ClearTrail(&gameObject());
 }
 
 // ---------------------------------------------------------------- contacts

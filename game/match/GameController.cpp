@@ -598,10 +598,6 @@ void GameController::DevKill(YourZorlin* fighter) {
 
 // ---------------------------------------------------------------- messages
 
-void GameController::ReShow(engine::Text* text) {
-    Reshow(present::ObjectOf(text));
-}
-
 namespace {
 
 Routine MessageRoutine(Ref<GameController> gc, std::string main, std::string sub, double seconds) {
@@ -652,14 +648,14 @@ Routine GameController::SetRandomDeadMessage(PromptMessage theMessage, std::stri
 
 Routine GameController::SetFinishMessageRoutine(std::string message, int BP) {
     present::SetText(FinisherIDText.get(), message + "\r\n+" + std::to_string(BP) + "BP");
-    ReShow(FinisherIDText.get());
+    Reshow(present::ObjectOf(FinisherIDText.get()));
     finisherIDDuration = 2.0f;
     return NothingRoutine();
 }
 
 Routine GameController::SetPowerupMessageRoutine(std::string message) {
     present::SetText(FinisherIDText.get(), message);
-    ReShow(FinisherIDText.get());
+    Reshow(present::ObjectOf(FinisherIDText.get()));
     finisherIDDuration = 1.0f;
     return NothingRoutine();
 }
@@ -668,7 +664,7 @@ Routine GameController::SetSMASHMessageRoutine(int who, std::string message) {
     engine::Text* text = who == 1 ? SmashText1.get() : who == 2 ? SmashText2.get() : nullptr;
     if (text) {
         present::SetText(text, message);
-        ReShow(text);
+        Reshow(present::ObjectOf(text));
     }
     return NothingRoutine();
 }

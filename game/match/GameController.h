@@ -117,7 +117,6 @@ class GameController : public engine::Behaviour {
     void RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
     void DevKill(YourZorlin* fighter);
     void DressFighter(YourZorlin* fighter);
-    void ReShow(engine::Text* text);
 };
 
 }  // namespace game

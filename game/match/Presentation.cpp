@@ -74,22 +74,13 @@ void SetText(engine::Text* text, std::string value) {
     if (text)
         text->text = std::move(value);
 }
-std::string GetText(engine::Text* text) {
-    return text ? text->text : std::string();
-}
 void SetValue(engine::Slider* slider, float value) {
     if (slider)
         slider->SetValue(value);
 }
-float GetValue(engine::Slider* slider) {
-    return slider ? slider->value() : 0.0f;
-}
 void SetInteractable(engine::Button* button, bool interactable) {
     if (button)
         button->interactable = interactable;
-}
-bool IsInteractable(engine::Button* button) {
-    return button && button->interactable;
 }
 std::vector<engine::Ref<engine::Button>> ButtonsUnder(engine::GameObject* root) {
     std::vector<engine::Ref<engine::Button>> out;
@@ -107,9 +98,6 @@ engine::Image* ImageOn(engine::GameObject* object) {
 void SetColor(engine::Image* image, engine::Color color) {
     if (image)
         image->color = color;
-}
-engine::Color GetColor(engine::Image* image) {
-    return image ? image->color : engine::Color{};
 }
 void SetPicture(engine::Image* image, std::string_view templatePath) {
     if (image)
@@ -151,10 +139,6 @@ void SetMirrorY(engine::GameObject* fighter, bool flipY) {
     if (auto* sprite = Below<engine::SpriteRenderer>(fighter))
         sprite->flipY = flipY;
 }
-bool MirroredX(engine::GameObject* fighter) {
-    auto* sprite = Below<engine::SpriteRenderer>(fighter);
-    return sprite && sprite->flipX;
-}
 void SetSpriteColor(engine::GameObject* fighter, engine::Color color) {
     if (auto* sprite = Below<engine::SpriteRenderer>(fighter))
         sprite->color = color;
@@ -163,9 +147,9 @@ void SetTrail(engine::GameObject* fighter, bool emitting) {
     if (auto* trail = Below<engine::TrailRenderer>(fighter))
         trail->emitting = emitting;
 }
-bool TrailOn(engine::GameObject* fighter) {
-    auto* trail = Below<engine::TrailRenderer>(fighter);
-    return trail && trail->emitting;
+void ClearTrail(engine::GameObject* fighter) {
+    if (auto* trail = Below<engine::TrailRenderer>(fighter))
+        trail->Clear();
 }
 void RemoveGlow(engine::GameObject* fighter) {
     if (!fighter)

@@ -34,17 +34,13 @@ engine::GameObject* ObjectOf(engine::Slider* slider);
 engine::GameObject* ObjectOf(engine::Button* button);
 engine::GameObject* ObjectOf(engine::Image* image);
 void SetText(engine::Text* text, std::string value);
-std::string GetText(engine::Text* text);
 void SetValue(engine::Slider* slider, float value);
-float GetValue(engine::Slider* slider);
 void SetInteractable(engine::Button* button, bool interactable);
-bool IsInteractable(engine::Button* button);
 // The buttons under `root`, in hierarchy order.
 std::vector<engine::Ref<engine::Button>> ButtonsUnder(engine::GameObject* root);
 engine::Button* ButtonOn(engine::GameObject* object);
 engine::Image* ImageOn(engine::GameObject* object);
 void SetColor(engine::Image* image, engine::Color color);
-engine::Color GetColor(engine::Image* image);
 // The picture of the template at `templatePath` on the image.
 void SetPicture(engine::Image* image, std::string_view templatePath);
 // Size and horizontal anchored position of a UI rectangle; its vertical position stays.
@@ -56,10 +52,10 @@ void AdoptAnimations(engine::GameObject* fighter, std::string_view templatePath)
 void SetTrigger(engine::GameObject* fighter, std::string_view trigger);
 void SetMirrorX(engine::GameObject* fighter, bool flipX);
 void SetMirrorY(engine::GameObject* fighter, bool flipY);
-bool MirroredX(engine::GameObject* fighter);
 void SetSpriteColor(engine::GameObject* fighter, engine::Color color);
 void SetTrail(engine::GameObject* fighter, bool emitting);
-bool TrailOn(engine::GameObject* fighter);
+// Forgets the ribbon, so a jump across the arena draws none.
+void ClearTrail(engine::GameObject* fighter);
 void RemoveGlow(engine::GameObject* fighter);
 
 }  // namespace game::present

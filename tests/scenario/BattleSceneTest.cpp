@@ -4,17 +4,24 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/storage/AssetLocator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/AudioManagerTemplate.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Tags.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/SecretController.h"
 #include "tests/scenario/DuelFixture.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TestWav.h"
 
 namespace game::test {
 namespace {
@@ -401,6 +408,66 @@ TEST_F(BattleSceneTest, SurvivalDeveloperKillPaysTheSurvivalBonus) {
     EXPECT_EQ(SecretController::AddBP, 50 + 300);
     LaunchFlags::devKeys = false;
     SecretController::AddBP = 0;
+}
+
+TEST_F(BattleSceneTest, SpeedShowsTheTrailAndTheEngineSound) {
+    // A clip of our own for the engine sound, found before the shipped ones.
+    const std::string root = sztest::ScratchDir("sz-duel-assets");
+    sztest::WriteWav(root + "/" + AudioClipPath("SFX_MECHA"), {5.0});
+    engine::AssetLocator::AddRoot(root);
+    Open();
+    auto* trail = one->gameObject().GetComponentInChildren<engine::TrailRenderer>(true);
+    ASSERT_NE(trail, nullptr);
+    struct Case {
+        float speed;
+        bool trail, mecha;
+    };
+    for (Case c : {Case{11.0f, true, false}, Case{13.0f, true, true}, Case{12.5f, true, true},
+                   Case{10.0f, false, false}}) {
+        SCOPED_TRACE(c.speed);
+        one->body()->SetGravityScale(0.0f);
+        const double steps = engine.clocks().fixedTime;
+        while (engine.clocks().fixedTime == steps) {
+            one->body()->SetVelocity({0.0f, c.speed});
+            one->transform().SetPosition(engine::Vec3{-3.0f, 0.0f, 0.0f});
+            Step();
+        }
+        EXPECT_EQ(trail->emitting, c.trail);
+        EXPECT_EQ(AudioManager::instance->IsSFXPlaying("SFX_MECHA"), c.mecha);
+    }
+}
+
+TEST_F(BattleSceneTest, LeavingTheBandReturnsToTheScrollingCamera) {
+    Open();
+    RunFor(1.0);  // the camera has scrolled right
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float cx = camera->transform().position().x;
+    ASSERT_GT(cx, 1.5f);
+    one->body()->SetGravityScale(0.0f);
+    one->body()->SetVelocity({0.0f, 0.0f});
+    one->transform().SetPosition(engine::Vec3{cx - 3.0f, 5.01f, 0.0f});
+    Step();
+    EXPECT_NEAR(one->transform().position().x, camera->transform().position().x, 0.1f);
+    EXPECT_NEAR(one->transform().position().y, camera->transform().position().y, 1e-4f);
+    EXPECT_TRUE(
+        one->gameObject().GetComponentInChildren<engine::TrailRenderer>(true)->points().size() <=
+        1u);
+}
+
+TEST_F(BattleSceneTest, AHiddenButtonLetsGo) {
+    Open();
+    Touch(1, kOneLeft, true);
+    Step(3);
+    ASSERT_GT(one->isMovingLeft, 0.0f);
+    one->Controls->SetActive(false);
+    Step();
+    EXPECT_EQ(one->isMovingLeft, 0.0f);
+    one->Controls->SetActive(true);
+    Step(3);
+    EXPECT_EQ(one->isMovingLeft, 0.0f);  // no dash resumes by itself
+    Touch(1, kOneLeft, false);
+    Step();
 }
 
 }  // namespace

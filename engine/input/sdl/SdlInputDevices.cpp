@@ -86,6 +86,10 @@ Key KeyOfScancode(SDL_Scancode sc) {
             return Key::kMinus;
         case SDL_SCANCODE_EQUALS:
             return Key::kEquals;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return Key::kLeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return Key::kRightBracket;
         default:
             return Key::kUnknown;
     }

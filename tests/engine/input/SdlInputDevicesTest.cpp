@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_LEFT, Key::kLeft}, KeyCase{SDL_SCANCODE_UP, Key::kUp},
                       KeyCase{SDL_SCANCODE_RSHIFT, Key::kRightShift},
                       KeyCase{SDL_SCANCODE_LALT, Key::kLeftAlt},
-                      KeyCase{SDL_SCANCODE_EQUALS, Key::kEquals}));
+                      KeyCase{SDL_SCANCODE_EQUALS, Key::kEquals},
+                      KeyCase{SDL_SCANCODE_LEFTBRACKET, Key::kLeftBracket},
+                      KeyCase{SDL_SCANCODE_RIGHTBRACKET, Key::kRightBracket}));
 
 TEST_F(SdlInput, KeyRepeatIsNoNewPress) {
     Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
