@@ -2,6 +2,7 @@
 // co-op lives, deaths without credit, the announcements and the finish counters.
 
 #include "engine/render/SpriteGlow.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/SecretController.h"
@@ -100,6 +101,11 @@ struct SurvivalCase {
     int expectedPoints;
 };
 
+void PrintTo(const SurvivalCase& c, std::ostream* os) {
+    *os << (c.killerHuman ? "human" : "computer") << " kill " << c.killsBefore + 1 << " over "
+        << c.highScore;
+}
+
 class SurvivalPointsTest : public HazardFixture,
                            public testing::WithParamInterface<SurvivalCase> {};
 
@@ -124,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(Kills, SurvivalPointsTest,
                                          // The points are the player's: the computer's
                                          // run-ending kill earns nothing.
                                          SurvivalCase{false, 0, 0, 0}));
+
+TEST_F(HazardContactTest, ATutorialDeathMovesTheTutorialOnAtTheRespawn) {
+    BuildIn(GameMode::ARCADE);
+    engine.content().RegisterScene(SceneNames::Tutorial, [](engine::Engine&) {});
+    TutorialManager::isTutorial = true;
+    TutorialManager::tutorialSeq = 5;
+    KillByChainsaw(one);
+    RunFor(2.9);
+    EXPECT_EQ(TutorialManager::tutorialSeq, 5);
+    EXPECT_NE(engine.sceneName(), SceneNames::Tutorial);
+    RunFor(0.2);
+    EXPECT_EQ(TutorialManager::tutorialSeq, 6);
+    EXPECT_EQ(engine.sceneName(), SceneNames::Tutorial);
+}
 
 TEST_F(HazardContactTest, CoopKillsAtTheFirstTouchAndTakesALifeInsteadOfCrediting) {
     BuildIn(GameMode::HOLD_HANDS);
@@ -200,6 +220,10 @@ struct VoiceCase {
     const char* voice;
 };
 
+void PrintTo(const VoiceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class AnnouncementTest : public HazardFixture, public testing::WithParamInterface<VoiceCase> {};
 
 TEST_P(AnnouncementTest, NamesFirstBloodShutdownsAndStreaks) {
@@ -232,6 +256,10 @@ struct FinishCase {
     const char* voice;
     int special, technical;
 };
+
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FinishTest : public HazardFixture, public testing::WithParamInterface<FinishCase> {};
 

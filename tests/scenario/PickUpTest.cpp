@@ -19,6 +19,11 @@ struct PickUpCase {
     int hp, special, life;  // gains
 };
 
+void PrintTo(const PickUpCase& c, std::ostream* os) {
+    *os << (c.renamed ? c.renamed : c.path) << (c.vorla ? " with VORLA's skill" : "")
+        << (c.invincible ? " by an invincible fighter" : "");
+}
+
 class PickUpTest : public HazardFixture, public testing::WithParamInterface<PickUpCase> {};
 
 TEST_P(PickUpTest, IsEatenOnceThenParkedAndRemoved) {

@@ -343,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{Stage::LUSH_FOREST, "Zorlins/TARDIGOOD", {0, 4.5f}, {0, 4.5f}, 30, 0},
         StageCase{Stage::OCEAN_PARADISE, "Zorlins/JELLYFISH", {0, 4.5f}, {0, 4.5f}, 7.5, 0},
         StageCase{Stage::STRATOSPHERE, "Effects/Airplane", {-15, -5.5f}, {-15, 5.5f}, 15, 60},
-        StageCase{Stage::INNER_SPACE, "Effects/Meteor", {3, -4.5f}, {3, 4.5f}, 1, 2}));
+        StageCase{Stage::INNER_SPACE, "Effects/Meteor", {3, -4.5f}, {3, 4.5f}, 1, 2}),
+    [](const auto& info) { return std::string(ToString(info.param.stage)); });
 
 TEST_F(ArenaFixture, StageEventsOfLaterContentAreSkippedUntilTheirTemplatesExist) {
     engine::Settings::SetInt(Prefs::STAGEtype, static_cast<int>(Stage::INNER_SPACE));
@@ -385,7 +386,8 @@ TEST_P(EyeRollTest, ComesOftenOnTheArchitectAndRarelyElsewhere) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, EyeRollTest,
                          testing::Values(EyeCase{Stage::THE_ARCHITECT, 0.35, 0.65},
-                                         EyeCase{Stage::TOWN_OUTSKIRTS, 0.02, 0.2}));
+                                         EyeCase{Stage::TOWN_OUTSKIRTS, 0.02, 0.2}),
+                         [](const auto& info) { return std::string(ToString(info.param.stage)); });
 
 TEST_F(ArenaFixture, AWarningMarkerBlinksAndStandsStillOnScreen) {
     Build();
