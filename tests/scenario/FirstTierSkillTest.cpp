@@ -24,12 +24,13 @@ class FirstTierSkillTest : public SkillFixture {};
 
 TEST_F(FirstTierSkillTest, ZephBecomesAStillHeavyWideShockForHalfASecond) {
     BuildAs(Z::ZEPH, Z::DROSS);
+    const float normalRadius = Radius(one);
     one->body()->SetVelocity({3.0f, 4.0f});
     one->body()->SetGravityScale(2.0f);
     Fire(one);
 
     EXPECT_TRUE(one->ZephSkill);
-    EXPECT_FLOAT_EQ(Radius(one), 0.4f);
+    EXPECT_FLOAT_EQ(Radius(one), normalRadius * 5.0f) << "0.4 against a body of 0.08";
     EXPECT_EQ(one->body()->velocity(), (Vec2{0.0f, 0.0f}));
     EXPECT_EQ(one->body()->gravityScale(), 0.0f);
     EXPECT_EQ(one->body()->mass(), 9990.0f);
@@ -49,7 +50,7 @@ TEST_F(FirstTierSkillTest, ZephBecomesAStillHeavyWideShockForHalfASecond) {
     Step();
     EXPECT_FALSE(one->ZephSkill);
     EXPECT_FALSE(one->steady());
-    EXPECT_FLOAT_EQ(Radius(one), 0.08f);
+    EXPECT_FLOAT_EQ(Radius(one), normalRadius) << "the scene's own size back";
     EXPECT_EQ(one->body()->gravityScale(), 2.0f);
     EXPECT_EQ(one->body()->mass(), 1.0f);
     EXPECT_EQ(one->gameObject().tag, Tags::Player);
@@ -57,12 +58,12 @@ TEST_F(FirstTierSkillTest, ZephBecomesAStillHeavyWideShockForHalfASecond) {
     EXPECT_EQ(Live("CircleWavePink(Clone)"), nullptr) << "removed after 1 s";
 }
 
-TEST_F(FirstTierSkillTest, ZephsShockStunsHurtsAndThrowsWhoeverTouchesHim) {
+TEST_F(FirstTierSkillTest, ZephsShockStunsHurtsAndThrowsWhoeverItReaches) {
     BuildAs(Z::ZEPH, Z::DROSS);
-    Park(two, {-2.0f, 1.6f});
+    // Out of reach of his body, within reach of the burst.
+    Park(two, {-2.0f, 2.6f});
     Fire(one);
-    two->body()->SetVelocity({0.0f, -4.0f});  // drifts into him, too slowly to be a blow
-    ASSERT_TRUE(StepUntil([&] { return two->HPCurrent != 200; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return two->HPCurrent != 200; }, 10));
     EXPECT_EQ(two->HPCurrent, 188);
     EXPECT_GT(two->stunnedDuration, 1.3f);
     EXPECT_EQ(one->combo, 1);

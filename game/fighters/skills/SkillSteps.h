@@ -16,10 +16,10 @@ class YourZorlin;
 
 class SkillSteps {
   public:
-    // A fighter's body outside any skill.
+    // A fighter's body outside any skill. Its collider's size is the scene's; skills that change
+    // it put back what it was.
     static constexpr float kNormalGravityScale = 2.0f;
     static constexpr float kNormalMass = 1.0f;
-    static constexpr float kNormalRadius = 0.08f;
     static constexpr float kNormalAngularDrag = 0.05f;
 
     // Waits `duration` seconds of game time, then drag 2 and no more steadiness while stunned.

@@ -13,15 +13,16 @@ class YourZorlin;
 
 class ZephSkill {
   public:
-    static constexpr float kRadius = 0.4f;
+    // The burst is five times as wide as the fighter (0.4 against a body of 0.08).
+    static constexpr float kBurstScale = 5.0f;
     static constexpr float kMass = 9990.0f;
     static constexpr float kDuration = 0.5f;
 
     static void PowerZEPH(YourZorlin& self);
 
   private:
-    // Ends the burst: the fighter's normal body back.
-    static engine::Routine ZephReset(engine::Ref<YourZorlin> self);
+    // Ends the burst: the fighter's normal body back, its collider at `normalRadius`.
+    static engine::Routine ZephReset(engine::Ref<YourZorlin> self, float normalRadius);
 };
 
 }  // namespace game
