@@ -48,35 +48,35 @@ void HoppingCreature::FixedUpdate() {
             rb->SetVelocity(v * (kSpeedLimit / speed));
     }
 
+    // The probes only read the world, so they are cast in the order that decides the hop and
+    // stop as soon as the outcome is known: a stun or a low ceiling holds the creature, a near
+    // floor makes the side a coin toss whatever the hazards, and a hazard on the left wins over
+    // one on the right.
+    if (!canMove)
+        return;
     auto& physics = engine::Engine::Current().physics();
-    const uint32_t killers = physics.layers().GetMask({Layers::Killer});
     const uint32_t walls = physics.layers().GetMask({Layers::Wall});
     const engine::Vec2 at = transform().position().xy();
-
-    bool hazardRight = false, hazardLeft = false;
-    for (float dy : kProbeHeights) {
-        const engine::Vec2 from{at.x, at.y + dy};
-        hazardRight |= physics.Raycast(from, {1.0f, 0.0f}, kHazardProbe, killers).has_value();
-        hazardLeft |= physics.Raycast(from, {-1.0f, 0.0f}, kHazardProbe, killers).has_value();
-    }
-    const bool ceiling = physics.Raycast(at, {0.0f, 1.0f}, kCeilingProbe, walls).has_value();
-    const bool floor = physics.Raycast(at, {0.0f, -1.0f}, botSize, walls).has_value();
-
-    if (ceiling || !canMove)
+    if (physics.Raycast(at, {0.0f, 1.0f}, kCeilingProbe, walls))
         return;
-    // Later reactions replace earlier ones: a hazard on the left wins over one on the right,
-    // and a near floor makes the side a coin toss.
-    enum class Side { kNone, kLeft, kRight } hop = Side::kNone;
-    if (hazardRight)
-        hop = Side::kLeft;
-    if (hazardLeft)
-        hop = Side::kRight;
-    if (floor)
-        hop = engine::Random::Global().Int(0, 1) == 0 ? Side::kLeft : Side::kRight;
-    if (hop == Side::kLeft)
-        TwoLeft();
-    else if (hop == Side::kRight)
+    if (physics.Raycast(at, {0.0f, -1.0f}, botSize, walls)) {
+        if (engine::Random::Global().Int(0, 1) == 0)
+            TwoLeft();
+        else
+            TwoRight();
+        return;
+    }
+    const uint32_t killers = physics.layers().GetMask({Layers::Killer});
+    auto anyHazard = [&](float dx) {
+        for (float dy : kProbeHeights)
+            if (physics.Raycast({at.x, at.y + dy}, {dx, 0.0f}, kHazardProbe, killers))
+                return true;
+        return false;
+    };
+    if (anyHazard(-1.0f))
         TwoRight();
+    else if (anyHazard(1.0f))
+        TwoLeft();
 }
 
 void HoppingCreature::TwoLeft() {

@@ -32,6 +32,28 @@ bool Within(float value, float centre, float half) {
     return centre - half < value && value < centre + half;
 }
 
+// One of the pass's three rays, fixed where the pass starts. Rays only read the world, so each
+// is cast when a rule first asks for it; most passes need none.
+class Ray {
+  public:
+    Ray(Vec2 from, Vec2 direction, float length, uint32_t mask)
+        : from_(from), direction_(direction), length_(length), mask_(mask) {}
+    const std::optional<engine::RaycastHit2D>& Hit() {
+        if (!cast_) {
+            hit_ = engine::Engine::Current().physics().Raycast(from_, direction_, length_, mask_);
+            cast_ = true;
+        }
+        return hit_;
+    }
+
+  private:
+    Vec2 from_, direction_;
+    float length_;
+    uint32_t mask_;
+    bool cast_ = false;
+    std::optional<engine::RaycastHit2D> hit_;
+};
+
 // What one pass knows: the fighter, its opponent, the camera and the three rays.
 struct Pass {
     GameController& gc;
@@ -39,7 +61,7 @@ struct Pass {
     YourZorlin& O;
     Vec2 f, o, c;  // positions of fighter, opponent and camera
     int d;         // difficulty
-    std::optional<engine::RaycastHit2D> low, high, front;
+    Ray low, high, front;
 
     engine::Rigidbody2D* rb() const { return F.body(); }
     void Left(int n = 1) { ComputerOpponent::AILeft(gc, &F, n); }
@@ -91,8 +113,8 @@ struct Pass {
 
 // Step 5. True when the pass ends here.
 bool RayEvasion(Pass& p) {
-    if (p.low) {
-        const float hx = p.low->gameObject ? p.low->gameObject->transform().position().x : p.f.x;
+    if (const auto& low = p.low.Hit()) {
+        const float hx = low->gameObject ? low->gameObject->transform().position().x : p.f.x;
         if (hx > p.f.x) {
             if (p.f.y > p.c.y + 1.0f && p.f.x < p.c.x - 1.8f)
                 return true;
@@ -106,8 +128,8 @@ bool RayEvasion(Pass& p) {
         p.Right();
         return true;
     }
-    if (p.high) {
-        const float hx = p.high->gameObject ? p.high->gameObject->transform().position().x : p.f.x;
+    if (const auto& high = p.high.Hit()) {
+        const float hx = high->gameObject ? high->gameObject->transform().position().x : p.f.x;
         if (hx > p.f.x) {
             if (p.f.y > p.c.y && p.f.x < p.c.x - 1.8f)
                 return true;
@@ -150,7 +172,7 @@ bool ScanHazard(Pass& p, Vec2 k) {
         p.gc.AIWarning = false;
     } else if (p.d > 0) {
         p.gc.AIWarning = true;
-        if (p.front) {
+        if (p.front.Hit()) {
             p.Brake();
             p.Release();
             return true;
@@ -358,8 +380,8 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
     if (!opponent)
         return false;
 
-    auto& physics = engine::Engine::Current().physics();
-    const uint32_t killerMask = physics.layers().GetMask({Layers::Killer});
+    const uint32_t killerMask =
+        engine::Engine::Current().physics().layers().GetMask({Layers::Killer});
     const auto& t = theAI.transform();
     const Vec2 f = t.position().xy();
     Pass p{controller,
@@ -369,9 +391,9 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
            opponent->transform().position().xy(),
            CameraPosition(controller),
            GameController::difficulty,
-           physics.Raycast({f.x - 1.0f, f.y - 0.75f}, {1.0f, 0.0f}, 2.0f, killerMask),
-           physics.Raycast({f.x - 0.75f, f.y + 0.75f}, {1.0f, 0.0f}, 1.5f, killerMask),
-           physics.Raycast(f, t.right(), 1.0f, killerMask)};
+           Ray({f.x - 1.0f, f.y - 0.75f}, {1.0f, 0.0f}, 2.0f, killerMask),
+           Ray({f.x - 0.75f, f.y + 0.75f}, {1.0f, 0.0f}, 1.5f, killerMask),
+           Ray(f, t.right(), 1.0f, killerMask)};
 
     if (p.Plays({Z::GRANDEL, Z::WUFFO, Z::TEEL, Z::DARK_G}) || p.d == 0)
         p.Special();
