@@ -4,6 +4,8 @@
 // in mid-air with no gravity, vulnerable, a real camera, and sound clips of a known length so
 // the tests can hear what plays.
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,13 +26,15 @@ class SkillFixture : public DuelFixture {
   protected:
     using Z = Enums::ZorlinName;
 
-    // Every sound of the catalogue as a 1 s clip, in an asset root searched first.
+    // Every sound of the catalogue as a 1 s clip, in an asset root searched first. Each test
+    // process writes its own, so processes running side by side never read a half-written clip.
     static void SetUpTestSuite() {
         static bool written = false;
         if (written)
             return;
         written = true;
-        const std::string root = ::testing::TempDir() + "sz-skill-audio";
+        const std::string root =
+            ::testing::TempDir() + "sz-skill-audio-" + std::to_string(::getpid());
         auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         {
             engine::Engine scratch;
@@ -43,6 +47,12 @@ class SkillFixture : public DuelFixture {
         }
         engine::AssetLocator::AddRoot(root);
         engine::Log::SetSink(previous);
+        // The clips are loaded by then; the folder goes with the process.
+        static const std::string toRemove = root;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(toRemove, ignored);
+        });
     }
 
     // Seat one plays `first` at (-2, 0), seat two plays `second` at (2, 0).
