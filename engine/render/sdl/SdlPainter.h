@@ -1,16 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/SvgRasterCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
 
-class SvgRasterCache;
 class TextCache;
 
 // Painter on an SDL renderer: the window's accelerated (or software) renderer, or a software
@@ -44,11 +45,20 @@ class SdlPainter final : public Painter {
     SvgRasterCache& pictures() { return *pictures_; }
 
   private:
+    // Copies a large unscaled raster tile run by tile run: empty ones skipped, opaque ones
+    // without blending when the draw is `solid` (fully opaque tint).
+    void CopyTiles(const SvgRasterCache::Entry& entry, int x, int y, bool solid);
+
     std::shared_ptr<void> keepAlive_;  // destroyed last, after the textures
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // off-screen only; owned
     bool ownsRenderer_ = false;
+    bool software_ = false;  // mirrors and scales slowly: prefer exact, pre-mirrored rasters
     std::unique_ptr<SvgRasterCache> pictures_;
+    struct PixelBox {
+        int x, y, w, h;
+    };
+    std::optional<PixelBox> clip_;  // the renderer's clip rectangle, when one is set
     std::unique_ptr<TextCache> texts_;
 };
 

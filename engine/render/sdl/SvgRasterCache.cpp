@@ -26,7 +26,8 @@ SDL_Surface* Rasterise(const std::string& svg, int width, int height) {
     SDL_RWclose(rw);
     if (!raw)
         return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    // The renderers' own layout: blits need no conversion.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     return rgba;
 }
@@ -76,7 +77,7 @@ SDL_Surface* MakeGlow(SDL_Surface* picture) {
     }
     SDL_UnlockSurface(picture);
     BlurAlpha(alpha, w, h, std::max(1, std::min(pw, ph) / 12));
-    SDL_Surface* glow = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* glow = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!glow)
         return nullptr;
     SDL_LockSurface(glow);
@@ -93,6 +94,66 @@ SDL_Surface* MakeGlow(SDL_Surface* picture) {
     return glow;
 }
 
+bool Opaque(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// Sorts the tiles of a large raster into empty, opaque and mixed ones.
+void ClassifyTiles(SDL_Surface* s, SvgRasterCache::Entry& e) {
+    e.tiles.clear();
+    e.tileColumns = e.tileRows = 0;
+    if (s->w * s->h < SvgRasterCache::kTiledArea)
+        return;
+    const int t = SvgRasterCache::kTile;
+    e.tileColumns = (s->w + t - 1) / t;
+    e.tileRows = (s->h + t - 1) / t;
+    std::vector<uint8_t> seenOpaque(static_cast<size_t>(e.tileColumns * e.tileRows), 1);
+    std::vector<uint8_t> seenEmpty(seenOpaque.size(), 1);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        const size_t base = static_cast<size_t>((y / t) * e.tileColumns);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint8 a = row[x * 4 + 3];
+            const size_t i = base + static_cast<size_t>(x / t);
+            seenOpaque[i] &= a == 255;
+            seenEmpty[i] &= a == 0;
+        }
+    }
+    SDL_UnlockSurface(s);
+    e.tiles.resize(seenOpaque.size());
+    for (size_t i = 0; i < e.tiles.size(); ++i)
+        e.tiles[i] = seenEmpty[i]    ? SvgRasterCache::kTileEmpty
+                     : seenOpaque[i] ? SvgRasterCache::kTileOpaque
+                                     : SvgRasterCache::kTileMixed;
+}
+
+void MirrorPixels(SDL_Surface* s, int mirror) {
+    SDL_LockSurface(s);
+    auto* px = static_cast<Uint8*>(s->pixels);
+    if (mirror & SvgRasterCache::kMirrorX)
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(px + y * s->pitch);
+            std::reverse(row, row + s->w);
+        }
+    if (mirror & SvgRasterCache::kMirrorY)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + y * s->pitch, px + y * s->pitch + s->w * 4,
+                             px + (s->h - 1 - y) * s->pitch);
+    SDL_UnlockSurface(s);
+}
+
 }  // namespace
 
 SvgRasterCache::~SvgRasterCache() {
@@ -107,12 +168,16 @@ void SvgRasterCache::Clear() {
 }
 
 const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 pixelSize,
-                                                 PictureVariant variant) {
+                                                 PictureVariant variant, int mirror) {
     if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
         return nullptr;
     std::string key(picture);
     if (variant == PictureVariant::kGlow)
         key += "#glow";
+    if (mirror & kMirrorX)
+        key += "#mx";
+    if (mirror & kMirrorY)
+        key += "#my";
     if (failed_.count(key))
         return nullptr;
     auto natural = PictureLibrary::NaturalSize(picture);
@@ -156,11 +221,16 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
         SDL_FreeSurface(surface);
         surface = glow;
     }
+    if (surface && mirror != kNoMirror)
+        MirrorPixels(surface, mirror);
     if (!surface) {
         failed_[key] = true;
         Log::Warning("Cannot rasterise picture " + std::string(picture) + ": " + SDL_GetError());
         return nullptr;
     }
+    const bool opaque = Opaque(surface);
+    Entry tiling;
+    ClassifyTiles(surface, tiling);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
@@ -177,6 +247,10 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
     e.width = w;
     e.height = h;
     e.pictureWidth = wantW;
+    e.opaque = opaque;
+    e.tiles = std::move(tiling.tiles);
+    e.tileColumns = tiling.tileColumns;
+    e.tileRows = tiling.tileRows;
     if (e.lastUsedFrame != frame_)
         e.wantedThisFrame = 0;
     e.lastUsedFrame = frame_;

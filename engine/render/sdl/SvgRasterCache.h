@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Vec.h"
 #include "engine/render/Painter.h"
@@ -34,7 +35,20 @@ class SvgRasterCache {
         // shrinks a raster another copy needs large.
         int wantedThisFrame = 0;
         int wantedLastFrame = 0;
+        bool opaque = false;  // every pixel fully covered: may be copied without blending
+        // Large rasters (stage layers) are classified in tiles of kTile x kTile pixels, row by
+        // row: software drawing skips empty tiles and copies opaque ones without blending.
+        std::vector<uint8_t> tiles;  // TileKind per tile; empty for small rasters
+        int tileColumns = 0;
+        int tileRows = 0;
     };
+    enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
+    static constexpr int kTile = 32;
+    static constexpr int kTiledArea = 512 * 512;
+
+    // Mirrored copies, for renderers that mirror slowly (SDL's software renderer mirrors through
+    // a temporary picture on every draw).
+    enum Mirror : int { kNoMirror = 0, kMirrorX = 1, kMirrorY = 2 };
 
     explicit SvgRasterCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SvgRasterCache();
@@ -44,7 +58,7 @@ class SvgRasterCache {
     // A texture of `picture` suited to drawing at `pixelSize`; nullptr when the picture does not
     // exist or cannot be rasterised (logged once per picture).
     const Entry* Get(std::string_view picture, Vec2 pixelSize,
-                     PictureVariant variant = PictureVariant::kNormal);
+                     PictureVariant variant = PictureVariant::kNormal, int mirror = kNoMirror);
 
     // Rasterisations done so far (a cache hit does none).
     uint64_t rasterCount() const { return rasterCount_; }
