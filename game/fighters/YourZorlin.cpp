@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
+#include "game/fighters/SkillDispatch.h"
 #include "game/fighters/SoulScript.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
@@ -215,12 +216,7 @@ void YourZorlin::Respawn() {
 }
 
 void YourZorlin::SpecialUse() {
-    if (AZOSkill)
-        return;
-    sound::PlaySFX("SFX_SPECIAL_" + Name());
-    // The characters' skill routines are dispatched here once they exist.
-    if (zorlinType != ZName::VORLA)
-        SpecialCurrent = 0.0f;
+    SkillDispatch::SpecialUse(*this);
 }
 
 // ---------------------------------------------------------------- lifecycle
