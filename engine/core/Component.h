@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
+#include <unordered_map>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -34,6 +38,8 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend T* ComponentCast(Component* component);
 
     // Runs Awake/OnEnable or OnDisable when the effective state changes.
     void ApplyActive(bool active);
@@ -43,6 +49,46 @@ class Component : public Object {
     bool awakened_ = false;
     bool live_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
+    const void* typeKey_ = nullptr;  // identifies the concrete class it was added as
 };
+
+namespace detail {
+template <class T>
+const void* ComponentTypeKey() {
+    static const char key = 0;
+    return &key;
+}
+}  // namespace detail
+
+// dynamic_cast for components, fast: an exact class matches by key, and the answer for every
+// other concrete class is worked out once and remembered (GCC's dynamic_cast compares type names
+// with strcmp, which dominated frames that look components up often).
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component)
+        return nullptr;
+    if (component->typeKey_ == detail::ComponentTypeKey<T>())
+        return static_cast<T*>(component);
+    if constexpr (std::is_final_v<T>) {
+        if (component->typeKey_)
+            return nullptr;
+        return dynamic_cast<T*>(component);
+    } else {
+        if (!component->typeKey_)
+            return dynamic_cast<T*>(component);
+        constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+        static std::unordered_map<const void*, std::ptrdiff_t> offsets;
+        auto it = offsets.find(component->typeKey_);
+        if (it == offsets.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            const std::ptrdiff_t offset =
+                cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+            it = offsets.emplace(component->typeKey_, offset).first;
+        }
+        if (it->second == kNotA)
+            return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
+    }
+}
 
 }  // namespace engine

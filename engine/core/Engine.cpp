@@ -115,6 +115,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     }
 
     RunPendingStarts();
+    physics_->BeginQueryPhase();
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled())
@@ -123,6 +124,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     for (auto& s : services_)
         s->LateUpdate(*this);
 
+    physics_->BeginQueryPhase();
     ResumeRoutines();
     AdvanceBackgroundLoad();
     FinishFrame();
@@ -137,6 +139,7 @@ void Engine::RunPhysicsStep() {
     const double step = c.fixedDeltaTime;
     c.fixedTime += step;
     c.inFixedStep = true;
+    physics_->BeginQueryPhase();
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
@@ -145,6 +148,7 @@ void Engine::RunPhysicsStep() {
     }
     // Hooks may have changed the step length; the Box2D step uses the length this step began with.
     physics_->Step(static_cast<float>(step));
+    physics_->BeginQueryPhase();
     DeliverContacts();
     c.inFixedStep = false;
 }
@@ -225,12 +229,12 @@ void Engine::RunPendingStarts() {
 // ---------------------------------------------------------------- components
 
 void Engine::OnComponentAdded(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component))
+    if (auto* b = ComponentCast<Behaviour>(&component))
         behaviours_.push_back(b);
 }
 
 void Engine::OnComponentLive(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component); b && !b->started_ && !b->startQueued_) {
+    if (auto* b = ComponentCast<Behaviour>(&component); b && !b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         pendingStart_.emplace_back(b);
     }
@@ -305,7 +309,7 @@ void Engine::DestroyComponentNow(Component& component) {
     }
     if (component.awakened_)
         component.OnDestroy();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = ComponentCast<Behaviour>(&component)) {
         StopRoutinesOf(*b);
         std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     }

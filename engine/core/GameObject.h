@@ -51,13 +51,14 @@ class GameObject final : public Object {
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->typeKey_ = detail::ComponentTypeKey<T>();
         Attach(std::move(owned));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_)
                 return t;
         return nullptr;
     }
@@ -65,7 +66,7 @@ class GameObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_)
                 out.push_back(t);
         return out;
     }

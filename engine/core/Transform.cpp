@@ -6,27 +6,35 @@
 
 namespace engine {
 
+Transform::Pose Transform::WorldPose() const {
+    GameObject* parent = owner_.parent();
+    if (!parent)
+        return {localPosition.xy(), localPosition.z, NormalizeDegrees(localRotation), localScale};
+    const Pose p = parent->transform().WorldPose();
+    const Vec2 offset =
+        engine::Rotate({localPosition.x * p.scale.x, localPosition.y * p.scale.y}, p.rotation);
+    return {p.position + offset,
+            p.z + localPosition.z,
+            NormalizeDegrees(p.rotation + localRotation),
+            {p.scale.x * localScale.x, p.scale.y * localScale.y}};
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 scale = lossyScale();
-    Vec2 p = engine::Rotate({local.x * scale.x, local.y * scale.y}, rotation());
-    Vec3 pos = position();
-    return {pos.x + p.x, pos.y + p.y};
+    const Pose p = WorldPose();
+    return p.position + engine::Rotate({local.x * p.scale.x, local.y * p.scale.y}, p.rotation);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    Vec3 pos = position();
-    Vec2 p = engine::Rotate(world - pos.xy(), -rotation());
-    Vec2 scale = lossyScale();
-    return {scale.x != 0 ? p.x / scale.x : 0.0f, scale.y != 0 ? p.y / scale.y : 0.0f};
+    const Pose p = WorldPose();
+    Vec2 v = engine::Rotate(world - p.position, -p.rotation);
+    return {p.scale.x != 0 ? v.x / p.scale.x : 0.0f, p.scale.y != 0 ? v.y / p.scale.y : 0.0f};
 }
 
 Vec3 Transform::position() const {
-    GameObject* parent = owner_.parent();
-    if (!parent)
+    if (!owner_.parent())
         return localPosition;
-    const Transform& pt = parent->transform();
-    Vec2 p = pt.TransformPoint(localPosition.xy());
-    return {p.x, p.y, pt.position().z + localPosition.z};
+    const Pose p = WorldPose();
+    return {p.position, p.z};
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -41,11 +49,7 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
-    GameObject* parent = owner_.parent();
-    float r = localRotation;
-    if (parent)
-        r += parent->transform().rotation();
-    return NormalizeDegrees(r);
+    return WorldPose().rotation;
 }
 
 void Transform::SetRotation(float worldDegrees) {
@@ -55,11 +59,7 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vec2 Transform::lossyScale() const {
-    GameObject* parent = owner_.parent();
-    if (!parent)
-        return localScale;
-    Vec2 ps = parent->transform().lossyScale();
-    return {ps.x * localScale.x, ps.y * localScale.y};
+    return WorldPose().scale;
 }
 
 float Transform::QuaternionZ() const {

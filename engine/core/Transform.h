@@ -33,6 +33,15 @@ class Transform {
     // the object is turned clockwise.
     float QuaternionZ() const;
 
+    // Position, depth, rotation and scale in the world, composed in one walk up the parents.
+    struct Pose {
+        Vec2 position;
+        float z = 0.0f;
+        float rotation = 0.0f;
+        Vec2 scale{1.0f, 1.0f};
+    };
+    Pose WorldPose() const;
+
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     void Translate(Vec2 worldDelta) { SetPosition(position().xy() + worldDelta); }

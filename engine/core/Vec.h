@@ -72,6 +72,8 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 // Folds an angle in degrees into (-180, 180].
 inline float NormalizeDegrees(float deg) {
+    if (deg > -180.0f && deg <= 180.0f)
+        return deg;  // the common case needs no division
     float a = std::fmod(deg, 360.0f);
     if (a <= -180.0f)
         a += 360.0f;

@@ -60,6 +60,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::set<ColliderPair> ignored;
     // Components were added, removed or reshaped since the last Refresh: queries must refresh.
     bool structureDirty = true;
+    // Queries sync transforms into bodies once per engine phase, not once per ray.
+    uint64_t queryEpoch = 1;
+    uint64_t syncedEpoch = 0;
 
     struct Touching {
         uint64_t seq;
@@ -156,11 +159,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         b2FixtureDef fd;
         b2CircleShape circle;
         b2PolygonShape box;
-        if (auto* cc = dynamic_cast<CircleCollider2D*>(c)) {
+        if (auto* cc = ComponentCast<CircleCollider2D>(c)) {
             circle.m_p = ToB2(center);
             circle.m_radius = std::max(cc->radius_ * std::max(sx.x, sx.y), 0.001f);
             fd.shape = &circle;
-        } else if (auto* bc = dynamic_cast<BoxCollider2D*>(c)) {
+        } else if (auto* bc = ComponentCast<BoxCollider2D>(c)) {
             box.SetAsBox(std::max(bc->size_.x * sx.x * 0.5f, 0.001f),
                          std::max(bc->size_.y * sx.y * 0.5f, 0.001f), ToB2(center),
                          angle * kDegToRad);
@@ -224,9 +227,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
 
     void SyncIn() {
         for (Rigidbody2D* rb : bodies) {
-            const Transform& t = rb->transform();
-            const Vec2 p = t.position().xy();
-            const float r = t.rotation();
+            const Transform::Pose pose = rb->transform().WorldPose();
+            const Vec2 p = pose.position;
+            const float r = pose.rotation;
             if (p == rb->syncedPosition_ && r == rb->syncedRotation_)
                 continue;
             rb->body_->SetTransform(ToB2(p), r * kDegToRad);
@@ -237,9 +240,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         for (Collider2D* c : colliders) {
             if (!c->ownBody_)
                 continue;
-            const Transform& t = c->transform();
-            const Vec2 p = t.position().xy();
-            const float r = t.rotation();
+            const Transform::Pose pose = c->transform().WorldPose();
+            const Vec2 p = pose.position;
+            const float r = pose.rotation;
             if (p == c->syncedPosition_ && r == c->syncedRotation_)
                 continue;
             c->ownBody_->SetTransform(ToB2(p), r * kDegToRad);
@@ -257,8 +260,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             t.SetPosition(Vec3{p.x, p.y, t.position().z});
             if (!rb->freezeRotation_)
                 t.SetRotation(rb->body_->GetAngle() * kRadToDeg);
-            rb->syncedPosition_ = t.position().xy();
-            rb->syncedRotation_ = t.rotation();
+            const Transform::Pose pose = t.WorldPose();
+            rb->syncedPosition_ = pose.position;
+            rb->syncedRotation_ = pose.rotation;
         }
     }
 
@@ -314,8 +318,14 @@ size_t PhysicsWorld::bodyCount() const {
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
                                                   uint32_t layerMask) {
-    impl_->Refresh();
-    impl_->SyncIn();
+    // Rays are cast many times a frame: fixtures are rebuilt only after a change (a layer or scale
+    // change alone is picked up by the next step), and transforms synced once per engine phase.
+    if (impl_->structureDirty)
+        impl_->Refresh();
+    if (impl_->syncedEpoch != impl_->queryEpoch) {
+        impl_->SyncIn();
+        impl_->syncedEpoch = impl_->queryEpoch;
+    }
     const Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance > 0.0f))
         return std::nullopt;
@@ -398,6 +408,16 @@ void PhysicsWorld::OnBodyDisabled(Rigidbody2D* body) {
     }
     impl_->world.DestroyBody(body->body_);
     body->body_ = nullptr;
+}
+
+void PhysicsWorld::BeginQueryPhase() {
+    ++impl_->queryEpoch;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->Refresh();
+    impl_->SyncIn();
+    impl_->syncedEpoch = impl_->queryEpoch;
 }
 
 void PhysicsWorld::MarkStructureDirty() {

@@ -50,9 +50,15 @@ class PhysicsWorld {
     void SetGravity(Vec2 gravity);
 
     // The first collider on the layers of `layerMask` along the ray. Shapes that contain the start
-    // point are skipped; triggers count.
+    // point are skipped; triggers count. Queries see the transforms as they stood at the first
+    // query of the current engine phase (a physics step, the Update pass, the routine pass); call
+    // SyncTransforms first to see objects moved since.
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
                                         uint32_t layerMask = 0xFFFFFFFFu);
+    // Moves every body to its object's transform now.
+    void SyncTransforms();
+    // Called by the engine as it enters a phase of the frame.
+    void BeginQueryPhase();
     // Stops (or restores) contacts between exactly these two colliders.
     void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore = true);
     bool IsIgnoringCollision(const Collider2D* a, const Collider2D* b) const;

@@ -164,10 +164,10 @@ RenderSystem::RenderSystem(std::unique_ptr<Painter> painter) : painter_(std::mov
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Animate(Engine& engine, float dt, float udt) {
-    for (Animator* a : std::vector<Animator*>(Animator::All()))
+    for (Animator* a : Animator::All())
         if (Live(a, engine))
             a->Advance(a->useUnscaledTime ? udt : dt);
-    for (TrailRenderer* t : std::vector<TrailRenderer*>(TrailRenderer::All()))
+    for (TrailRenderer* t : TrailRenderer::All())
         if (Live(t, engine))
             t->Advance(dt);
     // Copies: a finished system may disable or destroy its object.
@@ -190,7 +190,9 @@ void RenderSystem::DrawWorld(Engine& engine, Painter& painter, const Camera& cam
     wv.view = camera.viewRect();
     wv.letterbox = Viewport::Letterbox(painter.outputSize());
     wv.ppu = wv.view.height > 0.0f ? wv.letterbox.height / wv.view.height : 1.0f;
-    painter.FillRect(wv.letterbox, camera.backgroundColor);
+    const Vec2 out = painter.outputSize();
+    if (wv.letterbox != Rect{0.0f, 0.0f, out.x, out.y} || camera.backgroundColor.a < 1.0f)
+        painter.FillRect(wv.letterbox, camera.backgroundColor);  // else the frame began with it
     painter.SetClip(&wv.letterbox);
 
     struct Item {
@@ -251,14 +253,23 @@ void RenderSystem::DrawFrame(Engine& engine) {
 }
 
 void RenderSystem::Render(Engine& engine) {
-    painter_->BeginFrame(Color::Black());
-    if (const Camera* camera = MainCameraOf(engine))
+    const Camera* camera = MainCameraOf(engine);
+    // A window of the game's own shape has no bars: start the frame in the sky's colour.
+    const Vec2 out = painter_->outputSize();
+    const bool fullBox = Viewport::Letterbox(out) == Rect{0.0f, 0.0f, out.x, out.y};
+    painter_->BeginFrame(camera && fullBox && camera->backgroundColor.a >= 1.0f
+                             ? camera->backgroundColor
+                             : Color::Black());
+    if (camera)
         DrawWorld(engine, *painter_, *camera);
     UiSystem::DrawCanvases(engine, *painter_);
     ++framesDrawn_;
 }
 
 bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& file) {
+    // A first pass asks for every picture; once they are all ready, the frame is drawn for real.
+    Render(engine);
+    painter_->Settle();
     Render(engine);
     const bool ok = painter_->SaveScreenshot(file);
     painter_->EndFrame();

@@ -8,6 +8,7 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
 #include "game/content/ShowcaseScene.h"
+#include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 
 namespace game {
@@ -20,10 +21,11 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterAudioManagerTemplate(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
+    RegisterSkillObjectTemplates(engine);
+    RegisterSkillEffectTemplates(engine);
+    RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
-    RegisterSkillObjectTemplates(engine);
-    RegisterCreatureTemplates(engine);
 }
 
 }  // namespace game

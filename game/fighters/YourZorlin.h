@@ -130,6 +130,8 @@ class YourZorlin : public engine::Behaviour {
     float hpRed() const { return HPRed; }
     float specialUseTimer() const { return SpecialUseTimer; }
     bool steady() const { return steadyWhenStunned; }
+    void SetSteady(bool on) { steadyWhenStunned = on; }
+    void SetSpecialUseTimer(float seconds) { SpecialUseTimer = seconds; }
     bool orrekSkill() const { return OrrekSkill; }
     void SetOrrekSkill(bool on) { OrrekSkill = on; }
     engine::GameObject* fullGaugeEffect() const { return superTorvan.get(); }

@@ -58,7 +58,7 @@ TEST_F(ComputerOpponentTest, APassForADeadFighterDoesNothing) {
 }
 
 TEST_F(ComputerOpponentTest, WithoutHazardsTheEasyOpponentFiresAtOnceAndOnlyHopsAtRandom) {
-    Play(Z::ZEPH);
+    Play(Z::TEEL);  // her skill neither stuns nor moves her, so the hop shows
     // Opponent higher: a random hop of force x 1, left or right, and the pass lingers.
     int lefts = 0, rights = 0;
     for (int i = 0; i < 40; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Tags.h"
 #include "game/core/ZorlinRules.h"
+#include "game/fighters/SkillDispatch.h"
 #include "tests/scenario/DuelFixture.h"
 
 namespace game::test {
@@ -228,7 +229,11 @@ TEST_F(FighterLifeTest, SpecialUseEmptiesTheGaugeExceptVorlasAndAzoIsRefused) {
         one->AZOSkill = c.azoSkill;
         one->SpecialCurrent = one->SpecialMax;
         one->SpecialUse();
-        EXPECT_EQ(one->SpecialCurrent, c.empties ? 0.0f : one->SpecialMax);
+        // Until VORLA's skill is built she empties like any character without a skill, or she
+        // would fire again every frame while in danger.
+        const bool empties =
+            c.empties || (c.character == ZName::VORLA && !SkillDispatch::Find(ZName::VORLA));
+        EXPECT_EQ(one->SpecialCurrent, empties ? 0.0f : one->SpecialMax);
     }
 }
 

@@ -36,6 +36,8 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextCache::~TextCache() {
     for (auto& [key, line] : lines_)
         SDL_DestroyTexture(line.texture);
+    for (auto& [key, shape] : shapes_)
+        SDL_FreeSurface(shape.surface);
     for (auto& [key, font] : fonts_)
         if (font)
             TTF_CloseFont(font);
@@ -81,18 +83,52 @@ TTF_Font* TextCache::Font(std::string_view font, int pixelSize, bool bold) {
 }
 
 const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string& fontKey,
-                                              const std::string& text) {
+                                              const std::string& text, Color color) {
+    // Lines are rendered in their colour: tinting a texture is slow in software.
+    // Alpha too, in 32 steps: fading a texture by its alpha is as slow as tinting it.
+    const Uint8 alpha = static_cast<Uint8>(
+        std::lround(std::round(std::clamp(color.a, 0.0f, 1.0f) * 31.0f) / 31.0f * 255.0f));
+    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), alpha};
     std::string key = fontKey;
     key += '\x1f';
+    key += static_cast<char>(c.r);
+    key += static_cast<char>(c.g);
+    key += static_cast<char>(c.b);
+    key += static_cast<char>(c.a);
     key += text;
     if (auto it = lines_.find(key); it != lines_.end()) {
         it->second.lastUsedFrame = frame_;
         return &it->second;
     }
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    // One render of the glyphs serves every colour of the line (a text and its shadow).
+    std::string shapeKey = fontKey;
+    shapeKey += '\x1f';
+    shapeKey += text;
+    auto shaped = shapes_.find(shapeKey);
+    if (shaped == shapes_.end()) {
+        SDL_Surface* white =
+            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!white)
+            return nullptr;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(white);
+        if (!argb)
+            return nullptr;
+        shaped = shapes_.emplace(std::move(shapeKey), Shape{argb, frame_}).first;
+    }
+    shaped->second.lastUsedFrame = frame_;
+    SDL_Surface* surface = SDL_DuplicateSurface(shaped->second.surface);
     if (!surface)
         return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            row[x] = (((row[x] >> 24) * c.a / 255u) << 24) | (Uint32{c.r} << 16) |
+                     (Uint32{c.g} << 8) | c.b;
+    }
+    SDL_UnlockSurface(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     Line line{texture, surface->w, surface->h, frame_};
     SDL_FreeSurface(surface);
@@ -116,7 +152,21 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
         TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
         return static_cast<float>(w);
     };
-    const auto lines = BreakLines(text, style.wrap ? box.width : 0.0f, measure);
+    // Breaking lines measures every word: keep the result while the text stays the same.
+    const float wrapWidth = style.wrap ? box.width : 0.0f;
+    std::string layoutKey = fontKey;
+    layoutKey += '\x1f';
+    layoutKey += std::to_string(static_cast<int>(std::lround(wrapWidth)));
+    layoutKey += '\x1f';
+    layoutKey += text;
+    auto layout = layouts_.find(layoutKey);
+    if (layout == layouts_.end())
+        layout =
+            layouts_
+                .emplace(std::move(layoutKey), Layout{BreakLines(text, wrapWidth, measure), frame_})
+                .first;
+    layout->second.lastUsedFrame = frame_;
+    const std::vector<std::string>& lines = layout->second.lines;
     const float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
     const float height = static_cast<float>(TTF_FontHeight(font));
     const float total = skip * static_cast<float>(lines.size() - 1) + height;
@@ -129,7 +179,7 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
     const float s = style.scale;
     for (const std::string& text_line : lines) {
         if (!text_line.empty()) {
-            if (const Line* line = LineTexture(font, fontKey, text_line)) {
+            if (const Line* line = LineTexture(font, fontKey, text_line, style.color)) {
                 const float w = static_cast<float>(line->width);
                 float x = box.x;
                 if (style.horizontal == HorizontalAlign::kCenter)
@@ -138,10 +188,15 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
                     x = box.x + box.width - w;
                 SDL_FRect dst{c.x + (x - c.x) * s, c.y + (y - c.y) * s, w * s,
                               static_cast<float>(line->height) * s};
-                SDL_SetTextureColorMod(line->texture, Channel(style.color.r),
-                                       Channel(style.color.g), Channel(style.color.b));
-                SDL_SetTextureAlphaMod(line->texture, Channel(style.color.a));
-                SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+                if (s == 1.0f) {
+                    // Whole pixels: an unscaled copy.
+                    const SDL_Rect at{static_cast<int>(std::lround(dst.x)),
+                                      static_cast<int>(std::lround(dst.y)), line->width,
+                                      line->height};
+                    SDL_RenderCopy(renderer_, line->texture, nullptr, &at);
+                } else {
+                    SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+                }
             }
         }
         y += skip;
@@ -160,6 +215,17 @@ void TextCache::NextFrame() {
             ++it;
         }
     }
+    for (auto it = shapes_.begin(); it != shapes_.end();) {
+        if (frame_ - it->second.lastUsedFrame > kForgetAfterFrames) {
+            SDL_FreeSurface(it->second.surface);
+            it = shapes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(layouts_, [this](const auto& entry) {
+        return frame_ - entry.second.lastUsedFrame > kForgetAfterFrames;
+    });
 }
 
 }  // namespace engine

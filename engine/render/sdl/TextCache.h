@@ -12,15 +12,16 @@
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Text for the SDL painter: TTF fonts opened per pixel size, each line rendered once to a white
-// texture and tinted when drawn; lines not drawn for a few seconds are freed. The default font is
-// the game's own ("fonts/Default.ttf", bold "fonts/Default-Bold.ttf") when it ships one, else
-// DejaVu Sans from the system.
+// Text for the SDL painter: TTF fonts opened per pixel size, each line rendered once per colour
+// to a texture and faded by its alpha when drawn; lines not drawn for a few seconds are freed. The
+// default font is the game's own ("fonts/Default.ttf", bold "fonts/Default-Bold.ttf") when it ships
+// one, else DejaVu Sans from the system.
 class TextCache {
   public:
     explicit TextCache(SDL_Renderer* renderer);
@@ -48,9 +49,21 @@ class TextCache {
     };
 
     TTF_Font* Font(std::string_view font, int pixelSize, bool bold);
-    const Line* LineTexture(TTF_Font* font, const std::string& fontKey, const std::string& text);
+    const Line* LineTexture(TTF_Font* font, const std::string& fontKey, const std::string& text,
+                            Color color);
+
+    struct Shape {
+        SDL_Surface* surface = nullptr;  // the line's glyphs in white
+        uint64_t lastUsedFrame = 0;
+    };
+    struct Layout {
+        std::vector<std::string> lines;
+        uint64_t lastUsedFrame = 0;
+    };
 
     SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Shape> shapes_;
+    std::unordered_map<std::string, Layout> layouts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
     std::map<std::string, std::optional<std::string>> fontPaths_;

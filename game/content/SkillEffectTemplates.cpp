@@ -1,0 +1,107 @@
+#include "game/content/SkillEffectTemplates.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/AnimationSet.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/TemplateParts.h"
+#include "game/fighters/skillobjects/DestroyAfter.h"
+
+namespace game {
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+// VELKO's partner outlasts his thirty volleys (about 5.4 s) by a little, then goes.
+constexpr double kBearLife = 5.6;
+
+// A ring that grows from a fifth of its size to two and a half times while fading out.
+constexpr float kWaveLife = 0.6f;
+
+GameObject* CircleWave(Engine& e, const char* path) {
+    GameObject* o = e.CreateObject(path);
+    auto* fx = o->AddComponent<engine::ParticleSystem>();
+    fx->picture = path;
+    fx->duration = kWaveLife;
+    fx->rateOverTime = 0.0f;
+    fx->bursts = {engine::ParticleBurst{0.0f, 1}};
+    fx->startLifetime = kWaveLife;
+    fx->startSpeed = 0.0f;
+    fx->startSize = 2.0f;
+    fx->sizeOverLifetimeStart = 0.2f;
+    fx->sizeOverLifetimeEnd = 2.5f;
+    fx->sortingOrder = parts::kEffectOrder;
+    e.Destroy(o, kWaveLife);
+    return o;
+}
+
+// A looping flip-book over the numbered frames of `picture`, registered as `picture` + "/Loop".
+std::string FlipbookPath(const std::string& picture) {
+    return picture + "/Loop";
+}
+void RegisterFlipbook(const std::string& picture, int frames, float fps) {
+    engine::AnimationSet set;
+    set.defaultState = "Loop";
+    engine::AnimationClip clip;
+    for (int i = 0; i < frames; ++i)
+        clip.frames.push_back(picture + "/" + std::to_string(i));
+    clip.fps = fps;
+    clip.loop = true;
+    set.states["Loop"] = clip;
+    engine::AnimationSets::Register(FlipbookPath(picture), set);
+}
+
+// TAVRO's charge: a flickering flame ring on him. The skill removes it.
+GameObject* Aura(Engine& e) {
+    GameObject* o = parts::Sprite(e, "Aura", "Effects/Aura", {2.2f, 2.2f}, parts::kEffectOrder);
+    o->AddComponent<engine::Animator>(FlipbookPath("Effects/Aura"));
+    return o;
+}
+
+// UZ's burst: the ice-blue ring with sparkles rising off it. The skill removes it.
+GameObject* ActivateBlue(Engine& e) {
+    GameObject* o = parts::Sprite(e, "ACTIVATEBLUE", "Particles/ACTIVATEBLUE", {2.2f, 2.2f},
+                                  parts::kEffectOrder);
+    auto* sparkles = o->AddComponent<engine::ParticleSystem>();
+    sparkles->picture = "Particles/ACTIVATEBLUE/0";
+    sparkles->looping = true;
+    sparkles->rateOverTime = 10.0f;
+    sparkles->radius = 1.0f;
+    sparkles->startLifetime = 0.8f;
+    sparkles->startSpeed = 1.0f;
+    sparkles->spread = 0.0f;
+    sparkles->startSize = 0.6f;
+    sparkles->sizeOverLifetimeEnd = 0.2f;
+    sparkles->simulationSpace = engine::ParticleSystem::Space::kWorld;
+    sparkles->sortingOrder = parts::kEffectOrder;
+    return o;
+}
+
+// VELKO's partner: a bobbing teddy bear that rides beside him while the volleys last.
+GameObject* VelBear(Engine& e) {
+    GameObject* o =
+        parts::Sprite(e, "VelBear", "Effects/VelBear", {1.0f, 1.0f}, parts::kEffectOrder);
+    o->AddComponent<engine::Animator>(FlipbookPath("Effects/VelBear"));
+    o->AddComponent<DestroyAfter>(kBearLife);
+    return o;
+}
+
+}  // namespace
+
+void RegisterSkillEffectTemplates(Engine& engine) {
+    auto& content = engine.content();
+    content.RegisterTemplate("Particles/CircleWavePink",
+                             [](Engine& e) { return CircleWave(e, "Particles/CircleWavePink"); });
+    RegisterFlipbook("Effects/Aura", 3, 12.0f);
+    RegisterFlipbook("Effects/VelBear", 2, 4.0f);
+    content.RegisterTemplate("Effects/Aura", &Aura);
+    content.RegisterTemplate("Particles/ACTIVATEBLUE", &ActivateBlue);
+    content.RegisterTemplate("Effects/VelBear", &VelBear);
+}
+
+}  // namespace game
