@@ -334,6 +334,9 @@ int WriteContactSheet(const std::string& file) {
                                                        static_cast<int>(sheet.height));
     if (!painter)
         return fail("no off-screen picture of that size");
+    // A first pass asks for every picture; once all are rasterised at full size, the real one.
+    sheet.Draw(*painter);
+    painter->Settle();
     sheet.Draw(*painter);
     auto pixels = engine::PixelImage::ReadBack(*painter, &error);
     if (!pixels || !pixels->SavePalettePng(file, &error))
