@@ -37,8 +37,8 @@ using engine::PictureLibrary;
 // art ships; the spawner skips a template it cannot find. Shrinks as they are built: a path
 // registered since fails the check below until it is taken off.
 const std::set<std::string> kNotYetBuilt = {
-    ResourcePaths::Kidlat, ResourcePaths::Crow,      ResourcePaths::Airplane,
-    ResourcePaths::Meteor, ResourcePaths::EyeOfDoom, ResourcePaths::WingleClone,
+    ResourcePaths::Kidlat,    ResourcePaths::Airplane,    ResourcePaths::Meteor,
+    ResourcePaths::EyeOfDoom, ResourcePaths::WingleClone,
 };
 
 std::vector<Enums::ZorlinName> RealCharacters() {
