@@ -87,6 +87,11 @@ size_t PixelImage::CountOpaque(uint8_t minAlpha) const {
 
 std::optional<PixelImage> PixelImage::FromSvg(std::string_view svg, int width, int height,
                                               std::string* error) {
+    if (svg.find("<svg") == std::string_view::npos) {
+        if (error)
+            *error = "not SVG text";
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) {
         if (error)

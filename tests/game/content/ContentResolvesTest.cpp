@@ -18,7 +18,6 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/sdl/PixelImage.h"
 #include "engine/storage/AssetLocator.h"
-#include "game/audio/AudioKeys.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/ContentCatalogue.h"
 #include "game/core/EnumTraits.h"
@@ -231,27 +230,8 @@ std::vector<int16_t> ReadPcm16(const std::string& file) {
     return {};
 }
 
-TEST_F(ContentResolves, EverySoundKeyTheGameNamesIsInTheCatalogue) {
-    std::map<std::string, std::string> catalogue;
-    for (const auto& s : Catalogue().sounds) {
-        EXPECT_TRUE(catalogue.emplace(s.key, s.category).second) << s.key << " is listed twice";
-    }
-    std::vector<std::pair<std::string, std::string>> named;
-    for (auto key : BGMS::All)
-        named.emplace_back(key, "BGM");
-    for (auto key : SFXS::All)
-        named.emplace_back(key, "SFX");
-    for (Enums::ZorlinName z : RealCharacters())
-        named.emplace_back(SFXS::Special(z), "SFX");
-    for (auto key : VOXS::All)
-        named.emplace_back(key, "VOX");
-    for (const auto& [key, category] : named) {
-        auto it = catalogue.find(key);
-        ASSERT_NE(it, catalogue.end()) << key << " has no catalogue record";
-        EXPECT_EQ(it->second, category) << key;
-    }
-}
-
+// Every record of the manager's catalogue (AudioManagerTest checks that it holds every key the
+// game names) has a clip that really sounds.
 TEST_F(ContentResolves, EveryClipIsBuiltAndAudible) {
     const auto indexFile = engine::AssetLocator::Find("audio/index.txt");
     if (!indexFile)
