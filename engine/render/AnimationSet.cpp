@@ -19,6 +19,14 @@ const AnimationSet* AnimationSets::Find(std::string_view path) {
     return it == Sets().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> AnimationSets::Paths() {
+    std::vector<std::string> out;
+    out.reserve(Sets().size());
+    for (const auto& [path, set] : Sets())
+        out.push_back(path);
+    return out;
+}
+
 void AnimationSets::Clear() {
     Sets().clear();
 }

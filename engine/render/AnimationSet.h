@@ -34,6 +34,8 @@ class AnimationSets {
   public:
     static void Register(std::string path, AnimationSet set);
     static const AnimationSet* Find(std::string_view path);
+    // Every registered path, sorted.
+    static std::vector<std::string> Paths();
     static void Clear();
 };
 

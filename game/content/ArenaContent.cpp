@@ -54,6 +54,13 @@ constexpr float kChainsawSpeed = 3.0f;
 constexpr float kMissileSpeed = 9.0f;
 constexpr float kPickUpMass = 0.2f;
 
+// The castle's crow: scenery with a body, flapping left across the view (on screen, since it
+// rides with the camera) and gone once well past the left edge.
+constexpr float kCrowSpeed = 3.0f;
+constexpr float kCrowMass = 0.3f;
+constexpr float kCrowRadius = 0.35f;
+constexpr double kCrowLifetime = 6.0;
+
 // Stage layers: two screens wide, as the art is drawn (90 px per unit).
 constexpr Vec2 kLayerSize{3200.0f / 90.0f, 10.0f};
 // The stage root sits at y -1.55 (the match controller places it); the layers centre on the view.
@@ -141,6 +148,23 @@ GameObject* BuildSplat(engine::Engine& e, const char* path, const char* name) {
     return o;
 }
 
+GameObject* BuildCrow(engine::Engine& e) {
+    GameObject* o = e.CreateObject("Crow");
+    o->layer = Layer(e, Layers::Scenery);
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>(ResourcePaths::Crow);
+    sprite->size = Vec2{1.2f, 0.9f};
+    sprite->sortingOrder = kHazardOrder;
+    o->AddComponent<engine::Animator>(ResourcePaths::Crow);
+    auto* body = o->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetMass(kCrowMass);
+    body->SetFreezeRotation(true);
+    body->SetVelocity(Vec2{-kCrowSpeed, 0.0f});
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(kCrowRadius);
+    e.Destroy(o, kCrowLifetime);
+    return o;
+}
+
 // One layer tile with a copy either side: the layer's origin may be up to a tile away from the
 // camera before it moves on, so three tiles always cover the view.
 void AddTile(engine::Engine& e, GameObject* parent, const std::string& picture, int order, float x,
@@ -199,10 +223,15 @@ void RegisterArenaContent(engine::Engine& engine) {
     // them about. Rays still see every layer.
     layers.SetLayerCollision(wall, powerUp, false);
     layers.SetLayerCollision(killer, powerUp, false);
+    // Scenery crosses the view from beyond the walls and meets only the fighters.
+    const int scenery = layers.NameToLayer(Layers::Scenery);
+    for (int other : {wall, powerUp, killer, scenery})
+        layers.SetLayerCollision(scenery, other, false);
 
     RegisterLoop(ResourcePaths::ChainsawUp, 2, 20.0f);
     RegisterLoop(ResourcePaths::ChainsawDown, 2, 20.0f);
     RegisterLoop(ResourcePaths::MissileFromLeft, 3, 15.0f);
+    RegisterLoop(ResourcePaths::Crow, 2, 8.0f);
 
     auto& content = engine.content();
     content.RegisterTemplate(ResourcePaths::ChainsawUp, [](engine::Engine& e) {
@@ -224,6 +253,7 @@ void RegisterArenaContent(engine::Engine& engine) {
                              [](engine::Engine& e) { return BuildPickUp(e, "HotFudge", 0.5f); });
     content.RegisterTemplate("PowerUp/Chomplet",
                              [](engine::Engine& e) { return BuildPickUp(e, "Chomplet", 0.45f); });
+    content.RegisterTemplate(ResourcePaths::Crow, BuildCrow);
     content.RegisterTemplate(ResourcePaths::BloodSplat, [](engine::Engine& e) {
         return BuildSplat(e, ResourcePaths::BloodSplat, "BloodSplat");
     });

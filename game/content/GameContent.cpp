@@ -18,6 +18,7 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(8, "Killer");
     layers.Define(9, "Wall");
     layers.Define(10, "PowerUp");
+    layers.Define(11, "Scenery");
     RegisterAudioManagerTemplate(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);

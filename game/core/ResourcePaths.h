@@ -41,6 +41,19 @@ inline constexpr const char* BloodSplatSmol = "Effects/BloodSplatSmol";
 inline constexpr const char* Ulan = "Particles/ULAN";
 inline constexpr const char* Bubbles = "Particles/BUBBLES";
 
+// The stage events the spawner sends with the camera.
+inline constexpr const char* Kidlat = "Effects/kidlat";
+inline constexpr const char* Crow = "Effects/Crow";
+inline constexpr const char* Airplane = "Effects/Airplane";
+inline constexpr const char* Meteor = "Effects/Meteor";
+
+// Every fixed path above, for checks that each names real content.
+inline constexpr const char* Fixed[] = {
+    Langaw,       Jellyfish,  Tardigood,      Kat,       WingleClone,
+    ChainsawDown, ChainsawUp, Warning,        EyeOfDoom, MissileFromLeft,
+    HealthCard,   BloodSplat, BloodSplatSmol, Ulan,      Bubbles,
+    Kidlat,       Crow,       Airplane,       Meteor};
+
 // Prefix followed by a name, e.g. Join(EffectsPrefix, "Sipon").
 inline std::string Join(std::string_view prefix, std::string_view name) {
     std::string path;

@@ -314,25 +314,25 @@ Routine KillerSpawner::SpawnTardigrade() {
 Routine KillerSpawner::SpawnLightning() {
     co_await Wait(Rng().Float(2.0f, 5.0f));
     if (Rng().Int(1, 2) == 1)
-        SendWithCamera("Effects/kidlat", Vec2{Rng().Float(-3.0f, 3.0f), 0.0f});
+        SendWithCamera(ResourcePaths::Kidlat, Vec2{Rng().Float(-3.0f, 3.0f), 0.0f});
     StartRoutine(SpawnLightning());
 }
 
 Routine KillerSpawner::SpawnCrow() {
     co_await Wait(Rng().Float(3.0f, 5.0f));
-    SendWithCamera("Effects/Crow", Vec2{3.0f, Rng().Float(-4.5f, 4.5f)});
+    SendWithCamera(ResourcePaths::Crow, Vec2{3.0f, Rng().Float(-4.5f, 4.5f)});
     StartRoutine(SpawnCrow());
 }
 
 Routine KillerSpawner::SpawnAirplane() {
     co_await Wait(Rng().Float(15.0f, 60.0f));
-    SendWithCamera("Effects/Airplane", Vec2{-15.0f, Rng().Float(-5.5f, 5.5f)});
+    SendWithCamera(ResourcePaths::Airplane, Vec2{-15.0f, Rng().Float(-5.5f, 5.5f)});
     StartRoutine(SpawnAirplane());
 }
 
 Routine KillerSpawner::SpawnMeteor() {
     co_await Wait(Rng().Float(1.0f, 2.0f));
-    SendWithCamera("Effects/Meteor", Vec2{3.0f, Rng().Float(-4.5f, 4.5f)});
+    SendWithCamera(ResourcePaths::Meteor, Vec2{3.0f, Rng().Float(-4.5f, 4.5f)});
     StartRoutine(SpawnMeteor());
 }
 

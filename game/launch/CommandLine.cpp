@@ -66,6 +66,20 @@ const std::map<std::string, Flag>& Flags() {
               o.devKeys = true;
               return std::string();
           }}},
+        {"--list-content",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.listContent = true;
+              return std::string();
+          }}},
+        {"--contact-sheet",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--contact-sheet needs a file");
+              o.contactSheet = v;
+              return std::string();
+          }}},
         {"--data-dir",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -218,6 +232,9 @@ std::string CommandLineHelp() {
            "  --input-script FILE        feed scripted key and pointer events at given frames\n"
            "  --trace FILE               write one JSON line per frame of the match state\n"
            "  --screenshot FILE          after the last frame, draw it to a PNG (works headless)\n"
+           "  --contact-sheet FILE       draw every picture and pose, labelled, to a PNG and exit\n"
+           "  --list-content             print every template and sound key with its size and "
+           "exit\n"
            "  --size WxH                 window size, or the screenshot's size (default\n"
            "                             1920x1080 headless)\n"
            "  --version                  print the version\n"

@@ -17,6 +17,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool dumpPrefs = false;
     bool devKeys = false;
+    bool listContent = false;
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
     std::optional<std::string> scene;
@@ -25,6 +26,7 @@ struct LaunchOptions {
     std::optional<std::string> inputScript;
     std::optional<std::string> trace;
     std::optional<std::string> screenshot;
+    std::optional<std::string> contactSheet;
     std::optional<std::pair<int, int>> size;         // window or off-screen picture, pixels
     std::vector<std::pair<std::string, int>> prefs;  // in the order given
 };

@@ -19,6 +19,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/ContactSheet.h"
+#include "game/content/ContentCatalogue.h"
 #include "game/content/GameContent.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
@@ -50,6 +52,13 @@ int Launch(const LaunchOptions& options) {
     }
     if (options.inspectSave)
         return InspectSave(*options.inspectSave);
+    if (options.listContent) {
+        for (const std::string& line : ContentCatalogue::Collect().ListingLines())
+            std::printf("%s\n", line.c_str());
+        return 0;
+    }
+    if (options.contactSheet)
+        return WriteContactSheet(*options.contactSheet);
 
     // A bad script is refused before anything is written.
     std::optional<engine::InputScript> script;
