@@ -177,8 +177,9 @@ std::string ReportJson(const SimulationReport& report, bool withTiming) {
         if (IsCoop(o))
             out += Format(",\"score\":%d,\"named\":%s", m.score,
                           m.finished ? Quoted(Name(m.winner)).c_str() : "null");
-        out += Format(",\"gameSeconds\":%.3f,\"frames\":%llu", m.gameSeconds,
-                      static_cast<unsigned long long>(m.frames));
+        out += Format(",\"gameSeconds\":%.3f,\"frames\":%llu,\"physicsSteps\":%llu", m.gameSeconds,
+                      static_cast<unsigned long long>(m.frames),
+                      static_cast<unsigned long long>(m.physicsSteps));
         if (m.decidedAt >= 0.0)
             out += Format(",\"decidedAt\":%.3f", m.decidedAt);
         out += ",\"seats\":[";
