@@ -7,6 +7,7 @@ sz_install_packages "${SZ_BUILD_PACKAGES[@]}" "${SZ_TEST_PACKAGES[@]}" xvfb
 
 cd "$SZ_ROOT"
 "$SZ_ROOT/tools/check-format.sh"
+"$SZ_ROOT/tools/check-layers.sh"
 
 dir=$SZ_ROOT/build/test
 args=()

@@ -95,6 +95,8 @@ void BM_SoftwareFrame1080p(benchmark::State& state) {
         mover->texts.push_back(t);
     }
     e.RunFrames(30);  // rasterise the art and settle the text entries first
+    e.GetService<engine::RenderSystem>()->painter().Settle();
+    e.RunFrames(2);
 
     for (auto _ : state)
         e.RunFrame(1.0 / 60.0);

@@ -84,6 +84,9 @@ class Painter {
     // Writes what has been drawn since BeginFrame to a PNG file. False (with a log line) when it
     // cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
+    // Finishes any picture still being prepared in the background, so that the next frame shows
+    // everything at full quality (screenshots).
+    virtual void Settle() {}
 };
 
 }  // namespace engine

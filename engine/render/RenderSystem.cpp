@@ -164,10 +164,10 @@ RenderSystem::RenderSystem(std::unique_ptr<Painter> painter) : painter_(std::mov
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Animate(Engine& engine, float dt, float udt) {
-    for (Animator* a : std::vector<Animator*>(Animator::All()))
+    for (Animator* a : Animator::All())
         if (Live(a, engine))
             a->Advance(a->useUnscaledTime ? udt : dt);
-    for (TrailRenderer* t : std::vector<TrailRenderer*>(TrailRenderer::All()))
+    for (TrailRenderer* t : TrailRenderer::All())
         if (Live(t, engine))
             t->Advance(dt);
     // Copies: a finished system may disable or destroy its object.
@@ -267,6 +267,9 @@ void RenderSystem::Render(Engine& engine) {
 }
 
 bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& file) {
+    // A first pass asks for every picture; once they are all ready, the frame is drawn for real.
+    Render(engine);
+    painter_->Settle();
     Render(engine);
     const bool ok = painter_->SaveScreenshot(file);
     painter_->EndFrame();

@@ -59,15 +59,6 @@ engine::GameObject* BuildPop(engine::Engine& e, const PopSpec& spec) {
     return o;
 }
 
-// DROSS's glue on a stuck fighter, for the length of the stick.
-engine::GameObject* BuildSipon(engine::Engine& e) {
-    engine::GameObject* o = e.CreateObject("Sipon");
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>("Effects/Sipon");
-    sprite->sortingOrder = kEffectOrder;
-    e.Destroy(o, 2.3);
-    return o;
-}
-
 // The full-gauge effect: a sparkling golden ring that its fighter removes.
 engine::GameObject* BuildActivate(engine::Engine& e) {
     engine::GameObject* o = e.CreateObject("ACTIVATE");
@@ -136,7 +127,7 @@ void RegisterFighterContent(engine::Engine& engine) {
     for (const PopSpec& spec : kPops)
         content.RegisterTemplate(spec.path,
                                  [spec](engine::Engine& e) { return BuildPop(e, spec); });
-    content.RegisterTemplate("Effects/Sipon", BuildSipon);
+    // "Effects/Sipon" (DROSS's glue, with its own behaviour) is a skill object: registered there.
     content.RegisterTemplate("Particles/ACTIVATE", BuildActivate);
     content.RegisterTemplate("Particles/Souls", BuildSoul);
 

@@ -470,8 +470,15 @@ void YourZorlin::SetButtonsInteractable(bool interactable) {
 
 void YourZorlin::GoBack() {
     sound::PlaySFX("SFX_INSTANT");
-    const Vec2 cam = present::CameraPosition(cameraMain.get());
-    transform().SetPosition(Vec3{cam.x, cam.y, 0.0f});
+    Vec2 to = present::CameraPosition(cameraMain.get());
+    // Two fighters sent back in the same frame would land on exactly the same point, where two
+    // circles get no contact normal and stay fused for good; seat one lands a hair to the left.
+    if (otherZorlin) {
+        const Vec2 other = otherZorlin->transform().position().xy();
+        if (Vec2::Distance(other, to) < 0.01f)
+            to.x += playerNumber == 1 ? -0.05f : 0.05f;
+    }
+    transform().SetPosition(Vec3{to.x, to.y, 0.0f});
     present::ClearTrail(&gameObject());
 }
 

@@ -208,6 +208,20 @@ TEST_F(FlightTest, TheArenaBandEndsAtFive) {
     }
 }
 
+TEST_F(FlightTest, FightersSentBackTogetherDoNotFuse) {
+    // Both fall out in the same frame; landing on one point, two circles would get no contact
+    // normal and never part.
+    Park(one, {-3.0f, -5.5f});
+    Park(two, {3.0f, -5.5f});
+    Step();
+    const float gap = two->transform().position().x - one->transform().position().x;
+    EXPECT_GT(gap, 0.0f);
+    EXPECT_LT(gap, 0.2f);
+    Step(30);
+    EXPECT_GT(std::abs(two->transform().position().x - one->transform().position().x), 0.5f)
+        << "the bodies push each other apart";
+}
+
 TEST_F(FlightTest, SlowMotionRecoversToExactlyNormalSpeed) {
     engine::Time::SetTimeScale(0.25);
     double last = 0.25;

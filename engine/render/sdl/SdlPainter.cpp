@@ -29,7 +29,7 @@ constexpr uint64_t kTrimAfterFrames = 600;
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer),
-      pictures_(std::make_unique<SvgRasterCache>(renderer)),
+      pictures_(std::make_unique<SvgRasterCache>(renderer, /*async=*/true)),
       texts_(std::make_unique<TextCache>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -260,6 +260,10 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const R
 
 bool SdlPainter::PreparePicture(std::string_view picture, Vec2 pixelSize) {
     return pictures_->Get(picture, pixelSize) != nullptr;
+}
+
+void SdlPainter::Settle() {
+    pictures_->WaitForPending();
 }
 
 bool SdlPainter::SaveScreenshot(const std::string& file) {

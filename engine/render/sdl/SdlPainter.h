@@ -16,8 +16,10 @@ class TextCache;
 
 // Painter on an SDL renderer: the window's accelerated (or software) renderer, or a software
 // renderer drawing into an off-screen surface (screenshots without a display, benchmarks).
-// Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache); text
-// comes from a TTF font through SDL_ttf.
+// Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache; large
+// ones on worker threads, see there); text comes from a TTF font through SDL_ttf. On the
+// software renderer it favours the fast paths: unscaled copies of exact-size rasters, mirrored
+// rasters instead of mirrored draws, and no tinting of textures.
 class SdlPainter final : public Painter {
   public:
     // Draws through `renderer`, which stays owned by the caller.
@@ -38,6 +40,7 @@ class SdlPainter final : public Painter {
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box) override;
     bool PreparePicture(std::string_view picture, Vec2 pixelSize) override;
     bool SaveScreenshot(const std::string& file) override;
+    void Settle() override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Keeps `owner` (what owns the renderer) alive until this painter's textures are gone.

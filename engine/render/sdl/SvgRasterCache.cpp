@@ -157,6 +157,17 @@ void MirrorPixels(SDL_Surface* s, int mirror) {
 }  // namespace
 
 SvgRasterCache::~SvgRasterCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+    for (Made& made : finished_)
+        if (made.surface)
+            SDL_FreeSurface(made.surface);
     Clear();
 }
 
@@ -165,6 +176,124 @@ void SvgRasterCache::Clear() {
         if (e.texture)
             SDL_DestroyTexture(e.texture);
     entries_.clear();
+}
+
+SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
+    Made made;
+    made.key = job.key;
+    made.picture = job.picture;
+    made.pictureWidth = job.width;
+    SDL_Surface* surface = Rasterise(job.source, job.width, job.height);
+    if (surface && job.variant == PictureVariant::kGlow) {
+        SDL_Surface* glow = MakeGlow(surface);
+        SDL_FreeSurface(surface);
+        surface = glow;
+    }
+    if (surface && job.mirror != kNoMirror)
+        MirrorPixels(surface, job.mirror);
+    if (!surface)
+        return made;
+    made.opaque = Opaque(surface);
+    Entry tiling;
+    ClassifyTiles(surface, tiling);
+    made.tiles = std::move(tiling.tiles);
+    made.tileColumns = tiling.tileColumns;
+    made.tileRows = tiling.tileRows;
+    made.surface = surface;
+    return made;
+}
+
+bool SvgRasterCache::TakeIn(Made& made) {
+    if (!made.surface) {
+        failed_[made.key] = true;
+        Log::Warning("Cannot rasterise picture " + made.picture);
+        return false;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
+    const int w = made.surface->w, h = made.surface->h;
+    SDL_FreeSurface(made.surface);
+    made.surface = nullptr;
+    if (!texture) {
+        Log::Warning("Cannot make a texture of " + made.picture + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++rasterCount_;
+    Entry& e = entries_[made.key];
+    if (e.texture)
+        SDL_DestroyTexture(e.texture);
+    e.texture = texture;
+    e.width = w;
+    e.height = h;
+    e.pictureWidth = made.pictureWidth;
+    e.opaque = made.opaque;
+    e.tiles = std::move(made.tiles);
+    e.tileColumns = made.tileColumns;
+    e.tileRows = made.tileRows;
+    return true;
+}
+
+void SvgRasterCache::Enqueue(Job job) {
+    pendingWidth_[job.key] = job.width;
+    {
+        std::lock_guard lock(mutex_);
+        if (workers_.empty()) {
+            // A few threads: a scene's stage layers rasterise side by side.
+            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+            for (unsigned i = 0; i < std::min(3u, cores - 1); ++i)
+                workers_.emplace_back([this] { Work(); });
+        }
+        // A newer request for the same picture replaces one not yet started.
+        std::erase_if(jobs_, [&](const Job& j) { return j.key == job.key; });
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void SvgRasterCache::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_)
+            return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++busy_;
+        lock.unlock();
+        Made made = Make(job);
+        lock.lock();
+        --busy_;
+        finished_.push_back(std::move(made));
+        if (jobs_.empty() && busy_ == 0)
+            idle_.notify_all();
+    }
+}
+
+void SvgRasterCache::TakeFinished() {
+    std::vector<Made> done;
+    {
+        std::lock_guard lock(mutex_);
+        done.swap(finished_);
+    }
+    for (Made& made : done) {
+        auto pending = pendingWidth_.find(made.key);
+        if (pending != pendingWidth_.end() && pending->second == made.pictureWidth)
+            pendingWidth_.erase(pending);
+        TakeIn(made);
+    }
+}
+
+void SvgRasterCache::WaitForPending() {
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    }
+    TakeFinished();
+}
+
+size_t SvgRasterCache::pendingCount() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.size() + static_cast<size_t>(busy_) + finished_.size();
 }
 
 const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 pixelSize,
@@ -194,72 +323,69 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
     int wantW = std::max(1, static_cast<int>(std::ceil(natural->x * scale)));
 
     auto it = entries_.find(key);
-    if (it != entries_.end()) {
-        Entry& e = it->second;
+    Entry* have = it != entries_.end() && it->second.texture ? &it->second : nullptr;
+    if (have) {
+        Entry& e = *have;
         if (e.lastUsedFrame != frame_) {
             e.wantedLastFrame = e.lastUsedFrame + 1 == frame_ ? e.wantedThisFrame : 0;
             e.wantedThisFrame = 0;
         }
         e.lastUsedFrame = frame_;
         e.wantedThisFrame = std::max(e.wantedThisFrame, wantW);
-        const float have = static_cast<float>(e.pictureWidth);
+        const float size = static_cast<float>(e.pictureWidth);
         const float want = static_cast<float>(wantW);
         const float needed =
             static_cast<float>(std::max({wantW, e.wantedThisFrame, e.wantedLastFrame}));
-        if (want <= have * kRegrowFactor && needed * kRegrowFactor * kRegrowFactor >= have)
+        if (want <= size * kRegrowFactor && needed * kRegrowFactor * kRegrowFactor >= size)
             return &e;
+        wantW = std::max(wantW, e.wantedThisFrame);
+    }
+    auto heightFor = [&](int width) {
+        return std::max(
+            1, static_cast<int>(std::ceil(natural->y * static_cast<float>(width) / natural->x)));
+    };
+
+    const bool large = static_cast<int64_t>(wantW) * heightFor(wantW) > kQuickArea;
+    if (async_ && large) {
+        auto pending = pendingWidth_.find(key);
+        const bool asked = pending != pendingWidth_.end() &&
+                           static_cast<float>(wantW) <= pending->second * kRegrowFactor &&
+                           static_cast<float>(wantW) * kRegrowFactor >= pending->second;
+        if (!asked) {
+            auto source = PictureLibrary::Source(picture);
+            if (!source)
+                return have;
+            Enqueue({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror});
+        }
+        if (have)
+            return have;  // the old raster stands in until the new one is ready
+        // Nothing to show yet: a quick small raster now.
+        const float shrink = std::sqrt(static_cast<float>(kQuickArea) /
+                                       (static_cast<float>(wantW) * heightFor(wantW)));
+        wantW = std::max(1, static_cast<int>(static_cast<float>(wantW) * shrink));
     }
 
-    if (it != entries_.end())
-        wantW = std::max(wantW, it->second.wantedThisFrame);
-    const int wantH = std::max(
-        1, static_cast<int>(std::ceil(natural->y * static_cast<float>(wantW) / natural->x)));
     auto source = PictureLibrary::Source(picture);
-    SDL_Surface* surface = source ? Rasterise(*source, wantW, wantH) : nullptr;
-    if (surface && variant == PictureVariant::kGlow) {
-        SDL_Surface* glow = MakeGlow(surface);
-        SDL_FreeSurface(surface);
-        surface = glow;
-    }
-    if (surface && mirror != kNoMirror)
-        MirrorPixels(surface, mirror);
-    if (!surface) {
+    if (!source) {
         failed_[key] = true;
-        Log::Warning("Cannot rasterise picture " + std::string(picture) + ": " + SDL_GetError());
         return nullptr;
     }
-    const bool opaque = Opaque(surface);
-    Entry tiling;
-    ClassifyTiles(surface, tiling);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        Log::Warning("Cannot make a texture of " + std::string(picture) + ": " + SDL_GetError());
+    Made made =
+        Make({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror});
+    if (!TakeIn(made))
         return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    ++rasterCount_;
     Entry& e = entries_[key];
-    if (e.texture)
-        SDL_DestroyTexture(e.texture);
-    e.texture = texture;
-    e.width = w;
-    e.height = h;
-    e.pictureWidth = wantW;
-    e.opaque = opaque;
-    e.tiles = std::move(tiling.tiles);
-    e.tileColumns = tiling.tileColumns;
-    e.tileRows = tiling.tileRows;
     if (e.lastUsedFrame != frame_)
         e.wantedThisFrame = 0;
     e.lastUsedFrame = frame_;
-    e.wantedThisFrame = std::max(e.wantedThisFrame, wantW);
+    e.wantedThisFrame = std::max(e.wantedThisFrame, made.pictureWidth);
     return &e;
 }
 
 void SvgRasterCache::NextFrame() {
     ++frame_;
+    if (async_)
+        TakeFinished();
 }
 
 void SvgRasterCache::Trim(uint64_t frames) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -18,6 +23,13 @@ namespace engine {
 // and kept as textures. A cached raster is reused while the wanted size stays within a small
 // factor of it; a wanted size clearly larger (or much smaller) rasterises it again, so art stays
 // crisp from a small window to 4K without re-rasterising every frame of a small change.
+//
+// Large pictures take long to rasterise (a stage layer at 4K: half a second). With `async` on, a
+// picture first seen large is rasterised at once at a small size and drawn from that while a
+// worker thread rasterises it at full size; re-rasterising at a new size happens there too, the
+// old raster standing in meanwhile (a few worker threads share the queue). Finished rasters become
+// textures on the next NextFrame (or WaitForPending). Without `async` every raster is made before
+// Get returns.
 class SvgRasterCache {
   public:
     // Re-rasterise when the wanted size exceeds the cached one by this factor, or falls below
@@ -50,7 +62,11 @@ class SvgRasterCache {
     // a temporary picture on every draw).
     enum Mirror : int { kNoMirror = 0, kMirrorX = 1, kMirrorY = 2 };
 
-    explicit SvgRasterCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Above this many pixels a raster is made by the worker (when async).
+    static constexpr int kQuickArea = 256 * 256;
+
+    explicit SvgRasterCache(SDL_Renderer* renderer, bool async = false)
+        : renderer_(renderer), async_(async) {}
     ~SvgRasterCache();
     SvgRasterCache(const SvgRasterCache&) = delete;
     SvgRasterCache& operator=(const SvgRasterCache&) = delete;
@@ -63,17 +79,60 @@ class SvgRasterCache {
     // Rasterisations done so far (a cache hit does none).
     uint64_t rasterCount() const { return rasterCount_; }
     size_t size() const { return entries_.size(); }
-    // Frees textures not used for `frames` calls of NextFrame.
+    // Starts a frame: rasters the worker finished become textures. Frees nothing by itself.
     void NextFrame();
+    // Blocks until the worker has finished every raster asked for, and takes them in.
+    void WaitForPending();
+    size_t pendingCount() const;
+    // Frees textures not used for `frames` calls of NextFrame.
     void Trim(uint64_t frames);
     void Clear();
 
+    // One raster to make: what the worker needs, nothing it shares.
+    struct Job {
+        std::string key;
+        std::string picture;
+        std::string source;  // SVG text
+        int width = 0;
+        int height = 0;
+        PictureVariant variant = PictureVariant::kNormal;
+        int mirror = kNoMirror;
+    };
+    struct Made {
+        std::string key;
+        std::string picture;
+        SDL_Surface* surface = nullptr;  // null: failed
+        int pictureWidth = 0;
+        bool opaque = false;
+        std::vector<uint8_t> tiles;
+        int tileColumns = 0;
+        int tileRows = 0;
+    };
+
   private:
+    static Made Make(const Job& job);
+    // Turns a made raster into the entry's texture; false when it failed.
+    bool TakeIn(Made& made);
+    void Enqueue(Job job);
+    void TakeFinished();
+    void Work();
+
     SDL_Renderer* renderer_;
+    bool async_;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, bool> failed_;
+    std::unordered_map<std::string, int> pendingWidth_;  // key -> width asked of the worker
     uint64_t rasterCount_ = 0;
     uint64_t frame_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> jobs_;
+    std::vector<Made> finished_;
+    int busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

@@ -70,6 +70,30 @@ TEST_F(SvgRasterCacheTest, GlowIsItsOwnPaddedRasterAndMissingPicturesGiveNothing
     EXPECT_EQ(cache_->rasterCount(), 2u);
 }
 
+TEST_F(SvgRasterCacheTest, LargePicturesArriveQuicklyThenSharpFromTheWorker) {
+    SvgRasterCache async(renderer_, /*async=*/true);
+    // First sight of a large picture: a small stand-in at once, the full raster later.
+    const auto* e = async.Get("Test/Wide", {1600.0f, 800.0f});
+    ASSERT_NE(e, nullptr);
+    EXPECT_LE(e->width * e->height, SvgRasterCache::kQuickArea);
+    EXPECT_EQ(e->width, 2 * e->height) << "the stand-in keeps the proportions";
+    async.WaitForPending();
+    e = async.Get("Test/Wide", {1600.0f, 800.0f});
+    EXPECT_EQ(e->width, 1600);
+    EXPECT_EQ(async.pendingCount(), 0u);
+    // Growing further: the current raster stands in while the worker makes the new one.
+    async.NextFrame();
+    e = async.Get("Test/Wide", {3200.0f, 1600.0f});
+    EXPECT_EQ(e->width, 1600);
+    async.WaitForPending();
+    EXPECT_EQ(async.Get("Test/Wide", {3200.0f, 1600.0f})->width, 3200);
+    // Small pictures never wait.
+    EXPECT_EQ(
+        async.Get("Test/Wide", {100.0f, 50.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX)
+            ->width,
+        100);
+}
+
 TEST(PictureLibrary, NaturalSizeFromAttributesOrViewBox) {
     PictureLibrary::Register("Test/Attrs",
                              "<svg xmlns='http://www.w3.org/2000/svg' width='300px' height='150' "
