@@ -446,3 +446,13 @@ void PhysicsWorld::OnColliderDestroyed(Collider2D* collider) {
 }
 
 }  // namespace engine
+
+// Box2D times every step, island and phase for a profile that the engine never reads; on Linux
+// each reading is a gettimeofday call, dozens a step, a tenth of a headless frame. The library
+// reaches its timer through the dynamic linker, so these definitions in the program replace it.
+// They live in this file because it is linked whenever Box2D is.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
+#include "game/core/StaticState.h"
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/hazards/RoutineCarrier.h"
@@ -30,7 +31,12 @@ using engine::Vec3;
 using engine::Wait;
 using GameMode = Enums::GameMode;
 
+ChainsawMove::KillObserver ChainsawMove::killObserver;
+
 namespace {
+
+[[maybe_unused]] const bool kChainsawStaticsRegistered =
+    RegisterStaticReset([] { ChainsawMove::killObserver = nullptr; });
 
 constexpr double kSplatLifetime = 7.5;
 constexpr double kPickUpLinger = 3.0;
@@ -348,6 +354,8 @@ Routine ChainsawMove::FollowupVOX(Ref<RoutineCarrier> carrier, Ref<YourZorlin> n
         : kind == Followup::TECHNICAL ? PromptMessage::GetRandomTechnicalKillMessages()
                                       : PromptMessage::GetRandomAccidentDeadMessages();
     const std::string voice = FollowupVoxKey(kind);
+    if (killObserver)
+        killObserver(*nakapatay, *victim, kind);
 
     GameController* gc = References::GameController();
     if (gc && carrier)

@@ -6,6 +6,7 @@
 // fighters, credit the kill to the opponent, take co-op lives and announce finishes, and where
 // pick-ups are eaten.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -67,6 +68,12 @@ class ChainsawMove : public engine::Behaviour {
     // The finish notice ("SPECIAL FINISH!" and its points); empty text for no notice.
     static const char* FinishNoticeText(Followup kind);
     static int FinishNoticePoints(Followup kind);
+
+    // Told of every death by a hazard with the finish it is announced as, when the announcement
+    // is decided (simulation reports); unset in play.
+    using KillObserver =
+        std::function<void(const YourZorlin& killer, const YourZorlin& victim, Followup kind)>;
+    static KillObserver killObserver;
 
   protected:
     void FixedUpdate() override;

@@ -191,6 +191,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
             inlineValue = true;
         }
+        if (args[i] == "--simulate") {
+            // Everything after it belongs to the simulation.
+            ParsedSimulateOptions sim =
+                ParseSimulateOptions(std::vector<std::string>(args.begin() + i + 1, args.end()));
+            result.error = sim.error;
+            result.options.simulate = sim.options;
+            return result;
+        }
         auto it = Flags().find(name);
         if (it == Flags().end()) {
             result.error = "unknown option '" + args[i] + "' (see --help)";
@@ -237,6 +245,8 @@ std::string CommandLineHelp() {
            "exit\n"
            "  --size WxH                 window size, or the screenshot's size (default\n"
            "                             1920x1080 headless)\n"
+           "  --simulate [OPTIONS]       computer-versus-computer matches headless, with a\n"
+           "                             report (see --simulate --help)\n"
            "  --version                  print the version\n"
            "  --help                     print this help\n";
 }

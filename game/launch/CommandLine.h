@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/launch/SimulateOptions.h"
+
 namespace game {
 
 // Everything the command line can ask of a run.
@@ -29,6 +31,7 @@ struct LaunchOptions {
     std::optional<std::string> contactSheet;
     std::optional<std::pair<int, int>> size;         // window or off-screen picture, pixels
     std::vector<std::pair<std::string, int>> prefs;  // in the order given
+    std::optional<SimulateOptions> simulate;         // --simulate and the options after it
 };
 
 struct ParsedCommandLine {

@@ -24,6 +24,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
+#include "game/launch/MatchSimulator.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchTrace.h"
 #include "game/progress/RunSingletons.h"
@@ -59,6 +60,8 @@ int Launch(const LaunchOptions& options) {
     }
     if (options.contactSheet)
         return WriteContactSheet(*options.contactSheet);
+    if (options.simulate)
+        return RunSimulation(*options.simulate);
 
     // A bad script is refused before anything is written.
     std::optional<engine::InputScript> script;

@@ -1,6 +1,8 @@
 #include "game/match/GameController.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -79,15 +81,29 @@ void ShowObject(const Ref<GameObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
-std::string GaugeText(float current, float max) {
+}  // namespace
+
+std::string GameController::GaugeText(float current, float max) {
     if (current >= max)
         return "Ready!";
+    const double percent = static_cast<double>(current / max * 100.0f);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04.1f%%", static_cast<double>(current / max * 100.0f));
+    // Every frame, for both seats: to_chars rounds exactly as printf's "%04.1f" does, at a
+    // fraction of the cost; the zero padding follows any sign.
+    if (std::isfinite(percent)) {
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, percent,
+                                       std::chars_format::fixed, 1);
+        if (ec == std::errc()) {
+            std::string text(buffer, end);
+            if (text.size() < 4)
+                text.insert(text[0] == '-' ? 1 : 0, 4 - text.size(), '0');
+            text += '%';
+            return text;
+        }
+    }
+    std::snprintf(buffer, sizeof buffer, "%04.1f%%", percent);
     return buffer;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- fighter operations
 

@@ -83,6 +83,8 @@ class GameController : public engine::Behaviour {
     void SpecialGradualIncrease(YourZorlin* fighter);
     // A seat may fire: its gauge is full and its fighter is not dead.
     static bool IsReady(const YourZorlin* fighter);
+    // A seat's gauge read-out: the percentage as "00.0%", or "Ready!" once full.
+    static std::string GaugeText(float current, float max);
 
     // --- message routines; start them on the caller's own object
     engine::Routine SetMessage(std::string main, std::string sub);

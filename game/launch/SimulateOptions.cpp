@@ -1,0 +1,253 @@
+#include "game/launch/SimulateOptions.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "game/core/EnumTraits.h"
+#include "game/core/ZorlinRules.h"
+
+namespace game {
+namespace {
+
+using Mode = Enums::GameMode;
+
+constexpr int kMaxMatches = 100000;
+constexpr double kMaxMinutes = 24.0 * 60.0;
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty())
+        return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Why a mode cannot be played by two computer seats, or "" when it can.
+std::string ModeRefusal(Mode mode) {
+    switch (mode) {
+        case Mode::HEAD_TO_HEAD:
+        case Mode::HOLD_HANDS:
+            return "";
+        case Mode::ARCADE:
+            return "--mode ARCADE is one person's ladder (its stages and opponents are chosen for "
+                   "a human seat); use HEAD_TO_HEAD or HOLD_HANDS";
+        case Mode::SURVIVAL:
+            return "--mode SURVIVAL ends only when a human seat is killed, so two computer seats "
+                   "never finish it; use HEAD_TO_HEAD or HOLD_HANDS";
+        case Mode::TRAIN_YOUR_ZORLIN:
+            return "--mode TRAIN_YOUR_ZORLIN never ends (hazards do not kill in training); use "
+                   "HEAD_TO_HEAD or HOLD_HANDS";
+        default:
+            return "--mode needs HEAD_TO_HEAD or HOLD_HANDS";
+    }
+}
+
+std::string CharacterList() {
+    std::string names;
+    for (int v = 0; v < EnumCount<Enums::ZorlinName>; ++v) {
+        const auto z = static_cast<Enums::ZorlinName>(v);
+        if (IsRealCharacter(z))
+            names += (names.empty() ? "" : ", ") + ToString(z);
+    }
+    return names;
+}
+
+std::string ParseCharacter(const char* flag, const std::string& v,
+                           std::optional<Enums::ZorlinName>& out) {
+    const std::string name = Upper(v);
+    if (name == "RANDOM") {
+        out.reset();
+        return "";
+    }
+    const auto z = ParseEnum<Enums::ZorlinName>(name);
+    if (!z || !IsRealCharacter(*z))
+        return std::string(flag) + " needs a character (" + CharacterList() + ") or random, not '" +
+               v + "'";
+    out = *z;
+    return "";
+}
+
+struct Flag {
+    bool takesValue;
+    std::function<std::string(SimulateOptions&, const std::string&)> apply;  // an error or ""
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--help",
+         {false,
+          [](SimulateOptions& o, const std::string&) {
+              o.showHelp = true;
+              return std::string();
+          }}},
+        {"--json",
+         {false,
+          [](SimulateOptions& o, const std::string&) {
+              o.json = true;
+              return std::string();
+          }}},
+        {"--mode",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              const auto mode = ParseEnum<Mode>(Upper(v));
+              if (!mode || *mode == Mode::END)
+                  return "--mode needs HEAD_TO_HEAD or HOLD_HANDS, not '" + v + "'";
+              if (std::string refusal = ModeRefusal(*mode); !refusal.empty())
+                  return refusal;
+              o.mode = *mode;
+              return std::string();
+          }}},
+        {"--p1",
+         {true, [](SimulateOptions& o,
+                   const std::string& v) { return ParseCharacter("--p1", v, o.p1); }}},
+        {"--p2",
+         {true, [](SimulateOptions& o,
+                   const std::string& v) { return ParseCharacter("--p2", v, o.p2); }}},
+        {"--difficulty",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              const auto d = ParseEnum<SettingsEnums::Difficulty>(Upper(v));
+              if (!d || *d == SettingsEnums::Difficulty::END)
+                  return "--difficulty needs EASY, NORMAL, HARD or PRO, not '" + v + "'";
+              o.difficulty = *d;
+              return std::string();
+          }}},
+        {"--stage",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              const auto s = ParseEnum<Enums::Stage>(Upper(v));
+              if (!s || *s == Enums::Stage::END) {
+                  std::string names;
+                  for (int i = 0; i <= static_cast<int>(Enums::Stage::RANDOM); ++i)
+                      names += (i == 0 ? "" : ", ") + ToString(static_cast<Enums::Stage>(i));
+                  return "--stage needs a stage (" + names + "), not '" + v + "'";
+              }
+              o.stage = *s;
+              return std::string();
+          }}},
+        {"--kill-goal",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              int kills = 0;
+              if (!ParseNumber(v, kills) || KillGoalSetting(kills) < 0)
+                  return "--kill-goal needs 1, 2, 3 or 5, not '" + v + "'";
+              o.killGoal = kills;
+              return std::string();
+          }}},
+        {"--matches",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1 || n > kMaxMatches)
+                  return "--matches needs a whole number from 1 to " + std::to_string(kMaxMatches) +
+                         ", not '" + v + "'";
+              o.matches = n;
+              return std::string();
+          }}},
+        {"--seed",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              uint64_t seed = 0;
+              if (!ParseNumber(v, seed))
+                  return "--seed needs a whole number of 0 or more, not '" + v + "'";
+              o.seed = seed;
+              return std::string();
+          }}},
+        {"--max-minutes",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              double minutes = 0.0;
+              if (!ParseNumber(v, minutes) || !std::isfinite(minutes) || minutes <= 0.0 ||
+                  minutes > kMaxMinutes)
+                  return "--max-minutes needs a number of game minutes above 0 and up to 1440, "
+                         "not '" +
+                         v + "'";
+              o.maxMinutes = minutes;
+              return std::string();
+          }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+int KillGoalSetting(int kills) {
+    switch (kills) {
+        case 1:
+            return static_cast<int>(Enums::KillGoal::KILL1);
+        case 2:
+            return static_cast<int>(Enums::KillGoal::KILL2);
+        case 3:
+            return static_cast<int>(Enums::KillGoal::KILL3);
+        case 5:
+            return static_cast<int>(Enums::KillGoal::KILL5);
+        default:
+            return -1;
+    }
+}
+
+ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args) {
+    ParsedSimulateOptions result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = Flags().find(name);
+        if (it == Flags().end()) {
+            result.error = "unknown --simulate option '" + args[i] + "' (see --simulate --help)";
+            return result;
+        }
+        if (it->second.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value (see --simulate --help)";
+                return result;
+            }
+            value = args[++i];
+        } else if (!it->second.takesValue && inlineValue) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        if (std::string error = it->second.apply(result.options, value); !error.empty()) {
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string SimulateHelp() {
+    return "Usage: smash-zorlins --simulate [options]\n"
+           "\n"
+           "Plays computer-versus-computer matches headless on the real match scene and reports\n"
+           "each match and a summary. The player's settings and save file are never touched.\n"
+           "\n"
+           "  --mode MODE          HEAD_TO_HEAD (default) or HOLD_HANDS\n"
+           "  --p1 NAME, --p2 NAME the seats' characters, or random (default: a character drawn\n"
+           "                       from the seed for every match)\n"
+           "  --difficulty LEVEL   EASY (default), NORMAL, HARD or PRO\n"
+           "  --stage STAGE        a stage name, or RANDOM (default: the match draws one)\n"
+           "  --kill-goal N        kills to win: 1, 2, 3 (default) or 5\n"
+           "  --matches N          how many matches (default 1)\n"
+           "  --seed N             seed of the whole run (default 1); the same seed gives the\n"
+           "                       same report\n"
+           "  --max-minutes M      game minutes after which a match counts as unfinished\n"
+           "                       (default 10)\n"
+           "  --json               print the report as one JSON document\n"
+           "  --help               print this help\n";
+}
+
+}  // namespace game
