@@ -1,27 +1,12 @@
 #include "game/launch/CommandLine.h"
 
-#include <charconv>
-#include <functional>
-#include <map>
+#include "game/launch/FlagTable.h"
 
 namespace game {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty())
-        return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-struct Flag {
-    bool takesValue;
-    std::function<std::string(LaunchOptions&, const std::string&)> apply;  // returns an error or ""
-};
-
-const std::map<std::string, Flag>& Flags() {
-    static const std::map<std::string, Flag> flags = {
+const FlagTable<LaunchOptions>& Flags() {
+    static const FlagTable<LaunchOptions> flags = {
         {"--help",
          {false,
           [](LaunchOptions& o, const std::string&) {
@@ -92,7 +77,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](LaunchOptions& o, const std::string& v) {
               uint64_t seed = 0;
-              if (!ParseNumber(v, seed))
+              if (!ParseExactNumber(v, seed))
                   return "--seed needs a whole number of 0 or more, not '" + v + "'";
               o.seed = seed;
               return std::string();
@@ -109,7 +94,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](LaunchOptions& o, const std::string& v) {
               long long n = 0;
-              if (!ParseNumber(v, n) || n < 1)
+              if (!ParseExactNumber(v, n) || n < 1)
                   return "--frames needs a whole number of 1 or more, not '" + v + "'";
               o.frames = n;
               return std::string();
@@ -151,8 +136,8 @@ const std::map<std::string, Flag>& Flags() {
           [](LaunchOptions& o, const std::string& v) {
               auto x = v.find('x');
               int w = 0, h = 0;
-              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-                  !ParseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+              if (x == std::string::npos || !ParseExactNumber(v.substr(0, x), w) ||
+                  !ParseExactNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
                   return "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + v + "'";
               o.size = std::make_pair(w, h);
               return std::string();
@@ -165,7 +150,7 @@ const std::map<std::string, Flag>& Flags() {
                   return "--pref needs KEY=VALUE, not '" + v + "'";
               std::string key = v.substr(0, eq);
               int value = 0;
-              if (!ParseNumber(v.substr(eq + 1), value))
+              if (!ParseExactNumber(v.substr(eq + 1), value))
                   return "--pref " + key + " needs a whole-number value, not '" + v.substr(eq + 1) +
                          "'";
               for (char c : key)
@@ -183,14 +168,6 @@ const std::map<std::string, Flag>& Flags() {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine result;
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::string value;
-        bool inlineValue = false;
-        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            inlineValue = true;
-        }
         if (args[i] == "--simulate") {
             // Everything after it belongs to the simulation.
             ParsedSimulateOptions sim =
@@ -199,26 +176,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             result.options.simulate = sim.options;
             return result;
         }
-        auto it = Flags().find(name);
-        if (it == Flags().end()) {
-            result.error = "unknown option '" + args[i] + "' (see --help)";
+        result.error = ApplyFlag(Flags(), args, i, result.options, "option", "--help");
+        if (!result.error.empty())
             return result;
-        }
-        if (it->second.takesValue && !inlineValue) {
-            if (i + 1 >= args.size()) {
-                result.error = name + " needs a value (see --help)";
-                return result;
-            }
-            value = args[++i];
-        } else if (!it->second.takesValue && inlineValue) {
-            result.error = name + " takes no value";
-            return result;
-        }
-        std::string error = it->second.apply(result.options, value);
-        if (!error.empty()) {
-            result.error = error;
-            return result;
-        }
     }
     return result;
 }

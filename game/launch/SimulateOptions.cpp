@@ -1,13 +1,11 @@
 #include "game/launch/SimulateOptions.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
 
 #include "game/core/EnumTraits.h"
 #include "game/core/ZorlinRules.h"
+#include "game/launch/FlagTable.h"
 
 namespace game {
 namespace {
@@ -21,14 +19,6 @@ std::string Upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty())
-        return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 // Why a mode cannot be played by two computer seats, or "" when it can.
@@ -76,13 +66,8 @@ std::string ParseCharacter(const char* flag, const std::string& v,
     return "";
 }
 
-struct Flag {
-    bool takesValue;
-    std::function<std::string(SimulateOptions&, const std::string&)> apply;  // an error or ""
-};
-
-const std::map<std::string, Flag>& Flags() {
-    static const std::map<std::string, Flag> flags = {
+const FlagTable<SimulateOptions>& Flags() {
+    static const FlagTable<SimulateOptions> flags = {
         {"--help",
          {false,
           [](SimulateOptions& o, const std::string&) {
@@ -138,7 +123,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](SimulateOptions& o, const std::string& v) {
               int kills = 0;
-              if (!ParseNumber(v, kills) || KillGoalSetting(kills) < 0)
+              if (!ParseExactNumber(v, kills) || KillGoalSetting(kills) < 0)
                   return "--kill-goal needs 1, 2, 3 or 5, not '" + v + "'";
               o.killGoal = kills;
               return std::string();
@@ -147,7 +132,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](SimulateOptions& o, const std::string& v) {
               int n = 0;
-              if (!ParseNumber(v, n) || n < 1 || n > kMaxMatches)
+              if (!ParseExactNumber(v, n) || n < 1 || n > kMaxMatches)
                   return "--matches needs a whole number from 1 to " + std::to_string(kMaxMatches) +
                          ", not '" + v + "'";
               o.matches = n;
@@ -157,7 +142,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](SimulateOptions& o, const std::string& v) {
               uint64_t seed = 0;
-              if (!ParseNumber(v, seed))
+              if (!ParseExactNumber(v, seed))
                   return "--seed needs a whole number of 0 or more, not '" + v + "'";
               o.seed = seed;
               return std::string();
@@ -166,7 +151,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](SimulateOptions& o, const std::string& v) {
               double minutes = 0.0;
-              if (!ParseNumber(v, minutes) || !std::isfinite(minutes) || minutes <= 0.0 ||
+              if (!ParseExactNumber(v, minutes) || !std::isfinite(minutes) || minutes <= 0.0 ||
                   minutes > kMaxMinutes)
                   return "--max-minutes needs a number of game minutes above 0 and up to 1440, "
                          "not '" +
@@ -198,33 +183,10 @@ int KillGoalSetting(int kills) {
 ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args) {
     ParsedSimulateOptions result;
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::string value;
-        bool inlineValue = false;
-        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            inlineValue = true;
-        }
-        auto it = Flags().find(name);
-        if (it == Flags().end()) {
-            result.error = "unknown --simulate option '" + args[i] + "' (see --simulate --help)";
+        result.error =
+            ApplyFlag(Flags(), args, i, result.options, "--simulate option", "--simulate --help");
+        if (!result.error.empty())
             return result;
-        }
-        if (it->second.takesValue && !inlineValue) {
-            if (i + 1 >= args.size()) {
-                result.error = name + " needs a value (see --simulate --help)";
-                return result;
-            }
-            value = args[++i];
-        } else if (!it->second.takesValue && inlineValue) {
-            result.error = name + " takes no value";
-            return result;
-        }
-        if (std::string error = it->second.apply(result.options, value); !error.empty()) {
-            result.error = error;
-            return result;
-        }
     }
     return result;
 }

@@ -91,8 +91,8 @@ std::string GameController::GaugeText(float current, float max) {
     // Every frame, for both seats: to_chars rounds exactly as printf's "%04.1f" does, at a
     // fraction of the cost; the zero padding follows any sign.
     if (std::isfinite(percent)) {
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, percent,
-                                       std::chars_format::fixed, 1);
+        auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer - 1, percent, std::chars_format::fixed, 1);
         if (ec == std::errc()) {
             std::string text(buffer, end);
             if (text.size() < 4)

@@ -16,6 +16,7 @@
 #include "SfxRecipe.h"
 #include "VoiceScript.h"
 #include "WavFile.h"
+#include "tests/support/AudioIndex.h"
 
 namespace sz::audio {
 namespace {
@@ -98,34 +99,17 @@ TEST(ShippedAudio, EverySourceParsesAndEveryPieceRunsHalfAMinute) {
     }
 }
 
-struct IndexRow {
-    std::string category, file;
-    double seconds = 0;
-};
-
-std::map<std::string, IndexRow> ReadIndex() {
-    std::map<std::string, IndexRow> rows;
-    std::ifstream in(kOutput + "/index.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string key;
-        IndexRow row;
-        fields >> key >> row.category >> row.seconds >> row.file;
-        rows[key] = row;
-    }
-    return rows;
+std::map<std::string, sztest::AudioIndexRow> ReadIndex() {
+    return sztest::ReadAudioIndex(kOutput + "/index.txt");
 }
 
 TEST(GeneratedAudio, IndexListsEveryClipWithItsCategoryAndLength) {
-    std::map<std::string, IndexRow> index = ReadIndex();
+    std::map<std::string, sztest::AudioIndexRow> index = ReadIndex();
     std::map<std::string, std::string> expected = ExpectedKeys();
     ASSERT_EQ(index.size(), expected.size()) << "rebuild audio_assets";
     for (const auto& [key, category] : expected) {
         ASSERT_EQ(index.count(key), 1u) << key;
-        const IndexRow& row = index.at(key);
+        const sztest::AudioIndexRow& row = index.at(key);
         EXPECT_EQ(row.category, category) << key;
         EXPECT_EQ(row.file, key + ".wav");
         Signal s = DecodeWav(ReadBinaryFile(kOutput + "/" + row.file));

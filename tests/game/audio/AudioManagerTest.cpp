@@ -16,6 +16,7 @@
 #include "engine/storage/AssetLocator.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/core/StaticState.h"
+#include "tests/support/AudioIndex.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
@@ -310,23 +311,12 @@ TEST(AudioCatalogueContent, EveryKeyHasAGeneratedClip) {
     auto index = engine::AssetLocator::Find("audio/index.txt");
     if (!index)
         GTEST_SKIP() << "no generated clips in this build";
-    std::map<std::string, double> seconds;
-    std::ifstream in(*index);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string key, category;
-        double length = 0;
-        fields >> key >> category >> length;
-        seconds[key] = length;
-    }
+    auto rows = sztest::ReadAudioIndex(*index);
     engine::Engine scratch;
     engine::GameObject* probe = BuildAudioManager(scratch);
     for (const std::string& key : CatalogueKeys(*probe->GetComponent<AudioManager>())) {
-        ASSERT_TRUE(seconds.count(key)) << key << " has no clip";
-        EXPECT_GT(seconds[key], 0.0) << key;
+        ASSERT_TRUE(rows.count(key)) << key << " has no clip";
+        EXPECT_GT(rows[key].seconds, 0.0) << key;
     }
 }
 

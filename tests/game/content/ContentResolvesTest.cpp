@@ -24,6 +24,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/core/StaticState.h"
 #include "game/core/ZorlinRules.h"
+#include "tests/support/AudioIndex.h"
 
 namespace game {
 namespace {
@@ -237,22 +238,11 @@ TEST_F(ContentResolves, EveryClipIsBuiltAndAudible) {
     if (!indexFile)
         GTEST_SKIP() << "the sound clips are not built (no audio/index.txt below the asset "
                         "folders); build the audio_assets target to check them";
-    std::map<std::string, double> index;
-    std::ifstream in(*indexFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string key, category;
-        double seconds = 0.0;
-        fields >> key >> category >> seconds;
-        index[key] = seconds;
-    }
+    const auto index = sztest::ReadAudioIndex(*indexFile);
     for (const auto& s : Catalogue().sounds) {
         ASSERT_TRUE(index.contains(s.key)) << s.key << " is not in " << *indexFile;
         ASSERT_TRUE(s.hasClip) << s.key << ": no clip loaded";
-        EXPECT_NEAR(s.seconds, index[s.key], 0.01) << s.key;
+        EXPECT_NEAR(s.seconds, index.at(s.key).seconds, 0.01) << s.key;
         EXPECT_GT(s.seconds, 0.05) << s.key;
         const auto file = engine::AssetLocator::Find(AudioClipPath(s.key));
         ASSERT_TRUE(file) << s.key;
