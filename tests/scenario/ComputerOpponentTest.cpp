@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "game/match/ComputerOpponent.h"
@@ -289,6 +290,85 @@ TEST_F(ComputerOpponentTest, FlyingTooFastMakesTheNextPassesCharge) {
     Pass(1);
     EXPECT_GT(V().Length(), 13.0f);
     EXPECT_TRUE(gc->toCharge);
+}
+
+// One pass per case from a standstill with `acceleration` 2.5, so a hop shows whether it was
+// braked first (speed 5.9) or not (5.9 x 2.5), and which way it went. Camera at the origin.
+TEST_F(ComputerOpponentTest, EachRuleHopsTheWayItShould) {
+    enum Did { kNothing, kRelease, kBrake, kBrakeRelease, kLeft, kRight, kBrakeLeft, kBrakeRight };
+    enum Flag { kMood1 = 1, kMood2 = 2, kCharge = 4, kFrozenOpponent = 8, kWeave = 16 };
+    struct Case {
+        const char* what;
+        int difficulty;
+        int flags;
+        Vec2 f, o;
+        std::optional<Vec2> hazard;  // relative to F
+        Did did;
+    };
+    const Vec2 ahead{0.6f, -0.75f}, behind{-0.6f, -0.75f};  // in the low ray
+    const std::optional<Vec2> none;
+    const Case cases[] = {
+        {"low ray, hazard ahead", 2, 0, {0, 0}, {3, 0}, ahead, kLeft},
+        {"low ray, hazard ahead, low", 2, 0, {0, -1.5f}, {3, -1.5f}, ahead, kBrakeLeft},
+        {"low ray, cornered upper left", 2, 0, {-2, 1.5f}, {3, 1.5f}, ahead, kNothing},
+        {"low ray, hazard behind", 2, 0, {0, 0}, {3, 0}, behind, kRight},
+        {"low ray, hazard behind, low", 2, 0, {0, -1.5f}, {3, -1.5f}, behind, kBrakeRight},
+        {"opponent frozen: no scan", 2, kFrozenOpponent, {0, 0}, {3, 2}, ahead, kBrakeRight},
+        {"level box: flee left", 2, 0, {0, 0}, {3, -2}, Vec2{2, 0}, kLeft},
+        {"level box: flee right", 2, 0, {0, 0}, {3, -2}, Vec2{-2, 0}, kRight},
+        {"level box, cornered", 2, 0, {-2, 0.2f}, {3, -2}, Vec2{1.5f, 0}, kBrakeRelease},
+        {"high, mood 1", 1, kMood1, {0, 3.8f}, {3, 0}, none, kLeft},
+        {"high, mood 1, charging", 1, kMood1 | kCharge, {0, 3.8f}, {3, 0}, none, kRelease},
+        {"opponent higher: chase", 1, 0, {0, 0}, {2, 2}, none, kBrakeRight},
+        {"opponent higher, mood 2: away", 1, kMood2, {0, 0}, {2, 2}, none, kBrakeLeft},
+        {"opponent higher, mood 2, charging", 1, kMood2 | kCharge, {0, 0}, {2, 2}, none, kRelease},
+        {"opponent lower, mood 1: away", 1, kMood1, {0, 0}, {2, -2}, none, kLeft},
+        {"opponent lower at PRO: weave", 3, kWeave, {0, 0}, {2, -2}, none, kRight},
+        {"opponent lower at PRO: weave back", 3, kWeave, {0, 0}, {-2, -2}, none, kLeft},
+        {"opponent lower, mood 2, above centre", 1, kMood2, {0, 0}, {2, -2}, none, kBrake},
+        {"opponent lower, mood 2, below centre", 1, kMood2, {0, -1}, {2, -3}, none, kBrakeLeft},
+        {"opponent lower, no mood", 1, 0, {0, 0}, {2, -2}, none, kNothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int dir = c.did == kLeft || c.did == kBrakeLeft     ? -1
+                        : c.did == kRight || c.did == kBrakeRight ? 1
+                                                                  : 0;
+        const bool braked = c.did == kBrake || c.did == kBrakeRelease || c.did == kBrakeLeft ||
+                            c.did == kBrakeRight;
+        Play(Z::KESSA);
+        Reset(c.f, c.o);
+        gc->AIMood1 = (c.flags & kMood1) != 0;
+        gc->AIMood2 = (c.flags & kMood2) != 0;
+        gc->toCharge = (c.flags & kCharge) != 0;
+        one->AZOSkill = (c.flags & kFrozenOpponent) != 0;
+        two->acceleration = 2.5f;
+        // Held timers only where no hop is due: they would steer the hop.
+        two->isMovingLeft = two->isMovingRight = dir == 0 ? 0.5f : 0.0f;
+        engine::GameObject* saw = c.hazard ? Hazard(c.f + *c.hazard) : nullptr;
+
+        EXPECT_FALSE(Pass(c.difficulty));
+        const Vec2 v = V();
+        if (dir == 0) {
+            EXPECT_EQ(v, (Vec2{0.0f, 0.0f}));
+            EXPECT_EQ(two->acceleration, braked ? 1.0f : 2.5f);
+            EXPECT_EQ(two->isMovingLeft + two->isMovingRight == 0.0f,
+                      c.did == kRelease || c.did == kBrakeRelease);
+        } else {
+            EXPECT_EQ(v.x > 0.0f ? 1 : -1, dir) << v.x;
+            // A weave hops twice; its second hop starts from the first one's acceleration.
+            const float once = braked ? 5.9f : 5.9f * 2.5f;
+            if (c.flags & kWeave) {
+                EXPECT_GT(v.Length(), once);
+            } else {
+                EXPECT_NEAR(v.Length(), once, 0.01f);
+            }
+        }
+        one->AZOSkill = false;
+        if (saw)
+            engine::Destroy(saw);
+        Step();
+    }
 }
 
 class ComputerSeatsTest : public SkirmishFixture {};
