@@ -26,13 +26,18 @@ constexpr parts::BodySpec kCreature{Type::kDynamic, 1.0f, 1.0f, 0.3f, true, fals
 constexpr float kFlyBotSize = 2.0f;
 constexpr float kJellyBotSize = 2.5f;
 
+// A fly is light: a fighter that rams it keeps nearly all its speed, so a dash at the fighters'
+// top speed of 18 still reads above 15 after the impact and kills it. As heavy as a fighter, a
+// fly would halve the fighter's speed and could never be killed.
+constexpr float kFlyMass = 0.05f;
+
 constexpr const char* kSpark = "Particles/Spark";
 
 GameObject* Langaw(Engine& e) {
     GameObject* o =
         parts::Sprite(e, "LANGAW", ResourcePaths::Langaw, {0.7f, 0.7f}, parts::kCreatureOrder);
     parts::Animate(o, ResourcePaths::Langaw);
-    parts::Body(o, kCreature);
+    parts::Body(o, kCreature)->SetMass(kFlyMass);
     parts::Circle(o, 0.25f);
     o->AddComponent<LangawAI>()->botSize = kFlyBotSize;
     return o;

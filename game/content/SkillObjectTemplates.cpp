@@ -171,12 +171,14 @@ GameObject* Afk(Engine& e) {
     return o;
 }
 
-// The cat rides its owner; its trigger is the cat's head.
+// The cat rides its owner; its trigger is the whole cat. Fighters' bodies (0.47 each) keep their
+// centres 0.94 apart, so the reach must pass beyond the owner's body for a bump to burn.
 GameObject* Kat(Engine& e) {
+    constexpr float kReach = 0.75f;
     GameObject* o = parts::Sprite(e, "KAT", "Zorlins/KAT", {1.5f, 1.5f}, parts::kEffectOrder);
     parts::Animate(o, "Zorlins/KAT");
     parts::Body(o, kCarried);
-    parts::Circle(o, 0.4f, true);
+    parts::Circle(o, kReach, true);
     o->AddComponent<KatMove>();
     return o;
 }

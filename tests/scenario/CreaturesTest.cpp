@@ -222,6 +222,28 @@ TEST_F(CreaturesTest, AFlyDiesOnlyToAFighterFasterThanFifteen) {
     }
 }
 
+// The speed is read after the impact, on a real dynamic fighter that its own step holds to 18:
+// a full-speed dash kills the fly, an ordinary hop into it does not.
+TEST_F(CreaturesTest, ADashingFighterStillKillsAFlyAfterTheImpact) {
+    GameController::gameMode = Enums::GameMode::HOLD_HANDS;
+    for (float speed : {30.0f, 10.0f}) {
+        SCOPED_TRACE(speed);
+        GameController::LangawKills = 0;
+        engine::GameObject* fly = Spawn("Zorlins/LANGAW", {0.0f, 0.0f});
+        Ref<engine::GameObject> alive(fly);
+        Step();
+        Park(one, {-1.5f, 0.0f});
+        one->body()->SetVelocity({speed, 0.0f});
+        Step(8);
+        EXPECT_EQ(!alive, speed > 18.0f);
+        EXPECT_EQ(GameController::LangawKills, speed > 18.0f ? 1 : 0);
+        if (alive)
+            engine::Destroy(fly);
+        Park(one, {-8.0f, 4.0f});
+        Step();
+    }
+}
+
 TEST_F(CreaturesTest, AJellyfishZapsFourTimesInvincibleOrNotThenIsGone) {
     for (bool invincible : {false, true}) {
         SCOPED_TRACE(invincible ? "invincible" : "in normal play");

@@ -435,6 +435,19 @@ TEST_F(FirstTierSkillTest, TeelsCatRidesOnHerForFiveSecondsAndBurnsOthersOnly) {
     EXPECT_EQ(Live("ACTIVATE(Clone)"), nullptr);
 }
 
+// Fighters' bodies keep them apart, so the cat must reach past TEEL's own body: an opponent that
+// merely bumps into her is burnt.
+TEST_F(FirstTierSkillTest, TeelsCatBurnsAnOpponentThatBumpsIntoHer) {
+    BuildAs(Z::TEEL, Z::ZEPH);
+    Fire(one);
+    Park(two, {-0.5f, 0.0f});
+    two->body()->SetVelocity({-4.0f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return two->HPCurrent != 200; }, 30));
+    EXPECT_EQ(two->HPCurrent, 196);
+    EXPECT_GT(one->SpecialKillTimer, 0.9f);
+    EXPECT_EQ(one->HPCurrent, 200);
+}
+
 // --------------------------------------------------------------------- UZ
 
 TEST_F(FirstTierSkillTest, UzChargesStraightAtTheOpponentThenEverythingIsRestored) {
