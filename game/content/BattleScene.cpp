@@ -266,12 +266,14 @@ void BuildBattle(engine::Engine& e) {
     if (!AudioManager::instance)
         e.Instantiate(kAudioManagerTemplate);
 
-    BuildArena(e);
-
+    // The controller comes first: starts run in creation order, and its set-up reads the match's
+    // mode before the spawner's first cycles draw their intervals by it.
     GameObject* hub = e.CreateObject("GameController");
     auto* gc = hub->AddComponent<GameController>();
     hub->AddComponent<References>()->m_GameController = gc;
     const Ref<GameController> gcRef(gc);
+
+    BuildArena(e);
 
     YourZorlin* one = BuildFighter(e, "Wingle1", -kFighterStartX, kSeatOneColor);
     YourZorlin* two = BuildFighter(e, "Wingle2", kFighterStartX, kSeatTwoColor);

@@ -2,6 +2,7 @@
 // the spawner's hazards reach two computer-played fighters.
 
 #include <string>
+#include <vector>
 
 #include "game/core/Tags.h"
 #include "game/frontend/MoveCamera.h"
@@ -66,6 +67,50 @@ TEST_F(ArenaInMatchTest, TheBattleSceneScrollsItsStageAndSendsHazards) {
                                  "Killers/MissileFromLeft", "PowerUp/", "Stages/", "BloodSplat"})
             EXPECT_EQ(line.find(ours), std::string::npos) << line;
     }
+}
+
+// The match's own set-up decides the mode the spawner's first cycles are drawn by, whatever mode
+// the previous match left in the static.
+TEST_F(ArenaInMatchTest, TheFirstHazardCyclesFollowTheModeOfThisMatch) {
+    Pref(Prefs::GAMEMODEint, static_cast<int>(Enums::GameMode::HOLD_HANDS));
+    Pref(Prefs::KILLERFREQ, 0);  // 8 to 12 s and 8 to 16 s, were the setting read
+    GameController::gameMode = Enums::GameMode::ARCADE;
+    Build("Battle");
+    ASSERT_EQ(GameController::gameMode, Enums::GameMode::HOLD_HANDS);
+
+    std::vector<double> sawCycles;
+    double firstMissile = -1.0;
+    std::vector<engine::Ref<engine::GameObject>> seen;
+    while (engine.clocks().time < 15.0) {
+        Step();
+        for (const auto& o : engine.scene().objects()) {
+            const bool saw = IsChainsawName(o->name);
+            if (!saw && o->name != "MissileFromLeft(Clone)")
+                continue;
+            bool known = false;
+            for (const auto& r : seen)
+                known |= r.get() == o.get();
+            if (known)
+                continue;
+            seen.emplace_back(o.get());
+            const double now = engine.clocks().time;
+            if (saw && (sawCycles.empty() || now - sawCycles.back() > kFrame / 2))
+                sawCycles.push_back(now);
+            if (!saw && firstMissile < 0.0)
+                firstMissile = now;
+        }
+    }
+    // Co-op: chainsaws every 4 to 5 s from the first cycle on, missiles after 6 to 8 s.
+    ASSERT_GE(sawCycles.size(), 2u);
+    EXPECT_GE(sawCycles.front(), 4.0 - kFrame);
+    EXPECT_LE(sawCycles.front(), 5.0 + 2 * kFrame);
+    for (size_t i = 1; i < sawCycles.size(); ++i) {
+        EXPECT_GE(sawCycles[i] - sawCycles[i - 1], 4.0 - kFrame);
+        EXPECT_LE(sawCycles[i] - sawCycles[i - 1], 5.0 + 2 * kFrame);
+    }
+    ASSERT_GT(firstMissile, 0.0);
+    EXPECT_GE(firstMissile, 6.0 - kFrame);
+    EXPECT_LE(firstMissile, 8.0 + 2 * kFrame);
 }
 
 }  // namespace

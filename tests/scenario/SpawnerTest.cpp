@@ -159,9 +159,24 @@ TEST_F(ArenaFixture, ChainsawsLiveFifteenSecondsAndAreAnnouncedByAMarkerAtTheRig
 TEST_F(ArenaFixture, MissileVolleysComeFromTheLeftHalfASecondApart) {
     engine::Settings::SetInt(Prefs::KILLERFREQ, 2);  // 6 to 12 s
     Build();
-    Run(300.0, [](const std::string& n) { return n == "MissileFromLeft(Clone)"; });
+    Run(300.0, [](const std::string& n) {
+        return n == "MissileFromLeft(Clone)" || n == "Warning(Clone)";
+    });
     const auto missiles = Named("MissileFromLeft(Clone)");
     ASSERT_GE(missiles.size(), 20u);
+    // Each is announced at the marker position itself, without the chainsaws' offset.
+    const auto markers = Named("Warning(Clone)");
+    const float warningX =
+        engine.scene().FindWithTag(Tags::WarningPosition)->transform().position().x -
+        camera->transform().position().x;
+    for (const auto* m : missiles) {
+        bool marked = false;
+        for (const auto* w : markers)
+            marked |= std::fabs(w->time - m->time) < kFrame / 2 &&
+                      std::fabs(w->onScreen.x - warningX) < 0.05f &&
+                      std::fabs(w->onScreen.y - m->onScreen.y) < 0.01f;
+        EXPECT_TRUE(marked) << "missile at " << m->time;
+    }
     // Group into volleys: missiles at most 0.5 s (and a frame) after the previous one.
     std::vector<std::vector<const Sent*>> volleys;
     for (const auto* m : missiles) {
