@@ -1,6 +1,8 @@
 #include "game/progress/SaveFile.h"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -49,6 +51,15 @@ std::string SaveFile::BackupPath() {
 
 std::optional<Save> SaveFile::ReadFile(const std::string& path, std::string* error,
                                        std::vector<uint8_t>* bytesOut) {
+    // Refused by its size before it is read: a huge file in memory could end the game.
+    std::error_code sizeError;
+    const uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > SaveCodec::kMaxBytes) {
+        if (error)
+            *error = path + ": the file is " + std::to_string(size) +
+                     " bytes long, far more than any save";
+        return std::nullopt;
+    }
     std::string readError;
     auto bytes = engine::AtomicFile::Read(path, &readError);
     if (!bytes) {

@@ -13,6 +13,7 @@
 #include "game/progress/LocalData.h"
 #include "game/progress/SaveCodec.h"
 #include "game/progress/SaveController.h"
+#include "tests/game/progress/AllocationTracker.h"
 #include "tests/game/progress/SaveTestSupport.h"
 
 namespace game {
@@ -188,6 +189,26 @@ TEST_F(SaveFileTest, AnUnreadableSaveThatCannotBeMovedIsNeverOverwritten) {
               std::string::npos);
     EXPECT_NE(LocalData::pendingNotice.find(SaveController::kSaveFailedNotice), std::string::npos);
     EXPECT_TRUE(Logged("Could not save the game: "));
+}
+
+// A file far larger than any save is refused by its size, before a byte of it is read: reading
+// a huge file into memory could bring the game down.
+TEST_F(SaveFileTest, AnOversizedSaveIsSetAsideWithoutBeingRead) {
+    SaveTwice();
+    constexpr uintmax_t kHuge = uintmax_t{64} << 20;  // sparse: costs no disk
+    fs::resize_file(Main(), kHuge);
+
+    test::AllocationTracker::Start();
+    Load();
+    const size_t largest = test::AllocationTracker::Stop();
+
+    EXPECT_EQ(LocalData::BP, 1);  // the backup took over
+    EXPECT_EQ(fs::file_size(folder_ + "/" + kDamagedName), kHuge);
+    EXPECT_EQ(BPIn(Main()), 1);
+    EXPECT_TRUE(Logged("bytes long, far more than any save")) << LogText();
+    if (test::AllocationTracker::kAvailable) {
+        EXPECT_LT(largest, SaveCodec::kMaxBytes);
+    }
 }
 
 TEST_F(SaveFileTest, AnUnreadableBackupIsSetAsideBeforeANewOneIsKept) {
