@@ -24,6 +24,10 @@ void AssetLocator::AddRoot(std::string root) {
     Added().push_back(std::move(root));
 }
 
+void AssetLocator::RemoveRoot(const std::string& root) {
+    std::erase(Added(), root);
+}
+
 std::vector<std::string> AssetLocator::Roots() {
     std::vector<std::string> roots = Added();
     if (const char* env = std::getenv("SZ_ASSET_DIR"); env && *env)

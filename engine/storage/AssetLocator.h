@@ -13,6 +13,8 @@ namespace engine {
 class AssetLocator {
   public:
     static void AddRoot(std::string root);
+    // Forgets a root added at run time (tests that shadow the shipped files with their own).
+    static void RemoveRoot(const std::string& root);
     // Full path of `relative` (e.g. "art/Zorlins/ZEPH.svg", "audio/SFX_SPLASH.wav"), if it exists.
     static std::optional<std::string> Find(std::string_view relative);
     static std::vector<std::string> Roots();

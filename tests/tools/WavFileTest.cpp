@@ -1,6 +1,7 @@
 #include "WavFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -46,7 +47,8 @@ TEST(WavFile, RejectsWhatIsNotPcmWave) {
 
 TEST(WavFile, LeavesAnUnchangedClipUntouched) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "sz-audiogen-test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("sz-audiogen-test-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "CLIP.wav").string();
     fs::remove(path);

@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -103,9 +104,7 @@ TEST_P(Screenshot, IsAPngOfTheRequestedSizeWithTheSceneInIt) {
     text->entry = TextEntry::kNone;
     engine.RunFrames(2);
 
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("sz-shot-" + std::string(c.name) + ".png"))
-            .string();
+    const std::string file = sztest::ScratchDir("sz-shot") + c.name + ".png";
     ASSERT_TRUE(render->SaveScreenshot(engine, file));
     Png png(file);
     std::remove(file.c_str());

@@ -49,22 +49,25 @@ int Frames(double seconds) {
 class AudioManagerTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        root_ = sztest::ScratchDir("sz-audio-assets");
         static bool written = false;
-        if (written)
-            return;
-        written = true;
-        const std::string root = sztest::ScratchDir("sz-audio-assets");
-        // The scratch catalogue finds no clips yet; its warning is expected.
-        auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        engine::Engine scratch;
-        engine::GameObject* probe = BuildAudioManager(scratch);
-        for (const std::string& key : CatalogueKeys(*probe->GetComponent<AudioManager>())) {
-            const double seconds = key.rfind("BGM_", 0) == 0 ? kMusicSeconds : kClipSeconds;
-            sztest::WriteWav(root + "/" + AudioClipPath(key), {seconds});
+        if (!written) {
+            written = true;
+            // The scratch catalogue finds no clips yet; its warning is expected.
+            auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+            engine::Engine scratch;
+            engine::GameObject* probe = BuildAudioManager(scratch);
+            for (const std::string& key : CatalogueKeys(*probe->GetComponent<AudioManager>())) {
+                const double seconds = key.rfind("BGM_", 0) == 0 ? kMusicSeconds : kClipSeconds;
+                sztest::WriteWav(root_ + "/" + AudioClipPath(key), {seconds});
+            }
+            engine::Log::SetSink(previous);
         }
-        engine::AssetLocator::AddRoot(root);
-        engine::Log::SetSink(previous);
+        engine::AssetLocator::AddRoot(root_);
     }
+    // Later suites of this process see the shipped clips again.
+    static void TearDownTestSuite() { engine::AssetLocator::RemoveRoot(root_); }
+    static inline std::string root_;
 
     void SetUp() override {
         ResetAllStatics();
