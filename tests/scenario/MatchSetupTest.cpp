@@ -5,6 +5,7 @@
 #include "game/core/Tags.h"
 #include "game/core/ZorlinRules.h"
 #include "game/progress/LocalData.h"
+#include "game/progress/SaveFile.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/scenario/DuelFixture.h"
 
@@ -194,6 +195,18 @@ TEST_F(MatchSetupTest, DifficultyFromSettingsWithTheArchitectsBump) {
         Build();
         EXPECT_EQ(GameController::difficulty, c.difficulty);
     }
+}
+
+TEST_F(MatchSetupTest, TheMatchStartSavesTheProgress) {
+    LocalData::BP = 4321;
+    LocalData::TotalMatches = 17;
+    Build();
+    EXPECT_TRUE(Logged("Saved Game!"));
+    std::string error;
+    const auto saved = SaveFile::ReadFile(SaveFile::MainPath(), &error);
+    ASSERT_TRUE(saved.has_value()) << error;
+    EXPECT_EQ(saved->BP, 4321);
+    EXPECT_EQ(saved->TotalMatches, 17);
 }
 
 class ChargeTest : public DuelFixture {
