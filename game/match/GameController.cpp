@@ -468,8 +468,10 @@ void GameController::Update() {
     if (two && two->comboDuration <= 0.0f)
         Hide(SmashText2.get());
 
-    RefreshSeat(one, ProfilePic1.get(), SpecialCounter1.get());
-    RefreshSeat(two, ProfilePic2.get(), SpecialCounter2.get());
+    // The keys fire a special only when the portrait already shows it ready, not when the gauge
+    // fills later in this frame.
+    const bool oneReady = RefreshSeat(one, ProfilePic1.get(), SpecialCounter1.get());
+    const bool twoReady = RefreshSeat(two, ProfilePic2.get(), SpecialCounter2.get());
 
     const bool speeding =
         (one && one->speedLineDuration > 0.0f) || (two && two->speedLineDuration > 0.0f);
@@ -505,7 +507,7 @@ void GameController::Update() {
         EndTests();
     }
 
-    MapKeyboardAndGamePad();
+    MapKeyboardAndGamePad(oneReady, twoReady);
 
     // The tutorial's own rule set for seat two lives with the tutorial opponent.
     if (isWingleOneAI && canAIMove1)
@@ -514,15 +516,16 @@ void GameController::Update() {
         StartRoutine(ComputerOpponent::AIver2(this, WingleTwo));
 }
 
-void GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,
+bool GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,
                                  engine::Text* counter) {
     if (!fighter)
-        return;
+        return false;
     const bool ready = IsReady(fighter);
     present::SetInteractable(present::ButtonOn(present::ObjectOf(portrait)), ready);
     if (GameObject* torvan = fighter->gameObject().FindChild("SUPERTORVAN"))
         torvan->SetActive(ready);
     present::SetText(counter, GaugeText(fighter->SpecialCurrent, fighter->SpecialMax));
+    return ready;
 }
 
 void GameController::EndTests() {
@@ -559,7 +562,7 @@ void GameController::EndTests() {
     }
 }
 
-void GameController::MapKeyboardAndGamePad() {
+void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
     YourZorlin* one = WingleOne.get();
     YourZorlin* two = WingleTwo.get();
     const bool dev = LaunchFlags::devKeys;
@@ -574,9 +577,9 @@ void GameController::MapKeyboardAndGamePad() {
         MoveRelease(one);
     if (Input::GetKey(Key::kD) || h > 0.0f || v > 0.0f)
         OneRight();
-    if ((Input::GetKeyDown(Key::kSpace) || Input::GetJoystickButtonDown(4)) && IsReady(one))
+    if ((Input::GetKeyDown(Key::kSpace) || Input::GetJoystickButtonDown(4)) && oneReady)
         one->SpecialUse();
-    if ((Input::GetJoystickButtonDown(5) || Input::GetKeyDown(kSeatTwoSpecialKey)) && IsReady(two))
+    if ((Input::GetJoystickButtonDown(5) || Input::GetKeyDown(kSeatTwoSpecialKey)) && twoReady)
         two->SpecialUse();
     if (dev && Input::GetKeyDown(Key::kLeftBracket) && one)
         one->SpecialCurrent += 300.0f;

@@ -115,8 +115,10 @@ class GameController : public engine::Behaviour {
 
   private:
     void EndTests();
-    void MapKeyboardAndGamePad();
-    void RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
+    // oneReady, twoReady: the seats' readiness as shown at the start of this frame.
+    void MapKeyboardAndGamePad(bool oneReady, bool twoReady);
+    // Shows the seat's readiness and gauge read-out; returns the readiness.
+    bool RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
     void DevKill(YourZorlin* fighter);
     void DressFighter(YourZorlin* fighter);
 };

@@ -1,6 +1,7 @@
 #include "game/match/ProgressLink.h"
 
 #include "game/progress/LocalData.h"
+#include "game/progress/SaveController.h"
 #include "game/progress/SecretController.h"
 
 namespace game::progress {
@@ -26,7 +27,7 @@ void AddBP(int points) {
 }
 
 void SaveGame() {
-    // The save controller writes the record once the progress store is part of the game.
+    SaveController::SaveGame();
 }
 
 }  // namespace game::progress

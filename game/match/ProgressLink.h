@@ -13,6 +13,7 @@ Enums::ZorlinName ArcadeEnemy(int index, Enums::ZorlinName fallback);
 int SurvivalHighScore();
 // Adds to the points of the current match.
 void AddBP(int points);
+// Writes the progress record to the save file.
 void SaveGame();
 
 }  // namespace game::progress

@@ -28,13 +28,22 @@ endif()
 foreach(expected "\"BP\": 9001," "\"lockedStage\": [\"INNER_SPACE\"]," "\"isUpdated0001\": true,"
                  "\"Stars\": {}," "\"arcadeEnemies\": []," "\"arcadeLastPick\": \"ZEPH\","
                  "\"SurvivalHighScore\": 0," "\"CoopHighScore\": 0," "\"TotalMatches\": 0,"
-                 "\"continueCount\": 0" "\"locked\": [\"PELLA\", \"SOLWICK\", ")
+                 "\"continueCount\": 0")
   string(FIND "${json}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "--inspect-save lacks ${expected}:\n${json}")
   endif()
 endforeach()
+# The launch's match start saves again, after the shop has shuffled the locked list: the new
+# game's characters and slots are all there, in the shuffled order.
 string(REGEX MATCH "\"locked\": \\[[^]]*\\]" locked "${json}")
+foreach(character PELLA SOLWICK TOMLO VORLA CORVEN NESSARA SEVRIN ORREK WUFFO DAVO OSKO MOREL
+                  GRANDEL DARK_G AZO GORMO ZUBI T109 T405)
+  string(FIND "${locked}" "\"${character}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the new game does not lock ${character}:\n${json}")
+  endif()
+endforeach()
 string(REGEX MATCHALL "\"[A-Z0-9_]+\"" entries "${locked}")
 list(LENGTH entries count)
 if(NOT count EQUAL 37)

@@ -365,6 +365,15 @@ TEST_F(BattleSceneTest, EachSeatFiresItsSpecialFromTheKeyboardOnlyWhenReady) {
         Step();
         Up(c.key);
         EXPECT_GT(f->SpecialCurrent, f->SpecialMax * 0.49f);  // not ready: nothing
+        // The gauge fills during the frame of the press: readiness is the one shown at the
+        // frame's start, so the press does nothing yet.
+        Step();
+        f->HPCurrent = f->HPMax / 2;
+        f->SpecialCurrent = f->SpecialMax - 0.01f;
+        Down(c.key);
+        Step();
+        Up(c.key);
+        EXPECT_GE(f->SpecialCurrent, f->SpecialMax);
         f->SpecialCurrent = f->SpecialMax;
         Step();
         Down(c.key);

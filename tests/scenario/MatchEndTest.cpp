@@ -1,7 +1,10 @@
 // The end of a match in every mode: when it is decided, what is announced once, and what the
 // result routines store before asking for the result screen.
 
+#include <map>
+
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "tests/scenario/DuelFixture.h"
 
 namespace game::test {
@@ -21,7 +24,13 @@ class MatchEndTest : public DuelFixture {
         Pref(Prefs::WINGLETWOint, static_cast<int>(ZName::GUMBRO));
         Pref(Prefs::STAGENUMBER, 1);
         Build();
+        // The duel has no screen of its own: give the end messages somewhere to show.
+        gc->MainText = engine.CreateObject("MainText")->AddComponent<engine::Text>();
+        gc->SubText = engine.CreateObject("SubText")->AddComponent<engine::Text>();
     }
+
+    std::string Main() const { return gc->MainText->text; }
+    std::string Sub() const { return gc->SubText->text; }
 
     // Runs game time on; the result routines wait 3 s of it.
     void RunFor(double seconds) {
@@ -64,6 +73,14 @@ TEST_F(MatchEndTest, VersusWinnerIsStoredThreeSecondsAfterTheGoal) {
         EXPECT_EQ(gc->WingleOneWins, !c.seatTwoWins);
         EXPECT_EQ(gc->WingleTwoWins, c.seatTwoWins);
         EXPECT_TRUE(gc->GameEnd == nullptr || gc->GameEnd->activeSelf());
+        // One of the five win messages, naming the winner.
+        const std::map<std::string, std::string> wins = {
+            {"FIGHT END!", "Durog ka kay "}, {"CONFLICT RESOLVED!", "Bati na kayo ni "},
+            {"GAME SET!", "Ang nagwagi - "}, {"VENGEANCE IS SERVED!", "Justice is with "},
+            {"PARTY IS OVER!", "GGWP "},
+        };
+        ASSERT_EQ(wins.count(Main()), 1u) << Main();
+        EXPECT_EQ(Sub(), wins.at(Main()) + winner->Name());
         // The loser's kill in the 3 s still counts; the loser reaching the goal does not win.
         loser->kills = 2;
         RunFor(2.9);
@@ -105,6 +122,8 @@ TEST_F(MatchEndTest, SurvivalEndsOnTheComputersFirstKillWithTheHumansScore) {
         computer->kills = 1;
         Step();
         EXPECT_TRUE(gc->WingleCoopLose);
+        EXPECT_EQ(Main(), "GAME OVER!");
+        EXPECT_EQ(Sub(), "Nadali ka ni " + computer->Name());
         human->kills = 13;  // scored within the 3 s: not counted
         RunFor(3.1);
         EXPECT_TRUE(ResultRequested());
@@ -124,6 +143,8 @@ TEST_F(MatchEndTest, CoopEndsWhenTheSharedLivesRunOut) {
     two->life = -1;
     Step();
     EXPECT_TRUE(gc->WingleCoopLose);
+    EXPECT_EQ(Main(), "GAME OVER!");
+    EXPECT_EQ(Sub(), "Ay, patay si GUMBRO");
     GameController::LangawKills = 9;  // flies after the end are not counted
     RunFor(3.1);
     EXPECT_TRUE(ResultRequested());

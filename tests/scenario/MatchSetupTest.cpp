@@ -2,9 +2,11 @@
 // gauge charge by missing health.
 
 #include "engine/core/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/Tags.h"
 #include "game/core/ZorlinRules.h"
 #include "game/progress/LocalData.h"
+#include "game/progress/SaveFile.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/scenario/DuelFixture.h"
 
@@ -194,6 +196,37 @@ TEST_F(MatchSetupTest, DifficultyFromSettingsWithTheArchitectsBump) {
         Build();
         EXPECT_EQ(GameController::difficulty, c.difficulty);
     }
+}
+
+TEST_F(MatchSetupTest, TheMatchStartSavesTheProgress) {
+    LocalData::BP = 4321;
+    LocalData::TotalMatches = 17;
+    Build();
+    EXPECT_TRUE(Logged("Saved Game!"));
+    std::string error;
+    const auto saved = SaveFile::ReadFile(SaveFile::MainPath(), &error);
+    ASSERT_TRUE(saved.has_value()) << error;
+    EXPECT_EQ(saved->BP, 4321);
+    EXPECT_EQ(saved->TotalMatches, 17);
+}
+
+TEST_F(MatchSetupTest, EachStagePlaysItsMusicAndTheTutorialNone) {
+    const char* music[] = {"BGM_SILENT",       "BGM_DISTORTED", "BGM_REALTIME",  "BGM_LOST",
+                           "BGM_ECCLESIASTES", "BGM_PILGRIM",   "BGM_EXTRACTUM", "BGM_TERMINUS"};
+    for (int stage = 0; stage < 8; ++stage) {
+        SCOPED_TRACE(music[stage]);
+        Pref(Prefs::STAGEtype, stage);
+        Build();
+        for (int other = 0; other < 8; ++other)
+            EXPECT_EQ(AudioManager::instance->IsBGMPlaying(music[other]), other == stage)
+                << music[other];
+    }
+    // The tutorial starts no music of its own.
+    AudioManager::instance->StopAll();
+    TutorialManager::isTutorial = true;
+    Build();
+    for (const char* key : music)
+        EXPECT_FALSE(AudioManager::instance->IsBGMPlaying(key)) << key;
 }
 
 class ChargeTest : public DuelFixture {
