@@ -54,6 +54,19 @@ if(created)
   message(FATAL_ERROR "--inspect-save created files: ${created}")
 endif()
 
+# A second launch loads the progress before its match start saves: nothing is reset to the
+# launch values (BP would read 0).
+execute_process(COMMAND ${BIN} --headless --frames 2 --data-dir ${DIR}/first
+                RESULT_VARIABLE rc ERROR_VARIABLE log)
+execute_process(COMMAND ${BIN} --inspect-save ${DIR}/first/WingaruDisk.save
+                RESULT_VARIABLE rc2 OUTPUT_VARIABLE again)
+string(FIND "${log}" "Loaded Game!" loaded)
+string(FIND "${log}" "Saved Game!" saved)
+string(FIND "${again}" "\"BP\": 9001," bp)
+if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR loaded EQUAL -1 OR saved LESS loaded OR bp EQUAL -1)
+  message(FATAL_ERROR "second launch (exit ${rc}) lost the progress:\n${log}\n${again}")
+endif()
+
 # Unreadable files: one line naming the fault and its byte, exit 1.
 file(WRITE ${DIR}/garbage.save "this is not a save file")
 execute_process(COMMAND ${BIN} --inspect-save ${DIR}/garbage.save
