@@ -1,8 +1,12 @@
 // A fighter's life between blows: invincibility, respawn, the skill objects and explosions it
 // meets, and its special gauge.
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Image.h"
+#include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/core/ZorlinRules.h"
 #include "game/fighters/SkillDispatch.h"
@@ -83,16 +87,30 @@ TEST_F(FighterLifeTest, RespawnAfterVorlasSkillReturnsWithFiftyAndAnEmptyGauge) 
 }
 
 TEST_F(FighterLifeTest, SurvivalRespawnDrawsTheComputerANewCharacter) {
-    Pref(Prefs::GAMEMODEint, static_cast<int>(Enums::GameMode::SURVIVAL));
-    Pref(Prefs::PLAYER2isHOOMAN, 0);
-    Build();
-    const int before = GameController::difficulty;
-    two->Respawn();
-    EXPECT_TRUE(IsRealCharacter(two->zorlinType));
-    EXPECT_EQ(GameController::difficulty, before + 1);
-    const ZName human = one->zorlinType;
-    one->Respawn();  // a person keeps the character
-    EXPECT_EQ(one->zorlinType, human);
+    // The computer may sit in either seat; the new character's picture goes to its portrait.
+    for (bool computerSeatsTwo : {true, false}) {
+        SCOPED_TRACE(computerSeatsTwo);
+        Pref(Prefs::GAMEMODEint, static_cast<int>(Enums::GameMode::SURVIVAL));
+        Pref(Prefs::PLAYER1isHOOMAN, computerSeatsTwo ? 1 : 0);
+        Pref(Prefs::PLAYER2isHOOMAN, computerSeatsTwo ? 0 : 1);
+        Build("Battle");
+        YourZorlin* computer = computerSeatsTwo ? two : one;
+        YourZorlin* human = computerSeatsTwo ? one : two;
+        engine::Image* computerPicture =
+            (computerSeatsTwo ? gc->ProfilePic2 : gc->ProfilePic1).get();
+        engine::Image* humanPicture = (computerSeatsTwo ? gc->ProfilePic1 : gc->ProfilePic2).get();
+        ASSERT_TRUE(computerPicture && humanPicture);
+        const std::string humanShows = humanPicture->sprite;
+        const int before = GameController::difficulty;
+        computer->Respawn();
+        EXPECT_TRUE(IsRealCharacter(computer->zorlinType));
+        EXPECT_EQ(GameController::difficulty, before + 1);
+        EXPECT_EQ(computerPicture->sprite, ResourcePaths::ZorlinPicturePath(computer->zorlinType));
+        EXPECT_EQ(humanPicture->sprite, humanShows);
+        const ZName kept = human->zorlinType;
+        human->Respawn();  // a person keeps the character
+        EXPECT_EQ(human->zorlinType, kept);
+    }
 }
 
 TEST_F(FighterLifeTest, SkillObjectsHurtAndCreditTheOpponent) {
@@ -132,6 +150,69 @@ TEST_F(FighterLifeTest, SkillObjectsHurtAndCreditTheOpponent) {
         }
         Step();
         EXPECT_EQ(!ref, c.destroyed);
+    }
+}
+
+TEST_F(FighterLifeTest, RunningSkillsHurtTheOpponentThroughWhatTheyTouch) {
+    enum class Skill { ZEPH, GORMO, ORREK, UZ };
+    struct Case {
+        const char* name;
+        Skill skill;
+        const char* tag;  // of what the skilled fighter touches
+        int opponentHpLost;
+        float opponentStun;
+        float specialKill;  // the skilled fighter's
+        int combo;          // the skilled fighter's
+        float push;         // speed given to what was touched, away from the fighter; 0: left alone
+    };
+    const Case cases[] = {
+        {"zeph on a fly", Skill::ZEPH, "Langaw", 12, 1.5f, 1.0f, 1, 15.0f},
+        {"zeph on a wall", Skill::ZEPH, "Wall", 0, 0.0f, 0.0f, 0, 0.0f},
+        {"gormo on a fly", Skill::GORMO, "Langaw", 1, 0.5f, 1.0f, 0, 15.0f},
+        // A fly is a target for the stun, but only a fighter takes ORREK's damage.
+        {"orrek on a fly", Skill::ORREK, "Langaw", 0, 2.5f, 2.0f, 0, 15.0f},
+        {"orrek on a thing", Skill::ORREK, "Untagged", 0, 0.0f, 0.0f, 0, 15.0f},
+        {"uz on a fly", Skill::UZ, "Langaw", 20, 2.5f, 2.0f, 1, 33.0f},
+        {"uz on a wall", Skill::UZ, "Wall", 0, 0.0f, 0.0f, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        Vulnerable();
+        Park(one, {-4.0f, 3.0f});
+        Park(two, {0.0f, 0.0f});
+        two->ZephSkill = c.skill == Skill::ZEPH;
+        two->GormoSkill = c.skill == Skill::GORMO;
+        two->SetOrrekSkill(c.skill == Skill::ORREK);
+        two->UZSkill = c.skill == Skill::UZ;
+        engine::GameObject* thing = Thrown("Thing", c.tag, two);
+        auto* body = thing->GetComponent<engine::Rigidbody2D>();
+        for (int i = 0; i < 20 && body->velocity().x < -9.9f; ++i)
+            Step();
+        ASSERT_GT(body->velocity().x, -9.9f) << "never touched";
+        EXPECT_EQ(one->HPCurrent, 200 - c.opponentHpLost);
+        EXPECT_NEAR(one->stunnedDuration, c.opponentStun > 0 ? c.opponentStun - 1.0f / 60.0f : 0.0f,
+                    1e-3f);
+        EXPECT_NEAR(two->SpecialKillTimer, c.specialKill > 0 ? c.specialKill - 1.0f / 60.0f : 0.0f,
+                    1e-3f);
+        EXPECT_EQ(two->combo, c.combo);
+        if (c.push > 0) {
+            EXPECT_NEAR(body->velocity().x, c.push, 0.05f);
+            EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
+        } else {
+            EXPECT_LT(body->velocity().x, 5.0f);
+        }
+        EXPECT_EQ(Count("SLASHU(Clone)"), c.skill == Skill::ORREK ? 1u : 0u);
+        if (c.skill == Skill::UZ && c.opponentHpLost > 0) {
+            // Bounced 20 away from the opponent, its right side turned towards it.
+            const engine::Vec2 away =
+                (two->transform().position().xy() - one->transform().position().xy()).Normalized();
+            EXPECT_NEAR(two->body()->velocity().x, away.x * 20.0f, 0.3f);
+            EXPECT_NEAR(two->body()->velocity().y, away.y * 20.0f, 0.3f);
+            EXPECT_NEAR(two->transform().rotation(),
+                        std::atan2(-away.y, -away.x) * 180.0f / 3.14159265f, 1.0f);
+            EXPECT_NEAR(engine::Time::timeScale(), 0.15, 1e-6);
+        }
     }
 }
 

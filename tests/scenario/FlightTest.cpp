@@ -1,5 +1,6 @@
 // Hop, dash, brake, stun, speed cap, the arena band and slow-motion recovery.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -97,6 +98,38 @@ TEST_F(FlightTest, WithBothHeldTheMoreRecentButtonWins) {
     EXPECT_LT(one->body()->velocity().x, 0.0f);  // A alone: left again
     Up(Key::kA);
     Step();
+}
+
+TEST_F(FlightTest, AConfusedHopScattersAndCorvensHopCarriesTheOpponent) {
+    // Confused, the tilt is the normal 10 degrees times a draw from -7 to 6: straight up,
+    // away from the pressed side, or up to seven times as far.
+    one->TomloSkill = true;
+    int lowest = 100, highest = -100;
+    for (int i = 0; i < 300; ++i) {
+        one->acceleration = 1.0f;
+        gc->JumpTowards(one, 1);
+        const float scatter = one->transform().rotation() / 10.0f;
+        ASSERT_NEAR(scatter, std::round(scatter), 1e-4f);
+        lowest = std::min(lowest, static_cast<int>(std::round(scatter)));
+        highest = std::max(highest, static_cast<int>(std::round(scatter)));
+    }
+    EXPECT_EQ(lowest, -7);
+    EXPECT_EQ(highest, 6);
+    one->TomloSkill = false;
+
+    // CORVEN's skill: every hop gives the opponent the same velocity, tilted 40 degrees the
+    // other way.
+    one->CorvenSkill = true;
+    for (int dir : {1, -1}) {
+        SCOPED_TRACE(dir);
+        one->acceleration = 1.0f;
+        gc->JumpTowards(one, dir);
+        EXPECT_NEAR(one->transform().rotation(), 10.0f * dir, 1e-4f);
+        EXPECT_NEAR(two->transform().rotation(), -40.0f * dir, 1e-4f);
+        EXPECT_NEAR(two->body()->velocity().x, one->body()->velocity().x, 1e-5f);
+        EXPECT_NEAR(two->body()->velocity().y, one->body()->velocity().y, 1e-5f);
+    }
+    one->CorvenSkill = false;
 }
 
 TEST_F(FlightTest, BrakeThresholdIsAboveTwelve) {

@@ -145,19 +145,30 @@ TEST_F(SmashTest, ASmashOnAFighterInDangerStunsTwiceAsLong) {
 }
 
 TEST_F(SmashTest, SoulsFeedTheAttackersGaugeASecondAfterTheBlow) {
-    one->body()->SetVelocity({12.5f, 0.0f});
-    ASSERT_TRUE(Collide());
-    ASSERT_EQ(Count("Souls(Clone)"), 11u);
-    const float atBlow = one->SpecialCurrent;
-    // One second of game time, stretched by the slow motion.
-    const double blow = engine::Time::time();
-    while (engine::Time::time() < blow + 1.2)
-        Step();
-    EXPECT_NEAR(one->SpecialCurrent - atBlow, 22.0f, 0.05f);
-    EXPECT_NEAR(two->SpecialCurrent, 2.0f, 0.2f);  // the victim's own charge by missing health
-    // Flying down to the gauge, every soul pops below the view.
-    Step(180);
-    EXPECT_EQ(Count("Souls(Clone)"), 0u);
+    // Mid-screen, and low enough that the souls start below the line where they pop: they
+    // still feed the gauge before they go.
+    for (float y : {0.0f, -4.5f}) {
+        SCOPED_TRACE(y);
+        Park(one, {-1.2f, y});
+        Park(two, {0.0f, y});
+        one->SpecialCurrent = 0.0f;
+        two->SpecialCurrent = 0.0f;
+        two->HPCurrent = 200;
+        two->stunnedDuration = 0.0f;
+        one->body()->SetVelocity({12.5f, 0.0f});
+        ASSERT_TRUE(Collide());
+        ASSERT_EQ(Count("Souls(Clone)"), 11u);
+        const float atBlow = one->SpecialCurrent;
+        // One second of game time, stretched by the slow motion.
+        const double blow = engine::Time::time();
+        while (engine::Time::time() < blow + 1.2)
+            Step();
+        EXPECT_NEAR(one->SpecialCurrent - atBlow, 22.0f, 0.05f);
+        EXPECT_NEAR(two->SpecialCurrent, 2.0f, 0.2f);  // the victim's own charge by missing health
+        // Flying down to the gauge, every soul pops below the view.
+        Step(180);
+        EXPECT_EQ(Count("Souls(Clone)"), 0u);
+    }
 }
 
 TEST_F(SmashTest, SeatTwosSoulsFeedSeatTwo) {
