@@ -233,7 +233,8 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     AddImage(barFrame, "UI/HealthBarFrame", false);
     GameObject* barObject = Box(e, barFrame, one ? "HPBar1" : "HPBar2", {0.5f, 0.5f}, {}, kBarSize);
     AddImage(barObject, "UI/HealthBarBack", false);
-    // Behind the fill: the red trail, its right end at the bar's right end.
+    // Behind the fill: the red trail. The health code sets its width and anchored x so that its
+    // left end stays at the bar's left end while it shrinks towards the fill.
     GameObject* red = Box(e, barObject, "Red", {1.0f, 0.5f}, {-kBarSize.x * 0.5f, 0.0f}, kBarSize);
     red->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     AddImage(red, "UI/HealthBarRed", false);
