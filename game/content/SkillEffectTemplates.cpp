@@ -36,7 +36,7 @@ GameObject* CircleWave(Engine& e, const char* path) {
     fx->sizeOverLifetimeStart = 0.2f;
     fx->sizeOverLifetimeEnd = 2.5f;
     fx->sortingOrder = parts::kEffectOrder;
-    e.Destroy(o, kWaveLife);
+    // The skills that send the ring remove it themselves, a second after sending it.
     return o;
 }
 
