@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,16 +20,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/render/Viewport.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/GameContent.h"
 #include "game/core/Prefs.h"
-#include "game/core/StaticState.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
+#include "tests/scenario/DataFolderFixture.h"
 
 namespace game::test {
 
@@ -65,17 +61,12 @@ class KeyFeed final : public engine::EngineService {
     std::vector<Touch> touches;
 };
 
-class DuelFixture : public ::testing::Test {
+class DuelFixture : public DataFolderFixture {
   protected:
+    DuelFixture() : DataFolderFixture("sz-duel") {}
+
     void SetUp() override {
-        ResetAllStatics();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("sz-duel-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dataDir_);
-        engine::DataFolder::Set(dataDir_.string());
-        engine::Settings::Reopen();
-        engine::Settings::DeleteAll();
+        DataFolderFixture::SetUp();
         Pref(Prefs::GAMEMODEint, 1);
         Pref(Prefs::KILLGOALint, 0);
         Pref(Prefs::PLAYER1isHOOMAN, 1);
@@ -89,10 +80,7 @@ class DuelFixture : public ::testing::Test {
 
     void TearDown() override {
         engine::Log::SetSink(previousSink_);
-        ResetAllStatics();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
+        DataFolderFixture::TearDown();
     }
 
     static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
@@ -217,7 +205,6 @@ class DuelFixture : public ::testing::Test {
         gc->Buttons2Panel2 = panels[3];
     }
 
-    std::filesystem::path dataDir_;
     engine::Log::Sink previousSink_;
     KeyFeed* keys_ = nullptr;
 };
