@@ -29,6 +29,7 @@
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/LiveObjects.h"
 
 namespace game::test {
 
@@ -148,13 +149,7 @@ class DuelFixture : public DataFolderFixture {
         return false;
     }
 
-    size_t Count(std::string_view name) const {
-        size_t n = 0;
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                ++n;
-        return n;
-    }
+    size_t Count(std::string_view name) const { return CountLive(engine, name); }
 
     float bounciness = 1.0f;  // fighters' collider material; elastic unless a test says
     engine::Engine engine{42};

@@ -24,6 +24,7 @@
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/LiveObjects.h"
 
 namespace game::skirmish {
 
@@ -103,13 +104,7 @@ class SkirmishFixture : public test::DataFolderFixture {
         return o;
     }
 
-    size_t Count(std::string_view name) const {
-        size_t n = 0;
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                ++n;
-        return n;
-    }
+    size_t Count(std::string_view name) const { return test::CountLive(engine, name); }
     // A template's instance at `at`, unrotated, with its body's gravity set to `gravity`.
     engine::GameObject* Spawn(std::string_view path, engine::Vec2 at, float gravity = 0.0f) {
         engine::GameObject* o = engine.Instantiate(path, engine::Vec3{at}, 0.0f);
@@ -119,12 +114,7 @@ class SkirmishFixture : public test::DataFolderFixture {
         return o;
     }
 
-    engine::GameObject* Find(std::string_view name) const {
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                return o.get();
-        return nullptr;
-    }
+    engine::GameObject* Find(std::string_view name) const { return test::FindLive(engine, name); }
 
     engine::Engine engine{7};
     engine::GameObject* camera = nullptr;
