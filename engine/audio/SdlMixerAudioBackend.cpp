@@ -135,31 +135,13 @@ void SdlMixerAudioBackend::ReleaseSilentLongClips(ClipId keep) {
 }
 
 AudioBackend::ChannelId SdlMixerAudioBackend::CreateChannel() {
-    for (size_t i = 0; i < channels_.size(); ++i)
-        if (!channels_[i].inUse) {
-            channels_[i] = Channel{};
-            channels_[i].inUse = true;
-            ApplyVolume(static_cast<ChannelId>(i));
-            return static_cast<ChannelId>(i);
-        }
-    channels_.push_back(Channel{});
-    channels_.back().inUse = true;
+    const ChannelId channel = channels_.Create();
+    // Engine channel i is mixer channel i: grow the mixer with the table.
     const int count = static_cast<int>(channels_.size());
     if (Mix_AllocateChannels(-1) < count)
         Mix_AllocateChannels(count);
-    ApplyVolume(count - 1);
-    return count - 1;
-}
-
-SdlMixerAudioBackend::Channel* SdlMixerAudioBackend::Find(ChannelId channel) {
-    if (channel < 0 || static_cast<size_t>(channel) >= channels_.size() ||
-        !channels_[channel].inUse)
-        return nullptr;
-    return &channels_[channel];
-}
-
-const SdlMixerAudioBackend::Channel* SdlMixerAudioBackend::Find(ChannelId channel) const {
-    return const_cast<SdlMixerAudioBackend*>(this)->Find(channel);
+    ApplyVolume(channel);
+    return channel;
 }
 
 void SdlMixerAudioBackend::DestroyChannel(ChannelId channel) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/ChannelTable.h"
 
 struct Mix_Chunk;
 
@@ -66,8 +67,8 @@ class SdlMixerAudioBackend final : public AudioBackend {
         bool loop = false;
         ClipId playing = kNoClip;  // what the mixer channel was last started with
     };
-    Channel* Find(ChannelId channel);
-    const Channel* Find(ChannelId channel) const;
+    Channel* Find(ChannelId channel) { return channels_.Find(channel); }
+    const Channel* Find(ChannelId channel) const { return channels_.Find(channel); }
     bool EnsureDecoded(Clip& clip);
     void Release(Clip& clip);
     // Long clips no channel is sounding, except `keep`.
@@ -77,7 +78,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
     RealClock clock_;
     std::vector<Clip> clips_;
-    std::vector<Channel> channels_;
+    ChannelTable<Channel> channels_;
     float master_ = 1.0f;
 };
 

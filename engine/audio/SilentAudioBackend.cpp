@@ -25,26 +25,7 @@ double SilentAudioBackend::ClipSeconds(ClipId clip) const {
 }
 
 AudioBackend::ChannelId SilentAudioBackend::CreateChannel() {
-    for (size_t i = 0; i < channels_.size(); ++i)
-        if (!channels_[i].inUse) {
-            channels_[i] = Channel{};
-            channels_[i].inUse = true;
-            return static_cast<ChannelId>(i);
-        }
-    channels_.push_back(Channel{});
-    channels_.back().inUse = true;
-    return static_cast<ChannelId>(channels_.size() - 1);
-}
-
-SilentAudioBackend::Channel* SilentAudioBackend::Find(ChannelId channel) {
-    if (channel < 0 || static_cast<size_t>(channel) >= channels_.size() ||
-        !channels_[channel].inUse)
-        return nullptr;
-    return &channels_[channel];
-}
-
-const SilentAudioBackend::Channel* SilentAudioBackend::Find(ChannelId channel) const {
-    return const_cast<SilentAudioBackend*>(this)->Find(channel);
+    return channels_.Create();
 }
 
 void SilentAudioBackend::DestroyChannel(ChannelId channel) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/ChannelTable.h"
 
 namespace engine {
 
@@ -47,12 +48,12 @@ class SilentAudioBackend final : public AudioBackend {
         double playingSeconds = 0.0;
         double startedAt = 0.0;
     };
-    Channel* Find(ChannelId channel);
-    const Channel* Find(ChannelId channel) const;
+    Channel* Find(ChannelId channel) { return channels_.Find(channel); }
+    const Channel* Find(ChannelId channel) const { return channels_.Find(channel); }
 
     RealClock clock_;
     std::vector<Clip> clips_;
-    std::vector<Channel> channels_;
+    ChannelTable<Channel> channels_;
     float master_ = 1.0f;
 };
 

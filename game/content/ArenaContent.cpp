@@ -7,10 +7,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/AnimationSet.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/TemplateParts.h"
 #include "game/core/Enums.h"
 #include "game/core/Layers.h"
 #include "game/core/ResourcePaths.h"
@@ -85,19 +85,6 @@ constexpr int kSplatOrder = -5;
 
 int Layer(engine::Engine& e, const char* name) {
     return e.physics().layers().NameToLayer(name);
-}
-
-// The frames of a multi-frame picture, looped.
-void RegisterLoop(const std::string& path, int frames, float fps) {
-    engine::AnimationSet set;
-    set.defaultState = "run";
-    engine::AnimationClip clip;
-    for (int i = 0; i < frames; ++i)
-        clip.frames.push_back(path + "/" + std::to_string(i));
-    clip.fps = fps;
-    clip.loop = true;
-    set.states["run"] = clip;
-    engine::AnimationSets::Register(path, std::move(set));
 }
 
 GameObject* BuildKiller(engine::Engine& e, const char* path, const char* name, Vec2 box,
@@ -228,10 +215,10 @@ void RegisterArenaContent(engine::Engine& engine) {
     for (int other : {wall, powerUp, killer, scenery})
         layers.SetLayerCollision(scenery, other, false);
 
-    RegisterLoop(ResourcePaths::ChainsawUp, 2, 20.0f);
-    RegisterLoop(ResourcePaths::ChainsawDown, 2, 20.0f);
-    RegisterLoop(ResourcePaths::MissileFromLeft, 3, 15.0f);
-    RegisterLoop(ResourcePaths::Crow, 2, 8.0f);
+    parts::RegisterFrames(ResourcePaths::ChainsawUp, 2, 20.0f, true);
+    parts::RegisterFrames(ResourcePaths::ChainsawDown, 2, 20.0f, true);
+    parts::RegisterFrames(ResourcePaths::MissileFromLeft, 3, 15.0f, true);
+    parts::RegisterFrames(ResourcePaths::Crow, 2, 8.0f, true);
 
     auto& content = engine.content();
     content.RegisterTemplate(ResourcePaths::ChainsawUp, [](engine::Engine& e) {

@@ -1,5 +1,7 @@
 #include "game/content/AudioManagerTemplate.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioService.h"
@@ -22,6 +24,19 @@ engine::AudioClip ClipOf(engine::AudioService& audio, std::string_view key,
     return clip;
 }
 
+// Replaces `records` with one record a key, in the keys' order.
+template <typename Record, typename Keys>
+void FillRecords(std::vector<Record>& records, const Keys& keys, engine::AudioService& audio,
+                 std::vector<std::string>& missing) {
+    records.clear();
+    for (const auto& key : keys) {
+        Record r;
+        r.name = std::string(key);
+        r.clip = ClipOf(audio, key, missing);
+        records.push_back(std::move(r));
+    }
+}
+
 }  // namespace
 
 std::string AudioClipPath(std::string_view key) {
@@ -32,35 +47,16 @@ void FillAudioCatalogue(engine::Engine& engine, AudioManager& manager) {
     engine::AudioService& audio = engine::AudioService::Of(engine);
     std::vector<std::string> missing;
 
-    manager.BGMs.clear();
-    for (std::string_view key : BGMS::All) {
-        BGM r;
-        r.name = std::string(key);
-        r.clip = ClipOf(audio, key, missing);
-        manager.BGMs.push_back(std::move(r));
-    }
+    FillRecords(manager.BGMs, BGMS::All, audio, missing);
 
-    manager.SFXs.clear();
     std::vector<std::string> sfxKeys(SFXS::All.begin(), SFXS::All.end());
     for (int32_t v = 0; v < EnumCount<Enums::ZorlinName>; ++v) {
         const auto zorlin = static_cast<Enums::ZorlinName>(v);
         if (IsRealCharacter(zorlin))
             sfxKeys.push_back(SFXS::Special(zorlin));
     }
-    for (const std::string& key : sfxKeys) {
-        SFX r;
-        r.name = key;
-        r.clip = ClipOf(audio, key, missing);
-        manager.SFXs.push_back(std::move(r));
-    }
-
-    manager.VOXs.clear();
-    for (std::string_view key : VOXS::All) {
-        VOX r;
-        r.name = std::string(key);
-        r.clip = ClipOf(audio, key, missing);
-        manager.VOXs.push_back(std::move(r));
-    }
+    FillRecords(manager.SFXs, sfxKeys, audio, missing);
+    FillRecords(manager.VOXs, VOXS::All, audio, missing);
 
     if (!missing.empty()) {
         // One line, however many: a build without generated clips should not flood the log.

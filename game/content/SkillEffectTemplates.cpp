@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/render/AnimationSet.h"
-#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/TemplateParts.h"
@@ -40,26 +38,10 @@ GameObject* CircleWave(Engine& e, const char* path) {
     return o;
 }
 
-// A looping flip-book over the numbered frames of `picture`, registered as `picture` + "/Loop".
-std::string FlipbookPath(const std::string& picture) {
-    return picture + "/Loop";
-}
-void RegisterFlipbook(const std::string& picture, int frames, float fps) {
-    engine::AnimationSet set;
-    set.defaultState = "Loop";
-    engine::AnimationClip clip;
-    for (int i = 0; i < frames; ++i)
-        clip.frames.push_back(picture + "/" + std::to_string(i));
-    clip.fps = fps;
-    clip.loop = true;
-    set.states["Loop"] = clip;
-    engine::AnimationSets::Register(FlipbookPath(picture), set);
-}
-
 // TAVRO's charge: a flickering flame ring on him. The skill removes it.
 GameObject* Aura(Engine& e) {
     GameObject* o = parts::Sprite(e, "Aura", "Effects/Aura", {2.2f, 2.2f}, parts::kEffectOrder);
-    o->AddComponent<engine::Animator>(FlipbookPath("Effects/Aura"));
+    parts::Animate(o, "Effects/Aura");
     return o;
 }
 
@@ -86,7 +68,7 @@ GameObject* ActivateBlue(Engine& e) {
 GameObject* VelBear(Engine& e) {
     GameObject* o =
         parts::Sprite(e, "VelBear", "Effects/VelBear", {1.0f, 1.0f}, parts::kEffectOrder);
-    o->AddComponent<engine::Animator>(FlipbookPath("Effects/VelBear"));
+    parts::Animate(o, "Effects/VelBear");
     o->AddComponent<DestroyAfter>(kBearLife);
     return o;
 }
@@ -97,8 +79,8 @@ void RegisterSkillEffectTemplates(Engine& engine) {
     auto& content = engine.content();
     content.RegisterTemplate("Particles/CircleWavePink",
                              [](Engine& e) { return CircleWave(e, "Particles/CircleWavePink"); });
-    RegisterFlipbook("Effects/Aura", 3, 12.0f);
-    RegisterFlipbook("Effects/VelBear", 2, 4.0f);
+    parts::RegisterFrames("Effects/Aura", 3, 12.0f, true);
+    parts::RegisterFrames("Effects/VelBear", 2, 4.0f, true);
     content.RegisterTemplate("Effects/Aura", &Aura);
     content.RegisterTemplate("Particles/ACTIVATEBLUE", &ActivateBlue);
     content.RegisterTemplate("Effects/VelBear", &VelBear);

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Layers.h"
+#include "game/core/SpeedLimit.h"
 
 namespace game {
 
@@ -40,13 +41,8 @@ void HoppingCreature::Update() {
 }
 
 void HoppingCreature::FixedUpdate() {
-    engine::Rigidbody2D* rb = body();
-    if (rb) {
-        const engine::Vec2 v = rb->velocity();
-        const float speed = v.Length();
-        if (speed > kSpeedLimitAbove && speed > kSpeedLimit)
-            rb->SetVelocity(v * (kSpeedLimit / speed));
-    }
+    if (engine::Rigidbody2D* rb = body())
+        LimitSpeed(*rb, kSpeedLimit);
 
     // The probes only read the world, so they are cast in the order that decides the hop and
     // stop as soon as the outcome is known: a stun or a low ceiling holds the creature, a near

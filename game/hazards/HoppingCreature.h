@@ -26,7 +26,6 @@ class HoppingCreature : public engine::Behaviour {
     // Hop speed along the tilted up direction.
     virtual float hopSpeed() const = 0;
 
-    static constexpr float kSpeedLimitAbove = 5.0f;
     static constexpr float kSpeedLimit = 10.0f;
     static constexpr float kHazardProbe = 4.0f;
     static constexpr float kCeilingProbe = 3.5f;

@@ -81,6 +81,24 @@ bool HasTemplate(std::string_view path) {
     return engine::Engine::Current().content().FindTemplate(path) != nullptr;
 }
 
+// The position is set inside the construction scope, so the object's Awake already sees it.
+template <typename Position>
+GameObject* PlaceAt(std::string_view path, Position position, GameObject* parent) {
+    engine::Engine& e = engine::Engine::Current();
+    engine::Engine::ConstructionScope scope(e);
+    GameObject* object = e.Instantiate(path);
+    if (!object)
+        return nullptr;
+    if (parent)
+        object->SetParent(parent, true);
+    object->transform().SetPosition(position);
+    return object;
+}
+
+GameObject* PointAt(const std::vector<Ref<GameObject>>& points, int index) {
+    return index >= 0 && index < static_cast<int>(points.size()) ? points[index].get() : nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- rules
@@ -346,39 +364,19 @@ GameObject* KillerSpawner::SendWithCamera(std::string_view path, Vec2 offset) {
 }
 
 GameObject* KillerSpawner::Place(std::string_view path, Vec2 position, GameObject* parent) {
-    engine::Engine& e = engine::Engine::Current();
-    engine::Engine::ConstructionScope scope(e);
-    GameObject* object = e.Instantiate(path);
-    if (!object)
-        return nullptr;
-    if (parent)
-        object->SetParent(parent, true);
-    object->transform().SetPosition(position);
-    return object;
+    return PlaceAt(path, position, parent);
 }
 
 GameObject* KillerSpawner::Place(std::string_view path, Vec3 position, GameObject* parent) {
-    engine::Engine& e = engine::Engine::Current();
-    engine::Engine::ConstructionScope scope(e);
-    GameObject* object = e.Instantiate(path);
-    if (!object)
-        return nullptr;
-    if (parent)
-        object->SetParent(parent, true);
-    object->transform().SetPosition(position);
-    return object;
+    return PlaceAt(path, position, parent);
 }
 
 GameObject* KillerSpawner::RightPoint(int index) const {
-    return index >= 0 && index < static_cast<int>(SpawnPoinstRight.size())
-               ? SpawnPoinstRight[index].get()
-               : nullptr;
+    return PointAt(SpawnPoinstRight, index);
 }
 
 GameObject* KillerSpawner::LeftPoint(int index) const {
-    return index >= 0 && index < static_cast<int>(SpawnPoinstLeft.size())
-               ? SpawnPoinstLeft[index].get()
-               : nullptr;
+    return PointAt(SpawnPoinstLeft, index);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ResourcePaths.h"
+#include "game/core/SpeedLimit.h"
 
 namespace game {
 
@@ -37,13 +38,8 @@ void TardigoodStuff::Update() {
 }
 
 void TardigoodStuff::FixedUpdate() {
-    auto* rb = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!rb)
-        return;
-    const engine::Vec2 v = rb->velocity();
-    const float speed = v.Length();
-    if (speed > kSpeedLimitAbove && speed > kSpeedLimit)
-        rb->SetVelocity(v * (kSpeedLimit / speed));
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody2D>())
+        LimitSpeed(*rb, kSpeedLimit);
 }
 
 }  // namespace game

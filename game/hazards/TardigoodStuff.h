@@ -16,7 +16,6 @@ class TardigoodStuff : public engine::Behaviour {
     static constexpr double kLife = 60.0;
     static constexpr double kSplatLife = 7.5;
     static constexpr float kGravity = 0.5f;
-    static constexpr float kSpeedLimitAbove = 5.0f;
     static constexpr float kSpeedLimit = 6.0f;
 
   protected:

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,20 +13,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/content/ArenaContent.h"
 #include "game/content/GameContent.h"
 #include "game/core/Prefs.h"
-#include "game/core/StaticState.h"
 #include "game/core/Tags.h"
 #include "game/hazards/ChainsawMove.h"
 #include "game/hazards/KillerSpawner.h"
 #include "game/match/GameController.h"
+#include "tests/scenario/DataFolderFixture.h"
 
 namespace game::test {
 
-class ArenaFixture : public ::testing::Test {
+class ArenaFixture : public DataFolderFixture {
   public:
     // Something the spawner sent, as first seen at the end of a frame.
     struct Sent {
@@ -48,25 +44,17 @@ class ArenaFixture : public ::testing::Test {
     };
 
   protected:
+    ArenaFixture() : DataFolderFixture("sz-arena") {}
+
     void SetUp() override {
-        ResetAllStatics();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("sz-arena-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dataDir_);
-        engine::DataFolder::Set(dataDir_.string());
-        engine::Settings::Reopen();
-        engine::Settings::DeleteAll();
+        DataFolderFixture::SetUp();
         previousSink_ = engine::Log::SetSink(
             [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
     }
 
     void TearDown() override {
         engine::Log::SetSink(previousSink_);
-        ResetAllStatics();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
+        DataFolderFixture::TearDown();
     }
 
     void Build(Enums::GameMode mode = Enums::GameMode::HEAD_TO_HEAD) {
@@ -134,7 +122,6 @@ class ArenaFixture : public ::testing::Test {
         return false;
     }
 
-    std::filesystem::path dataDir_;
     engine::Log::Sink previousSink_;
 };
 

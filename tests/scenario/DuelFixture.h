@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,16 +20,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/render/Viewport.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/GameContent.h"
 #include "game/core/Prefs.h"
-#include "game/core/StaticState.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
+#include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/LiveObjects.h"
 
 namespace game::test {
 
@@ -65,17 +62,12 @@ class KeyFeed final : public engine::EngineService {
     std::vector<Touch> touches;
 };
 
-class DuelFixture : public ::testing::Test {
+class DuelFixture : public DataFolderFixture {
   protected:
+    DuelFixture() : DataFolderFixture("sz-duel") {}
+
     void SetUp() override {
-        ResetAllStatics();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("sz-duel-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dataDir_);
-        engine::DataFolder::Set(dataDir_.string());
-        engine::Settings::Reopen();
-        engine::Settings::DeleteAll();
+        DataFolderFixture::SetUp();
         Pref(Prefs::GAMEMODEint, 1);
         Pref(Prefs::KILLGOALint, 0);
         Pref(Prefs::PLAYER1isHOOMAN, 1);
@@ -89,10 +81,7 @@ class DuelFixture : public ::testing::Test {
 
     void TearDown() override {
         engine::Log::SetSink(previousSink_);
-        ResetAllStatics();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
+        DataFolderFixture::TearDown();
     }
 
     static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
@@ -160,13 +149,7 @@ class DuelFixture : public ::testing::Test {
         return false;
     }
 
-    size_t Count(std::string_view name) const {
-        size_t n = 0;
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                ++n;
-        return n;
-    }
+    size_t Count(std::string_view name) const { return CountLive(engine, name); }
 
     float bounciness = 1.0f;  // fighters' collider material; elastic unless a test says
     engine::Engine engine{42};
@@ -217,7 +200,6 @@ class DuelFixture : public ::testing::Test {
         gc->Buttons2Panel2 = panels[3];
     }
 
-    std::filesystem::path dataDir_;
     engine::Log::Sink previousSink_;
     KeyFeed* keys_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "game/core/Enums.h"
 #include "game/match/Presentation.h"
 #include "tests/scenario/DuelFixture.h"
+#include "tests/scenario/LiveObjects.h"
 #include "tests/support/TestWav.h"
 
 namespace game::test {
@@ -99,12 +100,7 @@ class SkillFixture : public DuelFixture {
         return AudioManager::instance && AudioManager::instance->IsSFXPlaying(key);
     }
 
-    engine::GameObject* Live(std::string_view name) const {
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                return o.get();
-        return nullptr;
-    }
+    engine::GameObject* Live(std::string_view name) const { return FindLive(engine, name); }
 
     static engine::Rigidbody2D* BodyOf(engine::GameObject* o) {
         return o ? o->GetComponent<engine::Rigidbody2D>() : nullptr;

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,45 +15,33 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "game/content/GameContent.h"
 #include "game/core/Layers.h"
 #include "game/core/Prefs.h"
-#include "game/core/StaticState.h"
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
+#include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/LiveObjects.h"
 
 namespace game::skirmish {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class SkirmishFixture : public ::testing::Test {
+class SkirmishFixture : public test::DataFolderFixture {
   protected:
+    SkirmishFixture() : DataFolderFixture("sz-skirmish") {}
+
     void SetUp() override {
-        ResetAllStatics();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("sz-skirmish-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dataDir_);
-        engine::DataFolder::Set(dataDir_.string());
-        engine::Settings::Reopen();
-        engine::Settings::DeleteAll();
+        DataFolderFixture::SetUp();
         engine::Settings::SetInt(Prefs::GAMEMODEint, 1);
         engine::Settings::SetInt(Prefs::PLAYER1isHOOMAN, 1);
         engine::Settings::SetInt(Prefs::PLAYER2isHOOMAN, 1);
         engine::Settings::SetInt(Prefs::STAGEtype, 0);
         engine::AudioService::Install(engine, false);
         RegisterGameContent(engine);
-    }
-
-    void TearDown() override {
-        ResetAllStatics();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
 
     // Builds camera, controller and fighters. With `runController` false the controller is
@@ -119,13 +104,7 @@ class SkirmishFixture : public ::testing::Test {
         return o;
     }
 
-    size_t Count(std::string_view name) const {
-        size_t n = 0;
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                ++n;
-        return n;
-    }
+    size_t Count(std::string_view name) const { return test::CountLive(engine, name); }
     // A template's instance at `at`, unrotated, with its body's gravity set to `gravity`.
     engine::GameObject* Spawn(std::string_view path, engine::Vec2 at, float gravity = 0.0f) {
         engine::GameObject* o = engine.Instantiate(path, engine::Vec3{at}, 0.0f);
@@ -135,12 +114,7 @@ class SkirmishFixture : public ::testing::Test {
         return o;
     }
 
-    engine::GameObject* Find(std::string_view name) const {
-        for (const auto& o : engine.scene().objects())
-            if (o->name == name && !o->isDestroyPending())
-                return o.get();
-        return nullptr;
-    }
+    engine::GameObject* Find(std::string_view name) const { return test::FindLive(engine, name); }
 
     engine::Engine engine{7};
     engine::GameObject* camera = nullptr;
@@ -182,7 +156,6 @@ class SkirmishFixture : public ::testing::Test {
         }
     }
 
-    std::filesystem::path dataDir_;
     bool runController_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/SpeedLimit.h"
 
 namespace game {
 
@@ -25,12 +26,8 @@ void MyPoop::Start() {
 void MyPoop::Update() {
     const float dt = static_cast<float>(engine::Time::deltaTime());
     transform().Translate({kDriftSpeed * dt, 0.0f});
-    if (auto* rb = gameObject().GetComponent<engine::Rigidbody2D>()) {
-        const engine::Vec2 v = rb->velocity();
-        const float speed = v.Length();
-        if (speed > kMaxSpeed)
-            rb->SetVelocity(v * (kMaxSpeed / speed));
-    }
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody2D>())
+        LimitSpeed(*rb, kMaxSpeed);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/AudioKeys.h"
+#include "game/core/SpeedLimit.h"
 #include "game/core/Tags.h"
 #include "game/match/Sound.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kBigFuse = 4.0f;
 constexpr float kExplosionLife = 1.2f;
 constexpr float kDriftSpeed = 2.0f;  // the arena's scrolling speed
-constexpr float kFastSpeed = 10.0f;
 constexpr float kMaxSpeed = 20.0f;
 }  // namespace
 
@@ -52,12 +52,8 @@ void bombTimer::OnCollisionEnter(const engine::Collision2D& collision) {
 void bombTimer::FixedUpdate() {
     const float dt = static_cast<float>(engine::Time::deltaTime());
     transform().Translate({kDriftSpeed * dt, 0.0f});
-    if (auto* rb = gameObject().GetComponent<engine::Rigidbody2D>()) {
-        const engine::Vec2 v = rb->velocity();
-        const float speed = v.Length();
-        if (speed > kFastSpeed && speed > kMaxSpeed)
-            rb->SetVelocity(v * (kMaxSpeed / speed));
-    }
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody2D>())
+        LimitSpeed(*rb, kMaxSpeed);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "game/progress/SaveCodec.h"
 #include "game/progress/nrbf/ByteWriter.h"
@@ -145,73 +146,58 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 }
 
 const Bytes kSmall = test::HexFixture("small.hex");
+const Bytes kVariantB = test::HexFixture("variant-b.hex");
+
+// A case made by editing a copy of `file`.
+std::function<Bytes()> Edited(std::function<void(Bytes&)> edit, const Bytes& file = kSmall) {
+    return [edit = std::move(edit), &file] {
+        Bytes b = file;
+        edit(b);
+        return b;
+    };
+}
+
+// A case of the serialisation header followed by `records`.
+std::function<Bytes()> AfterHeader(Bytes records) {
+    return [records = std::move(records)] {
+        Bytes b = Header();
+        b.insert(b.end(), records.begin(), records.end());
+        return b;
+    };
+}
 
 std::vector<FaultCase> Faults() {
     return {
         {"Empty", [] { return Bytes{}; }, "ends inside the header"},
-        {"WrongMagic",
-         [] {
-             Bytes b = kSmall;
-             b[0] = 'P';
-             return b;
-         },
+        {"WrongMagic", Edited([](Bytes& b) { b[0] = 'P'; }),
          "does not begin with a serialisation header"},
         {"ZipFileInstead", [] { return Bytes{'P', 'K', 3, 4, 20, 0, 0, 0}; }, "does not begin"},
-        {"WrongVersion",
-         [] {
-             Bytes b = kSmall;
-             b[9] = 2;
-             return b;
-         },
-         "format version 2.0 is not 1.0"},
-        {"HugeStringLength",
-         [] {
-             Bytes b = kSmall;
+        {"WrongVersion", Edited([](Bytes& b) { b[9] = 2; }), "format version 2.0 is not 1.0"},
+        {"HugeStringLength", Edited([](Bytes& b) {
              b.erase(b.begin() + 22);
              b.insert(b.begin() + 22, {0xFF, 0xFF, 0xFF, 0xFF, 0x07});
-             return b;
-         },
+         }),
          "ends inside a library name (2147483647 bytes needed"},
-        {"MalformedStringLength",
-         [] {
-             Bytes b = kSmall;
+        {"MalformedStringLength", Edited([](Bytes& b) {
              b.erase(b.begin() + 22);
              b.insert(b.begin() + 22, {0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
-             return b;
-         },
+         }),
          "the length of a library name is malformed"},
-        {"HugeMemberCount",
-         [] {
-             Bytes b = kSmall;
+        {"HugeMemberCount", Edited([](Bytes& b) {
              Put(b, Find(b, {0x0B, 0, 0, 0, 0x06}), {0xFF, 0xFF, 0xFF, 0x7F});
-             return b;
-         },
+         }),
          "a member count of 2147483647 needs at least"},
-        {"NegativeMemberCount",
-         [] {
-             Bytes b = kSmall;
+        {"NegativeMemberCount", Edited([](Bytes& b) {
              Put(b, Find(b, {0x0B, 0, 0, 0, 0x06}), {0xFE, 0xFF, 0xFF, 0xFF});
-             return b;
-         },
+         }),
          "a member count is negative"},
-        {"HugePrimitiveArray",
-         [] {
-             Bytes b = Header();
-             b.insert(b.end(), {15, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 8, 0x0B});
-             return b;
-         },
+        {"HugePrimitiveArray", AfterHeader({15, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 8, 0x0B}),
          "ends inside an array's elements"},
-        {"HugeArrayOfNulls",  // costs five bytes to say, so must cost no memory to read
-         [] {
-             Bytes b = Header();
-             b.insert(b.end(),
-                      {16, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 14, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B});
-             return b;
-         },
+        // Costs five bytes to say, so must cost no memory to read.
+        {"HugeArrayOfNulls",
+         AfterHeader({16, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 14, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B}),
          "the root object is an array, not a Save"},
-        {"HugeListOfNulls",
-         [] {
-             Bytes b = kSmall;
+        {"HugeListOfNulls", Edited([](Bytes& b) {
              // locked: _size 2^31-1 over an items array of 2^31-1 slots, all one null run.
              Put(b, Find(b, {0x09, 0x08, 0, 0, 0}) + 5, {0xFF, 0xFF, 0xFF, 0x7F});
              const size_t array = Find(b, {0x07, 0x08, 0, 0, 0, 0x00});
@@ -220,144 +206,75 @@ std::vector<FaultCase> Faults() {
              b.erase(b.begin() + static_cast<long>(first),
                      b.begin() + static_cast<long>(first + 4 * 13));
              b.insert(b.begin() + static_cast<long>(first), {14, 0xFF, 0xFF, 0xFF, 0x7F});
-             return b;
-         },
+         }),
          "Save.locked[0] is null"},
-        {"NullRunOverrunsArray",
-         [] {
-             Bytes b = Header();
-             b.insert(b.end(), {16, 1, 0, 0, 0, 2, 0, 0, 0, 13, 5, 0x0B});
-             return b;
-         },
+        {"NullRunOverrunsArray", AfterHeader({16, 1, 0, 0, 0, 2, 0, 0, 0, 13, 5, 0x0B}),
          "a run of 5 nulls overruns the array's 2 elements"},
-        {"HugeRank",
-         [] {
-             Bytes b = Header();
-             b.insert(b.end(), {7, 1, 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0x7F});
-             return b;
-         },
+        {"HugeRank", AfterHeader({7, 1, 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0x7F}),
          "an array's rank of 2147483647 needs at least"},
         {"ElementCountOverflow",
-         [] {
-             Bytes b = Header();
-             b.insert(b.end(), {7, 1, 0, 0, 0, 2, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF,
-                                0xFF, 0x7F, 2});
-             return b;
-         },
+         AfterHeader(
+             {7, 1, 0, 0, 0, 2, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 2}),
          "more than 2^31 elements"},
-        {"DanglingReference",
-         [] {
-             Bytes b = kSmall;
+        {"DanglingReference", Edited([](Bytes& b) {
              Put(b, Find(b, {0x09, 0x0C, 0, 0, 0}), {0x09, 0x63});
-             return b;
-         },
+         }),
          "a reference to object 99, which the file does not contain"},
-        {"RootNotInFile",
-         [] {
-             Bytes b = kSmall;
-             b[1] = 77;
-             return b;
-         },
-         "names object 77 as the root"},
-        {"DuplicateId",
-         [] {
-             Bytes b = kSmall;
+        {"RootNotInFile", Edited([](Bytes& b) { b[1] = 77; }), "names object 77 as the root"},
+        {"DuplicateId", Edited([](Bytes& b) {
              Put(b, Find(b, {0x04, 0x0A, 0, 0, 0}), {0x04, 0x09});  // comparer takes id 9
-             return b;
-         },
+         }),
          "object id 9 is defined twice"},
-        {"IdZero",
-         [] {
-             Bytes b = kSmall;
+        {"IdZero", Edited([](Bytes& b) {
              Put(b, Find(b, {0x04, 0x0A, 0, 0, 0}), {0x04, 0x00});
-             return b;
-         },
+         }),
          "an object has id 0"},
-        {"ListRefersToItself",
-         [] {
-             Bytes b = kSmall;
+        {"ListRefersToItself", Edited([](Bytes& b) {
              Put(b, Find(b, {0x09, 0x08, 0, 0, 0}), {0x09, 0x03});
-             return b;
-         },
+         }),
          "Save.locked._items is a System.Collections.Generic.List`1"},
-        {"UnknownRecord",
-         [] {
-             Bytes b = kSmall;
-             b.back() = 42;
-             return b;
-         },
+        {"UnknownRecord", Edited([](Bytes& b) { b.back() = 42; }),
          "unknown record type 42 cannot stand between objects"},
-        {"TrailingBytes",
-         [] {
-             Bytes b = kSmall;
-             b.push_back(0);
-             return b;
-         },
+        {"TrailingBytes", Edited([](Bytes& b) { b.push_back(0); }),
          "goes on for 1 more bytes after its end record"},
-        {"BadBoolean",
-         [] {
-             Bytes b = kSmall;
+        {"BadBoolean", Edited([](Bytes& b) {
              b[Find(b, {0x03, 0, 0, 0, 0x01, 0x09, 0x05}) + 4] = 2;
-             return b;
-         },
+         }),
          "a Boolean holds 2, not 0 or 1"},
-        {"EnumOutOfRange",
-         [] {
-             Bytes b = kSmall;
+        {"EnumOutOfRange", Edited([](Bytes& b) {
              const size_t pick = Find(b, {0x05, 0xF9, 0xFF, 0xFF, 0xFF});
              b[Find(b, {0x03, 0, 0, 0, 0x01, 0, 0, 0}, pick)] = 0x7F;
-             return b;
-         },
+         }),
          "Save.arcadeLastPick holds 127, which names no "
          "WingleZorlins.GlobalStuff.Enums+ZorlinName"},
-        {"SizeBeyondCapacity",
-         [] {
-             Bytes b = kSmall;
+        {"SizeBeyondCapacity", Edited([](Bytes& b) {
              b[Find(b, {0x09, 0x08, 0, 0, 0}) + 5] = 5;
-             return b;
-         },
+         }),
          "Save.locked._size is 5, but the list has 4 slots"},
-        {"WrongRootClass",
-         [] {
-             Bytes b = kSmall;
-             b[Find(b, Text("Save")) + 3] = 'a';
-             return b;
-         },
+        {"WrongRootClass", Edited([](Bytes& b) { b[Find(b, Text("Save")) + 3] = 'a'; }),
          "the root object is a Sava, not a Save"},
-        {"MissingMember",
-         [] {
-             Bytes b = kSmall;
+        {"MissingMember", Edited([](Bytes& b) {
              b[Find(b, {0x02, 'B', 'P'}) + 2] = 'Q';
-             return b;
-         },
+         }),
          "Save.BP is missing"},
-        {"WrongMemberType",
-         [] {
-             Bytes b = kSmall;
+        {"WrongMemberType", Edited([](Bytes& b) {
              b[Find(b, {0x08, 0x08, 0x08, 0x08, 0x01})] = 15;  // BP as UInt32
-             return b;
-         },
+         }),
          "Save.BP is not an Int32"},
         {"DuplicateStarKey",
-         [] {
-             Bytes b = test::HexFixture("variant-b.hex");
-             b[Find(b, {0x01, 0x11, 0, 0, 0, 0x06, 0, 0, 0}) + 9] = 0;  // AZO -> ZEPH
-             return b;
-         },
+         Edited(
+             [](Bytes& b) {
+                 b[Find(b, {0x01, 0x11, 0, 0, 0, 0x06, 0, 0, 0}) + 9] = 0;  // AZO -> ZEPH
+             },
+             kVariantB),
          "Save.Stars holds ZEPH twice"},
-        {"LibraryNotYetDefined",
-         [] {
-             Bytes b = kSmall;
+        {"LibraryNotYetDefined", Edited([](Bytes& b) {
              Put(b, Find(b, {0x08, 0x02, 0, 0, 0, 0x09}) + 1, {0x05});
-             return b;
-         },
+         }),
          "library id 5 is used before any library record defines it"},
-        {"ClassWithIdWithoutClass",
-         [] {
-             Bytes b = kSmall;
+        {"ClassWithIdWithoutClass", Edited([](Bytes& b) {
              Put(b, Find(b, {0x01, 0x06, 0, 0, 0, 0x03}) + 5, {0x33});
-             return b;
-         },
+         }),
          "takes its class from object 51, which is not an earlier class record"},
         {"DeepNesting",
          [] {
@@ -379,12 +296,9 @@ std::vector<FaultCase> Faults() {
              return w.Take();
          },
          "objects nest deeper than 64 levels"},
-        {"NullRunAsMember",
-         [] {
-             Bytes b = kSmall;
+        {"NullRunAsMember", Edited([](Bytes& b) {
              Put(b, Find(b, {0x09, 0x06, 0, 0, 0}), {13, 1, 10, 10, 10});
-             return b;
-         },
+         }),
          "a run of nulls stands outside an array"},
         {"FarTooLarge", [] { return Bytes(SaveCodec::kMaxBytes + 1, 0); },
          "far more than any save"},
