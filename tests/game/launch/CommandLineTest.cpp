@@ -18,19 +18,21 @@ TEST_P(CommandLineErrors, GiveOneClearLine) {
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
-                         ::testing::Values(BadLine{{"--bogus"}, "unknown option '--bogus'"},
-                                           BadLine{{"--frames"}, "needs a value"},
-                                           BadLine{{"--frames", "0"}, "1 or more"},
-                                           BadLine{{"--frames", "ten"}, "'ten'"},
-                                           BadLine{{"--seed", "-4"}, "--seed"},
-                                           BadLine{{"--pref", "Difficulty"}, "KEY=VALUE"},
-                                           BadLine{{"--pref", "=3"}, "KEY=VALUE"},
-                                           BadLine{{"--pref", "Difficulty=hard"}, "whole-number"},
-                                           BadLine{{"--headless=1"}, "takes no value"},
-                                           BadLine{{"--windowed", "--fullscreen"}, "exclude"},
-                                           BadLine{{"--input-script"}, "needs a value"},
-                                           BadLine{{"--input-script="}, "needs a file"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(BadLine{{"--bogus"}, "unknown option '--bogus'"},
+                      BadLine{{"--frames"}, "needs a value"},
+                      BadLine{{"--frames", "0"}, "1 or more"},
+                      BadLine{{"--frames", "ten"}, "'ten'"}, BadLine{{"--seed", "-4"}, "--seed"},
+                      BadLine{{"--pref", "Difficulty"}, "KEY=VALUE"},
+                      BadLine{{"--pref", "=3"}, "KEY=VALUE"},
+                      BadLine{{"--pref", "Difficulty=hard"}, "whole-number"},
+                      BadLine{{"--pref", "#Difficulty=1"}, "cannot be stored"},
+                      BadLine{{"--pref", std::string(201, 'k') + "=1"}, "cannot be stored"},
+                      BadLine{{"--headless=1"}, "takes no value"},
+                      BadLine{{"--windowed", "--fullscreen"}, "exclude"},
+                      BadLine{{"--input-script"}, "needs a value"},
+                      BadLine{{"--input-script="}, "needs a file"}));
 
 TEST(CommandLine, ReadsEveryFlagAndKeepsPrefsInOrder) {
     ParsedCommandLine parsed =
