@@ -170,9 +170,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine result;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--simulate") {
-            // Everything after it belongs to the simulation.
-            ParsedSimulateOptions sim =
-                ParseSimulateOptions(std::vector<std::string>(args.begin() + i + 1, args.end()));
+            // Everything after it belongs to the simulation; a --seed before it seeds the
+            // simulation unless the simulation's own --seed says otherwise.
+            SimulateOptions start;
+            if (result.options.seed)
+                start.seed = *result.options.seed;
+            ParsedSimulateOptions sim = ParseSimulateOptions(
+                std::vector<std::string>(args.begin() + i + 1, args.end()), start);
             result.error = sim.error;
             result.options.simulate = sim.options;
             return result;

@@ -53,5 +53,20 @@ TEST(CommandLine, ReadsEveryFlagAndKeepsPrefsInOrder) {
     EXPECT_EQ(o.prefs[1], (std::pair<std::string, int>{"Difficulty", -1}));
 }
 
+TEST(CommandLine, ASeedBeforeSimulateSeedsTheSimulation) {
+    struct Case {
+        std::vector<std::string> args;
+        uint64_t seed;
+    };
+    for (const Case& c : {Case{{"--seed", "5", "--simulate"}, 5},
+                          Case{{"--seed=5", "--simulate", "--seed", "7"}, 7},
+                          Case{{"--simulate", "--matches", "2"}, SimulateOptions{}.seed}}) {
+        ParsedCommandLine parsed = ParseCommandLine(c.args);
+        ASSERT_EQ(parsed.error, "");
+        ASSERT_TRUE(parsed.options.simulate);
+        EXPECT_EQ(parsed.options.simulate->seed, c.seed) << c.args.front();
+    }
+}
+
 }  // namespace
 }  // namespace game
