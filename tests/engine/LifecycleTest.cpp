@@ -197,7 +197,11 @@ TEST(Lifecycle, SceneLoadKeepsSurvivorsAndDestroysTheRest) {
 // object's Awake, as a second copy of a once-per-run object does) still happen in that frame.
 struct DestroysOnDestroy : Behaviour {
     Ref<GameObject> target;
-    void OnDestroy() override { engine().Destroy(target.get()); }
+    Ref<Component> component;
+    void OnDestroy() override {
+        engine().Destroy(target.get());
+        engine().Destroy(component.get());
+    }
 };
 struct DestroysItselfOnAwake : Behaviour {
     std::vector<std::string>* log = nullptr;
@@ -217,7 +221,11 @@ TEST(Lifecycle, DestroysAskedForDuringASceneLoadHappenInThatFrame) {
     keeper->AddComponent<Recorder>(&log, "keeper");
     engine.DontDestroyOnLoad(keeper);
     Ref<GameObject> keeperRef(keeper);
-    engine.CreateObject("Closer")->AddComponent<DestroysOnDestroy>()->target = keeper;
+    auto* closer = engine.CreateObject("Closer")->AddComponent<DestroysOnDestroy>();
+    closer->target = keeper;
+    // A component of an object that goes with the old scene too: once freed, it must not be
+    // left queued (AddressSanitizer saw the next frame read it).
+    closer->component = engine.CreateObject("Doomed")->AddComponent<Recorder>(&log, "doomed");
     engine.RunFrame(kFrame);
 
     engine.LoadScene("Battle");
