@@ -345,6 +345,19 @@ void Engine::FinishFrame() {
             ++i;
         }
     }
+    RunDestroyQueues();
+    if (pendingSceneLoad_) {
+        std::string name = std::move(*pendingSceneLoad_);
+        pendingSceneLoad_.reset();
+        ApplySceneLoad(name);
+        // Destroys asked for by the old scene's OnDestroy hooks or the new scene's Awake hooks
+        // still belong to this frame.
+        RunDestroyQueues();
+    }
+    CompactRegistries();
+}
+
+void Engine::RunDestroyQueues() {
     // OnDestroy hooks may destroy more; keep going until the frame is clean.
     for (int pass = 0; pass < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
          ++pass) {
@@ -366,12 +379,6 @@ void Engine::FinishFrame() {
             if (o->inScene_)
                 DestroyNow(*o);
     }
-    if (pendingSceneLoad_) {
-        std::string name = std::move(*pendingSceneLoad_);
-        pendingSceneLoad_.reset();
-        ApplySceneLoad(name);
-    }
-    CompactRegistries();
 }
 
 void Engine::CompactRegistries() {
@@ -510,7 +517,10 @@ void Engine::ApplySceneLoad(const std::string& name) {
     for (GameObject* o : doomed)
         if (o->inScene_)
             DestroyNow(*o);
-    destroyQueue_.clear();
+    // The doomed objects are freed below; what their hooks destroyed among the survivors stays
+    // queued.
+    std::erase_if(destroyQueue_, [](GameObject* o) { return !o->inScene_; });
+    std::erase_if(componentDestroyQueue_, [](Component* c) { return !c->owner_->inScene_; });
     CompactRegistries();
     scene_.name_ = name;
     {

@@ -149,6 +149,7 @@ class Engine {
     void ResumeRoutines();
     void RunSlot(RoutineSlot& slot);
     void FinishFrame();
+    void RunDestroyQueues();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ApplySceneLoad(const std::string& name);

@@ -51,6 +51,8 @@ class Collider2D : public Component {
     bool dirty_ = true;
     int appliedLayer_ = -1;
     Vec2 appliedScale_{};
+    Vec2 appliedCenter_{};       // shape centre in the host body's frame
+    float appliedAngle_ = 0.0f;  // shape angle in the host body's frame, degrees
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.0f;
 };

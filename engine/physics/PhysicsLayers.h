@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Named physics layers (0..31) used as Box2D category bits, and which layers collide. Layer 0 is
+// Named physics layers (0..31) as bits of a mask, and which layers collide. Layer 0 is
 // "Default"; the game names the rest. Every pair collides unless told otherwise.
 class PhysicsLayers {
   public:

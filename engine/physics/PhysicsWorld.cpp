@@ -73,10 +73,14 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::vector<ContactEvent> events;
 
     // -- b2ContactFilter
+    // Layers are filtered here rather than by Box2D's 16 category bits, so all 32 layers work.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (!b2ContactFilter::ShouldCollide(a, b))
+        const Collider2D* ca = ColliderOf(a);
+        const Collider2D* cb = ColliderOf(b);
+        if (!(owner.layers_.CollisionMask(ca->appliedLayer_) &
+              PhysicsLayers::Bit(cb->appliedLayer_)))
             return false;
-        return !ignored.contains(Ordered(ColliderOf(a), ColliderOf(b)));
+        return !ignored.contains(Ordered(ca, cb));
     }
 
     // -- b2ContactListener: record only; the world is locked.
@@ -115,6 +119,27 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         return nullptr;
     }
 
+    // Where a collider's shape sits in its host body's frame: centre and angle in degrees.
+    static void PlaceOnHost(const Collider2D* c, const Rigidbody2D* host, Vec2& center,
+                            float& angle) {
+        const Transform& ct = c->transform();
+        const Transform& ht = host->transform();
+        center = engine::Rotate(ct.TransformPoint(c->offset_) - ht.position().xy(), -ht.rotation());
+        angle = ct.rotation() - ht.rotation();
+    }
+
+    // A collider on a child of its body's object that moved relative to the body.
+    static bool MovedOnHost(const Collider2D* c, const Rigidbody2D* host) {
+        if (&host->gameObject() == &c->gameObject())
+            return false;
+        Vec2 center;
+        float angle = 0.0f;
+        PlaceOnHost(c, host, center, angle);
+        constexpr float kTolerance = 1e-4f;  // above the rounding of composed transforms
+        return (center - c->appliedCenter_).LengthSquared() > kTolerance * kTolerance ||
+               std::fabs(NormalizeDegrees(angle - c->appliedAngle_)) > kTolerance;
+    }
+
     void DestroyFixture(Collider2D* c) {
         if (c->fixture_) {
             b2Body* body = c->fixture_->GetBody();
@@ -138,12 +163,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         b2Body* body = nullptr;
         Vec2 center;         // shape centre in body space
         float angle = 0.0f;  // shape angle in body space, degrees
-        const Vec2 worldCenter = ct.TransformPoint(c->offset_);
         if (host) {
             body = host->body_;
-            const Transform& ht = host->transform();
-            center = engine::Rotate(worldCenter - ht.position().xy(), -ht.rotation());
-            angle = ct.rotation() - ht.rotation();
+            PlaceOnHost(c, host, center, angle);
+            c->appliedCenter_ = center;
+            c->appliedAngle_ = angle;
         } else {
             b2BodyDef def;
             def.type = b2_staticBody;
@@ -175,13 +199,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         fd.friction = c->friction_;
         fd.restitution = c->bounciness_;
         fd.isSensor = c->isTrigger_;
-        const int layer = c->gameObject().layer;
-        fd.filter.categoryBits = static_cast<uint16_t>(PhysicsLayers::Bit(layer) & 0xFFFF);
-        fd.filter.maskBits = static_cast<uint16_t>(owner.layers_.CollisionMask(layer) & 0xFFFF);
+        // Box2D's own filter passes everything; ShouldCollide reads the layer.
+        c->appliedLayer_ = c->gameObject().layer;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         c->fixture_ = body->CreateFixture(&fd);
         c->host_ = host;
-        c->appliedLayer_ = layer;
         c->appliedScale_ = scale;
         c->dirty_ = false;
         if (host)
@@ -218,7 +240,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             Rigidbody2D* host = HostFor(c);
             const bool stale = c->dirty_ || !c->fixture_ || host != c->host_ ||
                                c->appliedLayer_ != c->gameObject().layer ||
-                               !(c->appliedScale_ == c->transform().lossyScale());
+                               !(c->appliedScale_ == c->transform().lossyScale()) ||
+                               (host && MovedOnHost(c, host));
             if (stale)
                 BuildFixture(c, host);
         }
@@ -339,7 +362,7 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
         b2Vec2 point, normal;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
                             float fraction) override {
-            if (!(f->GetFilterData().categoryBits & mask))
+            if (!(PhysicsLayers::Bit(ColliderOf(f)->appliedLayer_) & mask))
                 return -1.0f;  // skip, keep looking
             if (fraction < bestFraction) {
                 best = f;

@@ -1,5 +1,6 @@
 #include "game/launch/CommandLine.h"
 
+#include "engine/storage/Settings.h"
 #include "game/launch/FlagTable.h"
 
 namespace game {
@@ -153,9 +154,9 @@ const FlagTable<LaunchOptions>& Flags() {
               if (!ParseExactNumber(v.substr(eq + 1), value))
                   return "--pref " + key + " needs a whole-number value, not '" + v.substr(eq + 1) +
                          "'";
-              for (char c : key)
-                  if (c == '\n' || c == '\r' || c == '#')
-                      return "--pref key '" + key + "' has a character a key cannot hold";
+              if (!engine::SettingsStore::IsValidKey(key))
+                  return "--pref key '" + key + "' cannot be stored (at most 200 characters, " +
+                         "no line break, not starting with '#')";
               o.prefs.emplace_back(key, value);
               return std::string();
           }}},
@@ -169,9 +170,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine result;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--simulate") {
-            // Everything after it belongs to the simulation.
-            ParsedSimulateOptions sim =
-                ParseSimulateOptions(std::vector<std::string>(args.begin() + i + 1, args.end()));
+            // Everything after it belongs to the simulation; a --seed before it seeds the
+            // simulation unless the simulation's own --seed says otherwise.
+            SimulateOptions start;
+            if (result.options.seed)
+                start.seed = *result.options.seed;
+            ParsedSimulateOptions sim = ParseSimulateOptions(
+                std::vector<std::string>(args.begin() + i + 1, args.end()), start);
             result.error = sim.error;
             result.options.simulate = sim.options;
             return result;

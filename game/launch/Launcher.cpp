@@ -74,10 +74,29 @@ int Launch(const LaunchOptions& options) {
         }
     }
 
+    const uint64_t seed = options.seed       ? *options.seed
+                          : options.headless ? 1
+                                             : std::random_device{}();
+    engine::Engine engine(seed);
+    RegisterGameContent(engine);
+    // So is an unknown scene, an unusable data folder or trace file: no setting is written then.
+    if (options.scene && !engine.content().FindScene(*options.scene)) {
+        std::fprintf(stderr, "smash-zorlins: unknown scene '%s'\n", options.scene->c_str());
+        return 2;
+    }
     if (options.dataDir) {
         std::string error;
         if (!engine::DataFolder::Set(*options.dataDir, &error)) {
             std::fprintf(stderr, "smash-zorlins: --data-dir: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<MatchTrace> trace;
+    if (options.trace) {
+        trace = std::make_unique<MatchTrace>();
+        std::string error;
+        if (!trace->Open(*options.trace, &error)) {
+            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
             return 2;
         }
     }
@@ -86,22 +105,11 @@ int Launch(const LaunchOptions& options) {
     for (auto& [key, value] : options.prefs)
         engine::Settings::SetInt(key, value);
 
-    const uint64_t seed = options.seed       ? *options.seed
-                          : options.headless ? 1
-                                             : std::random_device{}();
-    engine::Engine engine(seed);
     engine::AudioService::Install(engine, !options.headless);
     if (script)
         engine.AddService(std::make_unique<engine::ScriptedInputService>(std::move(*script)));
-    if (options.trace) {
-        auto trace = std::make_unique<MatchTrace>();
-        std::string error;
-        if (!trace->Open(*options.trace, &error)) {
-            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
-            return 2;
-        }
+    if (trace)
         engine.AddService(std::move(trace));
-    }
 
     // Presentation: a window that pumps events first, then the UI (pointer routing), then
     // drawing; headless runs draw nothing, or only the last frame into an off-screen picture.
@@ -142,15 +150,10 @@ int Launch(const LaunchOptions& options) {
         render = engine.AddService(std::make_unique<engine::RenderSystem>(std::move(painter)));
         render->SetDrawEveryFrame(false);
     }
-    RegisterGameContent(engine);
     CreateRunSingletons(engine, seed);
 
     std::string startScene;
     if (options.scene) {
-        if (!engine.content().FindScene(*options.scene)) {
-            std::fprintf(stderr, "smash-zorlins: unknown scene '%s'\n", options.scene->c_str());
-            return 2;
-        }
         startScene = *options.scene;
         // A match started straight from the command line has no stage screen before it to
         // carry the mode over, so it takes the stored one.

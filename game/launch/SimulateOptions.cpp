@@ -180,8 +180,10 @@ int KillGoalSetting(int kills) {
     }
 }
 
-ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args) {
+ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args,
+                                           const SimulateOptions& start) {
     ParsedSimulateOptions result;
+    result.options = start;
     for (size_t i = 0; i < args.size(); ++i) {
         result.error =
             ApplyFlag(Flags(), args, i, result.options, "--simulate option", "--simulate --help");

@@ -31,8 +31,9 @@ struct ParsedSimulateOptions {
     std::string error;  // one line; empty when the options are good
 };
 
-// Reads the arguments that follow `--simulate`.
-ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args);
+// Reads the arguments that follow `--simulate`, over the options in `start`.
+ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args,
+                                           const SimulateOptions& start = {});
 std::string SimulateHelp();
 
 // The stored "KillGoal" value for a number of kills (1, 2, 3, 5 -> 0..3), or -1.

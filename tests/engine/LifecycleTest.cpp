@@ -193,6 +193,51 @@ TEST(Lifecycle, SceneLoadKeepsSurvivorsAndDestroysTheRest) {
     EXPECT_NE(engine.scene().Find("BattleThing"), nullptr);
 }
 
+// Destroys asked for while a scene load runs (by the old scene's OnDestroy hooks, or by a new
+// object's Awake, as a second copy of a once-per-run object does) still happen in that frame.
+struct DestroysOnDestroy : Behaviour {
+    Ref<GameObject> target;
+    Ref<Component> component;
+    void OnDestroy() override {
+        engine().Destroy(target.get());
+        engine().Destroy(component.get());
+    }
+};
+struct DestroysItselfOnAwake : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void Awake() override { engine().Destroy(&gameObject()); }
+    void Start() override { log->push_back("copy.Start"); }
+};
+
+TEST(Lifecycle, DestroysAskedForDuringASceneLoadHappenInThatFrame) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    engine.content().RegisterScene("Menu", [](Engine&) {});
+    engine.content().RegisterScene("Battle", [&](Engine& e) {
+        e.CreateObject("Copy")->AddComponent<DestroysItselfOnAwake>()->log = &log;
+    });
+    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+    GameObject* keeper = engine.CreateObject("Keeper");
+    keeper->AddComponent<Recorder>(&log, "keeper");
+    engine.DontDestroyOnLoad(keeper);
+    Ref<GameObject> keeperRef(keeper);
+    auto* closer = engine.CreateObject("Closer")->AddComponent<DestroysOnDestroy>();
+    closer->target = keeper;
+    // A component of an object that goes with the old scene too: once freed, it must not be
+    // left queued (AddressSanitizer saw the next frame read it).
+    closer->component = engine.CreateObject("Doomed")->AddComponent<Recorder>(&log, "doomed");
+    engine.RunFrame(kFrame);
+
+    engine.LoadScene("Battle");
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(engine.sceneName(), "Battle");
+    EXPECT_FALSE(keeperRef);
+    EXPECT_NE(IndexOf(log, "keeper.OnDestroy"), log.size());
+    EXPECT_EQ(engine.scene().objectCount(), 0u);
+    engine.RunFrames(2);
+    EXPECT_EQ(IndexOf(log, "copy.Start"), log.size());
+}
+
 TEST(Lifecycle, BackgroundLoadReportsProgressAndHoldsActivation) {
     Engine engine;
     engine.content().RegisterScene("Boot", [](Engine& e) { e.CreateObject("Loader"); });

@@ -177,6 +177,49 @@ TEST(Physics, RaycastHonoursTheLayerMaskAndReturnsTheFirstHit) {
     EXPECT_FALSE(engine.physics().Raycast({0, 0}, {0, 1}, 20.0f)) << "nothing above";
 }
 
+// Every one of the 32 layers collides by the layer matrix and is seen by a ray's mask.
+class PhysicsLayerIndex : public ::testing::TestWithParam<int> {};
+
+TEST_P(PhysicsLayerIndex, CollidesByTheMatrixAndAnswersRays) {
+    const int layer = GetParam();
+    for (bool collide : {true, false}) {
+        Engine engine;
+        auto& layers = engine.physics().layers();
+        layers.Define(layer, "Saw");
+        layers.SetLayerCollision(0, layer, collide);
+        GameObject* saw = Wall(engine, "Saw", {3, 0}, {1, 4});
+        saw->layer = layer;
+        GameObject* ball = Ball(engine, "b", {0, 0}, {6, 0});
+        auto* log = ball->AddComponent<ContactLog>();
+        engine.RunFrames(60);
+        EXPECT_EQ(log->Count("enter Saw"), collide ? 1 : 0) << "layer " << layer;
+        EXPECT_EQ(ball->transform().position().x > 4.0f, !collide) << "layer " << layer;
+
+        auto hit = engine.physics().Raycast({-5, 1}, {1, 0}, 20.0f, layers.GetMask({"Saw"}));
+        ASSERT_TRUE(hit) << "layer " << layer;
+        EXPECT_EQ(hit->gameObject.get(), saw);
+        EXPECT_FALSE(engine.physics().Raycast({-5, 1}, {1, 0}, 20.0f, ~PhysicsLayers::Bit(layer)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PhysicsLayerIndex, ::testing::Values(8, 15, 16, 31));
+
+TEST(Physics, AColliderOnAChildFollowsTheChildAcrossItsBody) {
+    Engine engine;
+    GameObject* holder = engine.CreateObject("Holder");
+    holder->AddComponent<Rigidbody2D>()->SetBodyType(Rigidbody2D::BodyType::kKinematic);
+    GameObject* blade = engine.CreateObject("Blade", holder);
+    blade->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    engine.RunFrames(3);
+    blade->transform().localPosition = {5, 0, 0};
+    engine.RunFrames(2);
+    auto hit = engine.physics().Raycast({5, 3}, {0, -1}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject.get(), blade);
+    EXPECT_NEAR(hit->point.y, 0.5f, 1e-4);
+    EXPECT_FALSE(engine.physics().Raycast({0, 3}, {0, -1}, 10.0f)) << "not left behind";
+}
+
 TEST(Physics, MovingAParentCarriesAChildsBody) {
     Engine engine;
     GameObject* camera = engine.CreateObject("Camera");

@@ -18,19 +18,21 @@ TEST_P(CommandLineErrors, GiveOneClearLine) {
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
-                         ::testing::Values(BadLine{{"--bogus"}, "unknown option '--bogus'"},
-                                           BadLine{{"--frames"}, "needs a value"},
-                                           BadLine{{"--frames", "0"}, "1 or more"},
-                                           BadLine{{"--frames", "ten"}, "'ten'"},
-                                           BadLine{{"--seed", "-4"}, "--seed"},
-                                           BadLine{{"--pref", "Difficulty"}, "KEY=VALUE"},
-                                           BadLine{{"--pref", "=3"}, "KEY=VALUE"},
-                                           BadLine{{"--pref", "Difficulty=hard"}, "whole-number"},
-                                           BadLine{{"--headless=1"}, "takes no value"},
-                                           BadLine{{"--windowed", "--fullscreen"}, "exclude"},
-                                           BadLine{{"--input-script"}, "needs a value"},
-                                           BadLine{{"--input-script="}, "needs a file"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(BadLine{{"--bogus"}, "unknown option '--bogus'"},
+                      BadLine{{"--frames"}, "needs a value"},
+                      BadLine{{"--frames", "0"}, "1 or more"},
+                      BadLine{{"--frames", "ten"}, "'ten'"}, BadLine{{"--seed", "-4"}, "--seed"},
+                      BadLine{{"--pref", "Difficulty"}, "KEY=VALUE"},
+                      BadLine{{"--pref", "=3"}, "KEY=VALUE"},
+                      BadLine{{"--pref", "Difficulty=hard"}, "whole-number"},
+                      BadLine{{"--pref", "#Difficulty=1"}, "cannot be stored"},
+                      BadLine{{"--pref", std::string(201, 'k') + "=1"}, "cannot be stored"},
+                      BadLine{{"--headless=1"}, "takes no value"},
+                      BadLine{{"--windowed", "--fullscreen"}, "exclude"},
+                      BadLine{{"--input-script"}, "needs a value"},
+                      BadLine{{"--input-script="}, "needs a file"}));
 
 TEST(CommandLine, ReadsEveryFlagAndKeepsPrefsInOrder) {
     ParsedCommandLine parsed =
@@ -49,6 +51,21 @@ TEST(CommandLine, ReadsEveryFlagAndKeepsPrefsInOrder) {
     EXPECT_EQ(o.inputScript, "taps.txt");
     ASSERT_EQ(o.prefs.size(), 2u);
     EXPECT_EQ(o.prefs[1], (std::pair<std::string, int>{"Difficulty", -1}));
+}
+
+TEST(CommandLine, ASeedBeforeSimulateSeedsTheSimulation) {
+    struct Case {
+        std::vector<std::string> args;
+        uint64_t seed;
+    };
+    for (const Case& c : {Case{{"--seed", "5", "--simulate"}, 5},
+                          Case{{"--seed=5", "--simulate", "--seed", "7"}, 7},
+                          Case{{"--simulate", "--matches", "2"}, SimulateOptions{}.seed}}) {
+        ParsedCommandLine parsed = ParseCommandLine(c.args);
+        ASSERT_EQ(parsed.error, "");
+        ASSERT_TRUE(parsed.options.simulate);
+        EXPECT_EQ(parsed.options.simulate->seed, c.seed) << c.args.front();
+    }
 }
 
 }  // namespace
