@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInputService.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
@@ -50,6 +51,8 @@ int Launch(const LaunchOptions& options) {
     }
     if (options.inspectSave)
         return InspectSave(*options.inspectSave);
+
+    engine::MemoryPolicy::ReturnLargeBlocks();
 
     // A bad script is refused before anything is written.
     std::optional<engine::InputScript> script;
