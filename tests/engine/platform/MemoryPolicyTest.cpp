@@ -13,6 +13,9 @@ namespace {
 
 #if defined(__GLIBC__)
 TEST(MemoryPolicy, LargeBlocksAreMappedOnTheirOwnEvenAfterALargerOneWasFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer build: its allocator replaces glibc's";
+#endif
     MemoryPolicy::ReturnLargeBlocks();
     // Left alone, glibc would serve blocks below this size from its arenas from now on.
     void* large = std::malloc(24u << 20);
