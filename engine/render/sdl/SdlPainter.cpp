@@ -146,9 +146,20 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             Flush();
             break;
         }
-    const SvgRasterCache::Entry* e = pictures_->Get(d.picture, visible, d.variant, mirror);
+    // Software renderers tint and fade every pixel of a draw through a slow general blitter
+    // (a full-screen overlay: over 15 ms): large pictures drawn tinted are coloured once instead.
+    const bool tinted = !(d.tint == Color::White());
+    const bool bake = software_ && tinted && upright && d.blend == BlendMode::kAlpha &&
+                      d.variant == PictureVariant::kNormal &&
+                      d.size.x * d.size.y >= static_cast<float>(SvgRasterCache::kTiledArea);
+    const SvgRasterCache::Entry* e = bake ? pictures_->GetTinted(d.picture, visible, d.tint, mirror)
+                                          : pictures_->Get(d.picture, visible, d.variant, mirror);
     if (!e)
         return;
+    // What the draw still has to multiply the texture by.
+    const bool baked = bake && e->tint == SvgRasterCache::TintKey(d.tint);
+    const Color modulate = baked ? Color::White() : d.tint;
+    const bool solid = baked ? (e->tint >> 24) == 255u : d.tint.a >= 1.0f;
     const bool whole = d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f};
     const bool exact = upright && whole &&
                        std::fabs(d.size.x - static_cast<float>(e->width)) <= 1.5f &&
@@ -156,13 +167,14 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const bool mirrored = mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY);
     if (exact && mirrored && software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha) {
         HoldLayer(*e, d.picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
-                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), d.tint);
+                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, solid);
         return;
     }
     Flush();
-    SDL_SetTextureColorMod(e->texture, Channel(d.tint.r), Channel(d.tint.g), Channel(d.tint.b));
-    SDL_SetTextureAlphaMod(e->texture, Channel(d.tint.a));
-    const bool copy = e->opaque && d.tint.a >= 1.0f && d.blend == BlendMode::kAlpha;
+    SDL_SetTextureColorMod(e->texture, Channel(modulate.r), Channel(modulate.g),
+                           Channel(modulate.b));
+    SDL_SetTextureAlphaMod(e->texture, Channel(modulate.a));
+    const bool copy = e->opaque && solid && d.blend == BlendMode::kAlpha;
     SDL_SetTextureBlendMode(e->texture, copy ? SDL_BLENDMODE_NONE : Blend(d.blend));
 
     if (exact && mirrored) {
@@ -196,7 +208,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
 }
 
 void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x,
-                           int y, Color tint) {
+                           int y, Color tint, bool solid) {
     if (layerCount_ == layers_.size())
         layers_.emplace_back();
     LayerDraw& l = layers_[layerCount_++];
@@ -206,7 +218,7 @@ void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view 
     l.x = x;
     l.y = y;
     l.tint = tint;
-    l.solid = tint.a >= 1.0f;
+    l.solid = solid;
 }
 
 SdlPainter::Band& SdlPainter::BandAt(int top, int height) {

@@ -59,7 +59,7 @@ class SdlPainter final : public Painter {
     bool skippedClear() const { return skippedClear_; }
 
   private:
-    // A large unscaled raster copied at (x, y); `solid`: fully opaque tint.
+    // A large unscaled raster copied at (x, y); `solid`: its opaque tiles are opaque.
     struct LayerDraw {
         std::string picture;
         SDL_Texture* texture = nullptr;
@@ -81,8 +81,9 @@ class SdlPainter final : public Painter {
         std::vector<std::pair<int, int>> spans;  // sorted, disjoint [from, to)
     };
 
+    // `tint` multiplies the texture when copied; `solid`: its opaque tiles stay opaque.
     void HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x, int y,
-                   Color tint);
+                   Color tint, bool solid);
     // Draws what is held back: the clear (unless covered) and the layers. `keepClear`: leave a
     // clear pending when no layer is held (a clip change does not need it yet).
     void Flush(bool keepClear = false);

@@ -110,6 +110,37 @@ TEST_F(LayerDrawing, HeldLayersAreDrawnBeforeWhatFollowsThem) {
     EXPECT_EQ(painter_->hiddenPixels(), 0) << "a fill in between ends the run of layers";
 }
 
+TEST_F(LayerDrawing, LargeTintedPicturesAreColouredOnceForEachTint) {
+    ASSERT_NE(painter_, nullptr);
+    test::RegisterSolidPicture("Test/White", "#ffffff", kW, kH);
+    auto frame = [&](Color tint) {
+        painter_->BeginFrame(Color::Black());
+        PictureDraw d;
+        d.picture = "Test/White";
+        d.center = {kW / 2.0f, kH / 2.0f};
+        d.size = {float(kW), float(kH)};
+        d.tint = tint;
+        painter_->DrawPicture(d);
+        painter_->EndFrame();
+        return Pixels(*painter_);
+    };
+    frame({1.0f, 0.0f, 0.0f, 0.25f});
+    painter_->Settle();  // the full-size raster
+    const uint64_t before = painter_->pictures().tintCount();
+    auto px = frame({1.0f, 0.0f, 0.0f, 0.25f});
+    px = frame({1.0f, 0.0f, 0.0f, 0.25f});
+    EXPECT_EQ(painter_->pictures().tintCount() - before, 1u) << "once for the new raster";
+    const Uint32 red = Rgb(px[200 * kW + 300]);
+    EXPECT_NEAR(static_cast<int>(red >> 16), 64, 2) << "a quarter of red over black";
+    EXPECT_EQ(red & 0xffffu, 0u);
+
+    px = frame({0.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(painter_->pictures().tintCount() - before, 2u);
+    EXPECT_EQ(Rgb(px[200 * kW + 300]), 0x00ffffu);
+    px = frame(Color::White());
+    EXPECT_EQ(Rgb(px[200 * kW + 300]), 0xffffffu) << "untinted draws use the plain raster";
+}
+
 class TextDrawing : public ::testing::Test {
   protected:
     TextDrawing() : painter_(SdlPainter::CreateOffscreen(kW, kH)) {}
