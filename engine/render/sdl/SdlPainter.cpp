@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SvgRasterCache.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/render/sdl/TurnedCopy.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,8 @@ constexpr uint64_t kTrimAfterFrames = 600;
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer),
       pictures_(std::make_unique<SvgRasterCache>(renderer, /*async=*/true)),
-      texts_(std::make_unique<TextCache>(renderer)) {
+      texts_(std::make_unique<TextCache>(renderer)),
+      turned_(std::make_unique<TurnedCopy>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -59,6 +61,7 @@ std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
 
 SdlPainter::~SdlPainter() {
     // Textures go before their renderer.
+    turned_.reset();
     texts_.reset();
     pictures_.reset();
     if (ownsRenderer_ && renderer_)
@@ -146,6 +149,30 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             Flush();
             break;
         }
+    if (software_ && (!upright || ((d.flipX || d.flipY) && mirror == SvgRasterCache::kNoMirror)) &&
+        d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f}) {
+        // Turned in software: sampled here rather than through SDL's slow turning.
+        Flush();
+        if (const SvgRasterCache::Entry* e =
+                pictures_->GetWithPixels(d.picture, visible, d.variant);
+            e && !e->pixels.empty()) {
+            SDL_ScaleMode mode = SDL_ScaleModeNearest;
+            SDL_GetTextureScaleMode(e->texture, &mode);
+            const uint32_t tint = Uint32{Channel(d.tint.a)} << 24 |
+                                  Uint32{Channel(d.tint.r)} << 16 | Uint32{Channel(d.tint.g)} << 8 |
+                                  Channel(d.tint.b);
+            const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
+                                           std::round(d.center.y - d.size.y * 0.5f),
+                                           d.size.x,
+                                           d.size.y,
+                                           d.rotation,
+                                           d.flipX,
+                                           d.flipY};
+            if (turned_->Draw({e->pixels.data(), e->width, e->height}, at, tint, Blend(d.blend),
+                              mode != SDL_ScaleModeNearest))
+                return;
+        }
+    }
     // Software renderers tint and fade every pixel of a draw through a slow general blitter
     // (a full-screen overlay: over 15 ms): large pictures drawn tinted are coloured once instead.
     const bool tinted = !(d.tint == Color::White());

@@ -16,6 +16,7 @@ struct SDL_Surface;
 namespace engine {
 
 class TextCache;
+class TurnedCopy;
 
 // Painter on an SDL renderer: the window's accelerated (or software) renderer, or a software
 // renderer drawing into an off-screen surface (screenshots without a display, benchmarks).
@@ -111,6 +112,7 @@ class SdlPainter final : public Painter {
     };
     std::optional<PixelBox> clip_;  // the renderer's clip rectangle, when one is set
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<TurnedCopy> turned_;
 };
 
 }  // namespace engine

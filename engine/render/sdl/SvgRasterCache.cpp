@@ -322,6 +322,11 @@ uint32_t SvgRasterCache::TintKey(Color tint) {
            channel(tint.g, 255) << 8 | channel(tint.b, 255);
 }
 
+const SvgRasterCache::Entry* SvgRasterCache::GetWithPixels(std::string_view picture, Vec2 pixelSize,
+                                                           PictureVariant variant) {
+    return Find(picture, pixelSize, variant, kNoMirror, /*keepPixels=*/true);
+}
+
 const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture, Vec2 pixelSize,
                                                        Color tint, int mirror) {
     const Entry* found = Find(picture, pixelSize, PictureVariant::kNormal, mirror, true);
@@ -367,7 +372,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
     if (mirror & kMirrorY)
         key += "#my";
     if (keepPixels)
-        key += "#tinted";
+        key += "#pixels";
     if (failed_.count(key))
         return nullptr;
     auto natural = PictureLibrary::NaturalSize(picture);

@@ -53,8 +53,8 @@ class SvgRasterCache {
         std::vector<uint8_t> tiles;  // TileKind per tile; empty for small rasters
         int tileColumns = 0;
         int tileRows = 0;
-        // Tinted pictures (GetTinted): the raster as made, row by row, and the colour the texture
-        // shows it in now (0xAARRGGBB; white when untinted).
+        // Pictures asked for with their pixels (GetWithPixels, GetTinted): the raster as made, row
+        // by row, and the colour the texture shows it in now (0xAARRGGBB; white when untinted).
         std::vector<uint32_t> pixels;
         uint32_t tint = 0xffffffffu;
     };
@@ -80,6 +80,9 @@ class SvgRasterCache {
     const Entry* Get(std::string_view picture, Vec2 pixelSize,
                      PictureVariant variant = PictureVariant::kNormal, int mirror = kNoMirror);
 
+    // `picture` as Get gives it, with its pixels kept in the entry (software turning).
+    const Entry* GetWithPixels(std::string_view picture, Vec2 pixelSize,
+                               PictureVariant variant = PictureVariant::kNormal);
     // `picture` as Get gives it, with the texture's pixels multiplied by `tint` (alpha in
     // kTintSteps steps) and the entry's `tint` set to it, for renderers that tint every draw
     // slowly (software). The raster is kept in memory to colour it again when the tint changes;
