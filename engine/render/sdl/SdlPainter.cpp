@@ -149,9 +149,8 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             Flush();
             break;
         }
-    if (software_ && (!upright || ((d.flipX || d.flipY) && mirror == SvgRasterCache::kNoMirror)) &&
-        d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f}) {
-        // Turned in software: sampled here rather than through SDL's slow turning.
+    if (software_ && !upright && d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f}) {
+        // Turned in software (mirrors included): sampled here rather than by SDL's slow turning.
         Flush();
         if (const SvgRasterCache::Entry* e =
                 pictures_->GetWithPixels(d.picture, visible, d.variant);

@@ -23,9 +23,10 @@ class TurnedCopy;
 // Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache; large
 // ones on worker threads, see there); text comes from a TTF font through SDL_ttf. On the
 // software renderer it favours the fast paths: unscaled copies of exact-size rasters, mirrored
-// rasters instead of mirrored draws, and no tinting of textures. Large unscaled rasters (stage
-// layers) are held back until something else is drawn, then copied tile run by tile run,
-// leaving out what a nearer opaque run hides; the frame's clear is left out when they cover it.
+// rasters instead of mirrored draws, large tinted pictures coloured once per tint, turned
+// pictures sampled by TurnedCopy. Large unscaled rasters (stage layers) are held back until
+// something else is drawn, then copied tile run by tile run, leaving out what a nearer opaque
+// run hides; the frame's clear is left out when they cover it.
 class SdlPainter final : public Painter {
   public:
     // Draws through `renderer`, which stays owned by the caller.
