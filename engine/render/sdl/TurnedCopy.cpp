@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,6 +20,28 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t rb = (arb + ((((b & 0x00ff00ffu) - arb) * f) >> 8)) & 0x00ff00ffu;
     const uint32_t ag = (aag + (((((b >> 8) & 0x00ff00ffu) - aag) * f) >> 8)) & 0x00ff00ffu;
     return rb | (ag << 8);
+}
+
+// The four pixels around a sample, weighted by the sample's fractions (0..255) across and down.
+inline uint32_t Bilinear(const uint32_t* r0, const uint32_t* r1, uint32_t fx, uint32_t fy) {
+#if defined(__SSE2__)
+    // Both columns at once in 16-bit lanes; 7-bit weights keep the products in range.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1)), zero);
+    const __m128i down = _mm_set1_epi16(static_cast<short>(fy >> 1));
+    const __m128i across = _mm_set1_epi16(static_cast<short>(fx >> 1));
+    const __m128i column =
+        _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), down), 7));
+    const __m128i right = _mm_srli_si128(column, 8);
+    const __m128i mixed = _mm_add_epi16(
+        column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), across), 7));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+    return Mix(Mix(r0[0], r0[1], fx), Mix(r1[0], r1[1], fx), fy);
+#endif
 }
 
 // Samples one output row from `first` to `last`, the source position starting at (u, v) and
@@ -45,9 +71,7 @@ void SampleRow(const TurnedCopy::Source& source, uint32_t* out, int first, int l
             const uint32_t* r1 = r0 + sw;
             // Flat colour (cartoon fills, the clear around the figure): nothing to mix.
             const uint32_t q = r0[0];
-            out[x] = (q == r0[1] && q == r1[0] && q == r1[1])
-                         ? q
-                         : Mix(Mix(q, r0[1], fx), Mix(r1[0], r1[1], fx), fy);
+            out[x] = (q == r0[1] && q == r1[0] && q == r1[1]) ? q : Bilinear(r0, r1, fx, fy);
         } else if (ix < -1 || iy < -1 || ix >= sw || iy >= sh) {
             out[x] = 0u;
         } else {
