@@ -2,6 +2,7 @@
 // sprites (six pictures, each at its own size; a fifth of them turning, as fighters tilt and saws
 // spin; half mirrored) and 50 texts
 // with shadows (a fifth of them changing every frame), as a busy match would show.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,8 +54,11 @@ class Mover final : public engine::Behaviour {
 
 enum Parts { kLayers = 1, kSprites = 2, kTexts = 4, kAll = 7 };
 
-void BM_SoftwareFrame1080p(benchmark::State& state) {
+void SoftwareFrame(benchmark::State& state, bool smooth) {
     const int parts = static_cast<int>(state.range(0));
+    // The game's window filters pictures smoothly (scaled and turned ones); SDL's default is
+    // nearest. Textures take the setting when made.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smooth ? "linear" : "nearest");
     engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
     engine::Engine e(1);
     e.AddService(std::make_unique<engine::UiSystem>());
@@ -104,12 +108,26 @@ void BM_SoftwareFrame1080p(benchmark::State& state) {
         benchmark::Counter(kFrameBudgetSeconds, benchmark::Counter::kIsIterationInvariantRate |
                                                     benchmark::Counter::kInvert);
 }
+
+void BM_SoftwareFrame1080p(benchmark::State& state) {
+    SoftwareFrame(state, /*smooth=*/false);
+}
+// As the game's window draws: smooth filtering, so turned sprites are interpolated.
+void BM_SoftwareFrame1080pSmooth(benchmark::State& state) {
+    SoftwareFrame(state, /*smooth=*/true);
+}
 // The whole frame, then each part alone (layers 1, sprites 2, texts 4) to see where time goes.
 BENCHMARK(BM_SoftwareFrame1080p)
     ->Arg(kAll)
     ->Arg(kLayers)
     ->Arg(kSprites)
     ->Arg(kTexts)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoftwareFrame1080pSmooth)
+    ->Arg(kAll)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(7)

@@ -51,6 +51,10 @@ struct TextStyle {
     float lineSpacing = 1.0f;
     float scale = 1.0f;  // extra scale about the box centre (entry animations)
     bool bold = false;
+    // A copy of the text in this colour drawn behind it, `shadowOffset` pixels away (alpha 0: no
+    // shadow). Drawn as one picture with the text, so the pair costs one copy.
+    Color shadowColor = Color::Clear();
+    Vec2 shadowOffset;
 };
 
 // The backend-neutral drawing surface of world and UI drawing. Coordinates are output pixels

@@ -99,16 +99,19 @@ void Text::DrawUi(const UiDrawContext& context) const {
     style.scale = entryScale();
     const float alpha = entryAlpha() * context.multiply.a;
     const Color c = drawColor();
+    const Rect box = context.ToPixels(r);
     if (shadowColor.a > 0.0f) {
         Rect s = r;
         s.x += shadowOffset.x;
         s.y += shadowOffset.y;
-        style.color = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a * alpha};
-        context.painter.DrawText(text, style, context.ToPixels(s));
+        const Rect shadowBox = context.ToPixels(s);
+        style.shadowColor = {shadowColor.r, shadowColor.g, shadowColor.b,
+                             shadowColor.a * c.a * alpha};
+        style.shadowOffset = {shadowBox.x - box.x, shadowBox.y - box.y};
     }
     style.color = {c.r * context.multiply.r, c.g * context.multiply.g, c.b * context.multiply.b,
                    c.a * alpha};
-    context.painter.DrawText(text, style, context.ToPixels(r));
+    context.painter.DrawText(text, style, box);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInputService.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Viewport.h"
@@ -62,6 +63,8 @@ int Launch(const LaunchOptions& options) {
         return WriteContactSheet(*options.contactSheet);
     if (options.simulate)
         return RunSimulation(*options.simulate);
+
+    engine::MemoryPolicy::ReturnLargeBlocks();
 
     // A bad script is refused before anything is written.
     std::optional<engine::InputScript> script;

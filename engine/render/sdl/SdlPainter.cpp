@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SvgRasterCache.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/render/sdl/TurnedCopy.h"
 
 namespace engine {
 namespace {
@@ -30,7 +32,8 @@ constexpr uint64_t kTrimAfterFrames = 600;
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer),
       pictures_(std::make_unique<SvgRasterCache>(renderer, /*async=*/true)),
-      texts_(std::make_unique<TextCache>(renderer)) {
+      texts_(std::make_unique<TextCache>(renderer)),
+      turned_(std::make_unique<TurnedCopy>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -58,6 +61,7 @@ std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
 
 SdlPainter::~SdlPainter() {
     // Textures go before their renderer.
+    turned_.reset();
     texts_.reset();
     pictures_.reset();
     if (ownsRenderer_ && renderer_)
@@ -73,18 +77,21 @@ Vec2 SdlPainter::outputSize() const {
 }
 
 void SdlPainter::BeginFrame(Color color) {
+    // Layers held from a frame that was never finished are dropped: this one starts afresh.
+    layerCount_ = 0;
     clip_.reset();
     pictures_->NextFrame();
     pictures_->Trim(kTrimAfterFrames);
     texts_->NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                           Channel(color.a));
-    SDL_RenderClear(renderer_);
+    // Cleared when the first thing is drawn, unless stage layers cover the whole target.
+    pendingClear_ = color;
+    hiddenPixels_ = 0;
+    skippedClear_ = false;
 }
 
 void SdlPainter::EndFrame() {
+    Flush();
     if (target_)
         SDL_RenderFlush(renderer_);
     else
@@ -92,6 +99,7 @@ void SdlPainter::EndFrame() {
 }
 
 void SdlPainter::SetClip(const Rect* rect) {
+    Flush(/*keepClear=*/true);
     if (!rect) {
         clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -112,6 +120,7 @@ void SdlPainter::SetClip(const Rect* rect) {
 void SdlPainter::FillRect(const Rect& rect, Color color) {
     if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f)
         return;
+    Flush();
     // An opaque fill needs no blending (a blended full-screen fill is slow in software).
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -134,28 +143,73 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
         if (d.flipY)
             mirror |= SvgRasterCache::kMirrorY;
     }
-    const SvgRasterCache::Entry* e = pictures_->Get(d.picture, visible, d.variant, mirror);
+    // Asking for a picture may rasterise it again, replacing a texture a held layer copies from.
+    for (size_t i = 0; i < layerCount_; ++i)
+        if (layers_[i].picture == d.picture) {
+            Flush();
+            break;
+        }
+    if (software_ && !upright && d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f}) {
+        // Turned in software (mirrors included): sampled here rather than by SDL's slow turning.
+        Flush();
+        if (const SvgRasterCache::Entry* e =
+                pictures_->GetWithPixels(d.picture, visible, d.variant);
+            e && !e->pixels.empty()) {
+            SDL_ScaleMode mode = SDL_ScaleModeNearest;
+            SDL_GetTextureScaleMode(e->texture, &mode);
+            const uint32_t tint = Uint32{Channel(d.tint.a)} << 24 |
+                                  Uint32{Channel(d.tint.r)} << 16 | Uint32{Channel(d.tint.g)} << 8 |
+                                  Channel(d.tint.b);
+            const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
+                                           std::round(d.center.y - d.size.y * 0.5f),
+                                           d.size.x,
+                                           d.size.y,
+                                           d.rotation,
+                                           d.flipX,
+                                           d.flipY};
+            if (turned_->Draw({e->pixels.data(), e->width, e->height}, at, tint, Blend(d.blend),
+                              mode != SDL_ScaleModeNearest))
+                return;
+        }
+    }
+    // Software renderers tint and fade every pixel of a draw through a slow general blitter
+    // (a full-screen overlay: over 15 ms): large pictures drawn tinted are coloured once instead.
+    const bool tinted = !(d.tint == Color::White());
+    const bool bake = software_ && tinted && upright && d.blend == BlendMode::kAlpha &&
+                      d.variant == PictureVariant::kNormal &&
+                      d.size.x * d.size.y >= static_cast<float>(SvgRasterCache::kTiledArea);
+    const SvgRasterCache::Entry* e = bake ? pictures_->GetTinted(d.picture, visible, d.tint, mirror)
+                                          : pictures_->Get(d.picture, visible, d.variant, mirror);
     if (!e)
         return;
-    SDL_SetTextureColorMod(e->texture, Channel(d.tint.r), Channel(d.tint.g), Channel(d.tint.b));
-    SDL_SetTextureAlphaMod(e->texture, Channel(d.tint.a));
-    const bool copy = e->opaque && d.tint.a >= 1.0f && d.blend == BlendMode::kAlpha;
+    // What the draw still has to multiply the texture by.
+    const bool baked = bake && e->tint == SvgRasterCache::TintKey(d.tint);
+    const Color modulate = baked ? Color::White() : d.tint;
+    const bool solid = baked ? (e->tint >> 24) == 255u : d.tint.a >= 1.0f;
+    const bool whole = d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    const bool exact = upright && whole &&
+                       std::fabs(d.size.x - static_cast<float>(e->width)) <= 1.5f &&
+                       std::fabs(d.size.y - static_cast<float>(e->height)) <= 1.5f;
+    const bool mirrored = mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY);
+    if (exact && mirrored && software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha) {
+        HoldLayer(*e, d.picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
+                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, solid);
+        return;
+    }
+    Flush();
+    SDL_SetTextureColorMod(e->texture, Channel(modulate.r), Channel(modulate.g),
+                           Channel(modulate.b));
+    SDL_SetTextureAlphaMod(e->texture, Channel(modulate.a));
+    const bool copy = e->opaque && solid && d.blend == BlendMode::kAlpha;
     SDL_SetTextureBlendMode(e->texture, copy ? SDL_BLENDMODE_NONE : Blend(d.blend));
 
-    const bool whole = d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f};
-    if (upright && whole && std::fabs(d.size.x - static_cast<float>(e->width)) <= 1.5f &&
-        std::fabs(d.size.y - static_cast<float>(e->height)) <= 1.5f) {
+    if (exact && mirrored) {
         // The raster is the drawn size: a plain copy, no scaling (much faster in software).
         const SDL_Rect dst{static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
                            static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), e->width,
                            e->height};
-        if (mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY)) {
-            if (software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha)
-                CopyTiles(*e, dst.x, dst.y, d.tint.a >= 1.0f);
-            else
-                SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
-            return;
-        }
+        SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+        return;
     }
     SDL_Rect src{static_cast<int>(std::floor(d.source.x * static_cast<float>(e->width))),
                  static_cast<int>(std::floor(d.source.y * static_cast<float>(e->height))),
@@ -179,51 +233,188 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlPainter::CopyTiles(const SvgRasterCache::Entry& e, int x0, int y0, bool solid) {
+void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x,
+                           int y, Color tint, bool solid) {
+    if (layerCount_ == layers_.size())
+        layers_.emplace_back();
+    LayerDraw& l = layers_[layerCount_++];
+    l.picture.assign(picture);
+    l.texture = entry.texture;
+    l.entry = &entry;
+    l.x = x;
+    l.y = y;
+    l.tint = tint;
+    l.solid = solid;
+}
+
+SdlPainter::Band& SdlPainter::BandAt(int top, int height) {
+    for (size_t i = 0; i < bandCount_; ++i)
+        if (bands_[i].top == top && bands_[i].height == height)
+            return bands_[i];
+    if (bandCount_ == bands_.size())
+        bands_.emplace_back();
+    Band& b = bands_[bandCount_++];
+    b.top = top;
+    b.height = height;
+    b.spans.clear();
+    return b;
+}
+
+namespace {
+
+// Adds [from, to) to sorted, disjoint spans.
+void Cover(std::vector<std::pair<int, int>>& spans, int from, int to) {
+    if (from >= to)
+        return;
+    auto it = std::lower_bound(spans.begin(), spans.end(), std::make_pair(from, from));
+    if (it != spans.begin() && std::prev(it)->second >= from)
+        --it;
+    auto last = it;
+    while (last != spans.end() && last->first <= to) {
+        from = std::min(from, last->first);
+        to = std::max(to, last->second);
+        ++last;
+    }
+    it = spans.erase(it, last);
+    spans.insert(it, {from, to});
+}
+
+}  // namespace
+
+void SdlPainter::Clear(Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::Flush(bool keepClear) {
+    if (layerCount_ == 0) {
+        if (pendingClear_ && !keepClear)
+            Clear(*std::exchange(pendingClear_, std::nullopt));
+        return;
+    }
     const Vec2 out = outputSize();
-    SDL_Rect visible{0, 0, static_cast<int>(out.x), static_cast<int>(out.y)};
+    const SDL_Rect full{0, 0, static_cast<int>(out.x), static_cast<int>(out.y)};
+    SDL_Rect visible = full;
     if (clip_) {
         const SDL_Rect c{clip_->x, clip_->y, clip_->w, clip_->h};
         SDL_IntersectRect(&visible, &c, &visible);
     }
-    const SDL_Rect dst{x0, y0, e.width, e.height};
+    const int left = visible.x, right = visible.x + visible.w;
     const int t = SvgRasterCache::kTile;
-    // Tiles of the picture that land inside the visible area.
-    const int c0 = std::max(0, (visible.x - dst.x) / t);
-    const int c1 = std::min(e.tileColumns, (visible.x + visible.w - dst.x + t - 1) / t);
-    const int r0 = std::max(0, (visible.y - dst.y) / t);
-    const int r1 = std::min(e.tileRows, (visible.y + visible.h - dst.y + t - 1) / t);
-    auto copy = [&](int row, int from, int to, uint8_t kind) {
-        const int x = from * t, y = row * t;
-        const int w = std::min(to * t, e.width) - x, h = std::min(t, e.height - y);
-        const SDL_Rect src{x, y, w, h};
-        const SDL_Rect to_{dst.x + x, dst.y + y, w, h};
-        const bool plain = kind == SvgRasterCache::kTileOpaque && solid;
-        SDL_SetTextureBlendMode(e.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, e.texture, &src, &to_);
-    };
-    for (int row = r0; row < r1; ++row) {
-        // Runs of tiles of one kind go in one copy.
-        int start = c0;
-        uint8_t kind = c0 < c1 ? e.tiles[static_cast<size_t>(row * e.tileColumns + c0)] : 0;
-        for (int col = c0 + 1; col <= c1; ++col) {
-            const uint8_t k =
-                col < c1 ? e.tiles[static_cast<size_t>(row * e.tileColumns + col)] : 255;
-            if (k == kind)
+
+    // Nearest first: each layer keeps only what the opaque runs of nearer ones leave visible,
+    // then adds its own opaque runs to what is hidden.
+    bandCount_ = 0;
+    pieces_.clear();
+    std::vector<size_t>& starts = pieceStarts_;  // reused: no allocation per frame
+    starts.assign(layerCount_ + 1, 0);
+    for (size_t i = layerCount_; i-- > 0;) {
+        const LayerDraw& l = layers_[i];
+        const SvgRasterCache::Entry& e = *l.entry;
+        starts[i + 1] = pieces_.size();  // filled back to front below
+        const int c0 = std::max(0, (left - l.x) / t);
+        const int c1 = std::min(e.tileColumns, (right - l.x + t - 1) / t);
+        const int r0 = std::max(0, (visible.y - l.y) / t);
+        const int r1 = std::min(e.tileRows, (visible.y + visible.h - l.y + t - 1) / t);
+        for (int row = r0; row < r1; ++row) {
+            const int top = l.y + row * t, height = std::min(t, e.height - row * t);
+            Band& band = BandAt(top, height);
+            const uint8_t* kinds = &e.tiles[static_cast<size_t>(row * e.tileColumns)];
+            for (int col = c0; col < c1;) {
+                const uint8_t kind = kinds[col];
+                int end = col + 1;
+                while (end < c1 && kinds[end] == kind)
+                    ++end;
+                if (kind != SvgRasterCache::kTileEmpty) {
+                    // The run less the hidden spans.
+                    int from = std::max(left, l.x + col * t);
+                    const int to = std::min(right, l.x + std::min(end * t, e.width));
+                    const bool plain = kind == SvgRasterCache::kTileOpaque && l.solid;
+                    for (const auto& [a, b] : band.spans) {
+                        if (b <= from)
+                            continue;
+                        if (a >= to)
+                            break;
+                        if (a > from)
+                            pieces_.push_back({l.texture, from - l.x, row * t, from, top, a - from,
+                                               height, plain});
+                        hiddenPixels_ +=
+                            static_cast<int64_t>(std::min(b, to) - std::max(a, from)) * height;
+                        from = b;
+                    }
+                    if (from < to)
+                        pieces_.push_back(
+                            {l.texture, from - l.x, row * t, from, top, to - from, height, plain});
+                }
+                col = end;
+            }
+            if (!l.solid)
                 continue;
-            if (kind != SvgRasterCache::kTileEmpty)
-                copy(row, start, col, kind);
-            start = col;
-            kind = k;
+            for (int col = c0; col < c1; ++col)
+                if (kinds[col] == SvgRasterCache::kTileOpaque) {
+                    int end = col + 1;
+                    while (end < c1 && kinds[end] == SvgRasterCache::kTileOpaque)
+                        ++end;
+                    Cover(band.spans, std::max(left, l.x + col * t),
+                          std::min(right, l.x + std::min(end * t, e.width)));
+                    col = end - 1;
+                }
         }
     }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    // Pieces of layer i lie in [starts[i + 1], next layer's start) in the order made above.
+    if (pendingClear_) {
+        // Left out when opaque runs hide every pixel of the target.
+        bool covered = visible.x == full.x && visible.y == full.y && visible.w == full.w &&
+                       visible.h == full.h;
+        int row = 0;
+        while (covered && row < full.h) {
+            bool advanced = false;
+            for (size_t b = 0; b < bandCount_; ++b) {
+                const Band& band = bands_[b];
+                if (band.top <= row && band.top + band.height > row && band.spans.size() == 1 &&
+                    band.spans[0].first <= 0 && band.spans[0].second >= full.w) {
+                    row = band.top + band.height;
+                    advanced = true;
+                    break;
+                }
+            }
+            covered = advanced;
+        }
+        skippedClear_ = covered;
+        const Color c = *std::exchange(pendingClear_, std::nullopt);
+        if (!covered)
+            Clear(c);
+    }
+    // Back to front; within a layer the opaque pieces first, so its texture changes blend mode
+    // at most twice (each change makes SDL rebuild the texture's blit mapping).
+    for (size_t i = 0; i < layerCount_; ++i) {
+        const LayerDraw& l = layers_[i];
+        const size_t begin = starts[i + 1];
+        const size_t end = i == 0 ? pieces_.size() : starts[i];
+        SDL_SetTextureColorMod(l.texture, Channel(l.tint.r), Channel(l.tint.g), Channel(l.tint.b));
+        SDL_SetTextureAlphaMod(l.texture, Channel(l.tint.a));
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool plain = pass == 0;
+            SDL_SetTextureBlendMode(l.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            for (size_t p = begin; p < end; ++p) {
+                const Piece& piece = pieces_[p];
+                if (piece.plain != plain)
+                    continue;
+                const SDL_Rect src{piece.sourceX, piece.sourceY, piece.w, piece.h};
+                const SDL_Rect dst{piece.x, piece.y, piece.w, piece.h};
+                SDL_RenderCopy(renderer_, piece.texture, &src, &dst);
+            }
+        }
+    }
+    layerCount_ = 0;
 }
 
 void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
                                std::string_view picture, BlendMode blend) {
     if (vertices.empty() || indices.empty())
         return;
+    Flush();
     SDL_Texture* texture = nullptr;
     if (!picture.empty()) {
         float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
@@ -255,18 +446,22 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
 }
 
 void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
+    Flush();
     texts_->Draw(text, style, box);
 }
 
 bool SdlPainter::PreparePicture(std::string_view picture, Vec2 pixelSize) {
+    Flush(/*keepClear=*/true);
     return pictures_->Get(picture, pixelSize) != nullptr;
 }
 
 void SdlPainter::Settle() {
+    Flush(/*keepClear=*/true);  // finished rasters replace textures held layers copy from
     pictures_->WaitForPending();
 }
 
 bool SdlPainter::SaveScreenshot(const std::string& file) {
+    Flush();
     const Vec2 size = outputSize();
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);

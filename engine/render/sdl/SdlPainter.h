@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/render/sdl/SvgRasterCache.h"
@@ -13,13 +16,17 @@ struct SDL_Surface;
 namespace engine {
 
 class TextCache;
+class TurnedCopy;
 
 // Painter on an SDL renderer: the window's accelerated (or software) renderer, or a software
 // renderer drawing into an off-screen surface (screenshots without a display, benchmarks).
 // Pictures are SVGs rasterised at the size they are drawn and cached (SvgRasterCache; large
 // ones on worker threads, see there); text comes from a TTF font through SDL_ttf. On the
 // software renderer it favours the fast paths: unscaled copies of exact-size rasters, mirrored
-// rasters instead of mirrored draws, and no tinting of textures.
+// rasters instead of mirrored draws, large tinted pictures coloured once per tint, turned
+// pictures sampled by TurnedCopy. Large unscaled rasters (stage layers) are held back until
+// something else is drawn, then copied tile run by tile run, leaving out what a nearer opaque
+// run hides; the frame's clear is left out when they cover it.
 class SdlPainter final : public Painter {
   public:
     // Draws through `renderer`, which stays owned by the caller.
@@ -46,11 +53,54 @@ class SdlPainter final : public Painter {
     // Keeps `owner` (what owns the renderer) alive until this painter's textures are gone.
     void KeepAlive(std::shared_ptr<void> owner) { keepAlive_ = std::move(owner); }
     SvgRasterCache& pictures() { return *pictures_; }
+    TextCache& texts() { return *texts_; }
+
+    // Pixels the last frame's held-back layers left out as hidden (tests, benchmarks).
+    int64_t hiddenPixels() const { return hiddenPixels_; }
+    // Whether the last frame's clear was left out as covered.
+    bool skippedClear() const { return skippedClear_; }
 
   private:
-    // Copies a large unscaled raster tile run by tile run: empty ones skipped, opaque ones
-    // without blending when the draw is `solid` (fully opaque tint).
-    void CopyTiles(const SvgRasterCache::Entry& entry, int x, int y, bool solid);
+    // A large unscaled raster copied at (x, y); `solid`: its opaque tiles are opaque.
+    struct LayerDraw {
+        std::string picture;
+        SDL_Texture* texture = nullptr;
+        const SvgRasterCache::Entry* entry = nullptr;
+        int x = 0, y = 0;
+        Color tint;
+        bool solid = false;
+    };
+    // A piece of a layer to copy; `plain`: without blending.
+    struct Piece {
+        SDL_Texture* texture;
+        int sourceX, sourceY;
+        int x, y, w, h;
+        bool plain;
+    };
+    // Spans of output pixels hidden by opaque layer runs, per band of rows.
+    struct Band {
+        int top = 0, height = 0;
+        std::vector<std::pair<int, int>> spans;  // sorted, disjoint [from, to)
+    };
+
+    // `tint` multiplies the texture when copied; `solid`: its opaque tiles stay opaque.
+    void HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x, int y,
+                   Color tint, bool solid);
+    // Draws what is held back: the clear (unless covered) and the layers. `keepClear`: leave a
+    // clear pending when no layer is held (a clip change does not need it yet).
+    void Flush(bool keepClear = false);
+    void Clear(Color color);
+    Band& BandAt(int top, int height);
+
+    std::vector<LayerDraw> layers_;
+    size_t layerCount_ = 0;
+    std::vector<Piece> pieces_;
+    std::vector<size_t> pieceStarts_;
+    std::vector<Band> bands_;
+    size_t bandCount_ = 0;
+    std::optional<Color> pendingClear_;
+    int64_t hiddenPixels_ = 0;
+    bool skippedClear_ = false;
 
     std::shared_ptr<void> keepAlive_;  // destroyed last, after the textures
     SDL_Renderer* renderer_ = nullptr;
@@ -63,6 +113,7 @@ class SdlPainter final : public Painter {
     };
     std::optional<PixelBox> clip_;  // the renderer's clip rectangle, when one is set
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<TurnedCopy> turned_;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,6 +32,22 @@ void FitToDisplay(int& w, int& h) {
         w = std::max(kMinimumWidth, static_cast<int>(static_cast<float>(w) * limit));
         h = std::max(kMinimumHeight, static_cast<int>(static_cast<float>(h) * limit));
     }
+}
+
+// Whether the machine has no graphics device, so that any OpenGL would be drawn by the processor
+// (Mesa's llvmpipe: a virtual display, a machine without a graphics card).
+bool WithoutGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD"))
+            return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
 }
 
 }  // namespace
@@ -75,6 +94,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync)
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((!chosen || !*chosen) && WithoutGraphicsDevice()) {
+        // OpenGL on the processor costs far more memory (a compiler, a thread per core and their
+        // buffers: over 100 MB) than SDL's own software renderer, whose fast paths the painter
+        // favours. The window's pixels go straight to the display, not through OpenGL either.
+        Log::Info("No graphics device: drawing with SDL's software renderer");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        rendererFlags = SDL_RENDERER_SOFTWARE;
+    }
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, rendererFlags);
     if (!window->renderer_) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +

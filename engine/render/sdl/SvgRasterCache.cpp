@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -199,6 +200,15 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
     made.tiles = std::move(tiling.tiles);
     made.tileColumns = tiling.tileColumns;
     made.tileRows = tiling.tileRows;
+    if (job.keepPixels) {
+        made.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(&made.pixels[static_cast<size_t>(y) * surface->w],
+                        static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
+                        static_cast<size_t>(surface->w) * 4);
+        SDL_UnlockSurface(surface);
+    }
     made.surface = surface;
     return made;
 }
@@ -230,6 +240,8 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.tiles = std::move(made.tiles);
     e.tileColumns = made.tileColumns;
     e.tileRows = made.tileRows;
+    e.pixels = std::move(made.pixels);
+    e.tint = 0xffffffffu;
     return true;
 }
 
@@ -298,6 +310,58 @@ size_t SvgRasterCache::pendingCount() const {
 
 const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 pixelSize,
                                                  PictureVariant variant, int mirror) {
+    return Find(picture, pixelSize, variant, mirror, /*keepPixels=*/false);
+}
+
+uint32_t SvgRasterCache::TintKey(Color tint) {
+    auto channel = [](float v, int steps) {
+        const float q = std::round(std::clamp(v, 0.0f, 1.0f) * static_cast<float>(steps));
+        return static_cast<uint32_t>(std::lround(q / static_cast<float>(steps) * 255.0f));
+    };
+    return channel(tint.a, kTintSteps) << 24 | channel(tint.r, 255) << 16 |
+           channel(tint.g, 255) << 8 | channel(tint.b, 255);
+}
+
+const SvgRasterCache::Entry* SvgRasterCache::GetWithPixels(std::string_view picture, Vec2 pixelSize,
+                                                           PictureVariant variant) {
+    return Find(picture, pixelSize, variant, kNoMirror, /*keepPixels=*/true);
+}
+
+const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture, Vec2 pixelSize,
+                                                       Color tint, int mirror) {
+    const Entry* found = Find(picture, pixelSize, PictureVariant::kNormal, mirror, true);
+    if (!found || found->pixels.empty())
+        return found;
+    auto& e = const_cast<Entry&>(*found);  // ours: entries_ holds it
+    const uint32_t key = TintKey(tint);
+    if (e.tint == key)
+        return &e;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return &e;  // left untinted: the caller tints the draw
+    // Per channel: the raster's value times the tint's, as SDL modulates a texture.
+    uint32_t lut[4][256];
+    for (int c = 0; c < 4; ++c) {
+        const uint32_t m = (key >> (8 * c)) & 0xffu;
+        for (uint32_t v = 0; v < 256; ++v)
+            lut[c][v] = (v * m / 255u) << (8 * c);
+    }
+    tinted_.resize(e.pixels.size());
+    for (size_t i = 0; i < e.pixels.size(); ++i) {
+        const uint32_t p = e.pixels[i];
+        tinted_[i] = lut[3][p >> 24] | lut[2][(p >> 16) & 0xffu] | lut[1][(p >> 8) & 0xffu] |
+                     lut[0][p & 0xffu];
+    }
+    SDL_UpdateTexture(e.texture, nullptr, tinted_.data(), e.width * 4);
+    e.tint = key;
+    ++tintCount_;
+    return &e;
+}
+
+const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,
+                                                  PictureVariant variant, int mirror,
+                                                  bool keepPixels) {
     if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
         return nullptr;
     std::string key(picture);
@@ -307,6 +371,8 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
         key += "#mx";
     if (mirror & kMirrorY)
         key += "#my";
+    if (keepPixels)
+        key += "#pixels";
     if (failed_.count(key))
         return nullptr;
     auto natural = PictureLibrary::NaturalSize(picture);
@@ -355,7 +421,8 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
             auto source = PictureLibrary::Source(picture);
             if (!source)
                 return have;
-            Enqueue({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror});
+            Enqueue({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror,
+                     keepPixels});
         }
         if (have)
             return have;  // the old raster stands in until the new one is ready
@@ -370,8 +437,8 @@ const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 
         failed_[key] = true;
         return nullptr;
     }
-    Made made =
-        Make({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror});
+    Made made = Make(
+        {key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keepPixels});
     if (!TakeIn(made))
         return nullptr;
     Entry& e = entries_[key];

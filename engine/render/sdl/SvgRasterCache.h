@@ -53,6 +53,10 @@ class SvgRasterCache {
         std::vector<uint8_t> tiles;  // TileKind per tile; empty for small rasters
         int tileColumns = 0;
         int tileRows = 0;
+        // Pictures asked for with their pixels (GetWithPixels, GetTinted): the raster as made, row
+        // by row, and the colour the texture shows it in now (0xAARRGGBB; white when untinted).
+        std::vector<uint32_t> pixels;
+        uint32_t tint = 0xffffffffu;
     };
     enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
     static constexpr int kTile = 32;
@@ -76,8 +80,22 @@ class SvgRasterCache {
     const Entry* Get(std::string_view picture, Vec2 pixelSize,
                      PictureVariant variant = PictureVariant::kNormal, int mirror = kNoMirror);
 
-    // Rasterisations done so far (a cache hit does none).
+    // `picture` as Get gives it, with its pixels kept in the entry (software turning).
+    const Entry* GetWithPixels(std::string_view picture, Vec2 pixelSize,
+                               PictureVariant variant = PictureVariant::kNormal);
+    // `picture` as Get gives it, with the texture's pixels multiplied by `tint` (alpha in
+    // kTintSteps steps) and the entry's `tint` set to it, for renderers that tint every draw
+    // slowly (software). The raster is kept in memory to colour it again when the tint changes;
+    // a texture drawn tinted in turn by two colours is coloured twice a frame.
+    const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
+                           int mirror = kNoMirror);
+    static constexpr int kTintSteps = 64;
+    // The 0xAARRGGBB a tint is applied as.
+    static uint32_t TintKey(Color tint);
+
+    // Rasterisations done so far (a cache hit does none), and tinted colourings.
     uint64_t rasterCount() const { return rasterCount_; }
+    uint64_t tintCount() const { return tintCount_; }
     size_t size() const { return entries_.size(); }
     // Starts a frame: rasters the worker finished become textures. Frees nothing by itself.
     void NextFrame();
@@ -97,6 +115,7 @@ class SvgRasterCache {
         int height = 0;
         PictureVariant variant = PictureVariant::kNormal;
         int mirror = kNoMirror;
+        bool keepPixels = false;
     };
     struct Made {
         std::string key;
@@ -107,9 +126,12 @@ class SvgRasterCache {
         std::vector<uint8_t> tiles;
         int tileColumns = 0;
         int tileRows = 0;
+        std::vector<uint32_t> pixels;  // when the job asked to keep them
     };
 
   private:
+    const Entry* Find(std::string_view picture, Vec2 pixelSize, PictureVariant variant, int mirror,
+                      bool keepPixels);
     static Made Make(const Job& job);
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
@@ -123,7 +145,9 @@ class SvgRasterCache {
     std::unordered_map<std::string, bool> failed_;
     std::unordered_map<std::string, int> pendingWidth_;  // key -> width asked of the worker
     uint64_t rasterCount_ = 0;
+    uint64_t tintCount_ = 0;
     uint64_t frame_ = 0;
+    std::vector<uint32_t> tinted_;  // scratch for colouring
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -12,16 +12,17 @@
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Text for the SDL painter: TTF fonts opened per pixel size, each line rendered once per colour
-// to a texture and faded by its alpha when drawn; lines not drawn for a few seconds are freed. The
-// default font is the game's own ("fonts/Default.ttf", bold "fonts/Default-Bold.ttf") when it ships
-// one, else DejaVu Sans from the system.
+// Text for the SDL painter: TTF fonts opened per pixel size; each line rendered once per colour
+// (and shadow) to one texture cropped to its visible pixels, so a shadowed line costs a single
+// copy and unchanged text is never rasterised again. Lines not drawn for a few seconds are freed,
+// and beyond a small number the longest unused go first (texts that change every frame would
+// otherwise pile up). The default font is the game's own ("fonts/Default.ttf", bold
+// "fonts/Default-Bold.ttf") when it ships one, else DejaVu Sans from the system.
 class TextCache {
   public:
     explicit TextCache(SDL_Renderer* renderer);
@@ -38,22 +39,31 @@ class TextCache {
     static std::vector<std::string> BreakLines(std::string_view text, float width, Measure measure);
 
     static std::optional<std::string> DefaultFontPath(bool bold);
+    // Line textures held now, and line textures made so far (a cache hit makes none).
     size_t lineCount() const { return lines_.size(); }
+    uint64_t linesMade() const { return linesMade_; }
+    // Lines held while not drawn, beyond those drawn in the last frame.
+    static constexpr size_t kKeepLines = 128;
 
   private:
     struct Line {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null: nothing visible (a line of spaces)
+        int x = 0;                       // the texture's top-left corner from the line's, in pixels
+        int y = 0;
         int width = 0;
         int height = 0;
+        int advance = 0;  // width of the line as laid out (alignment)
         uint64_t lastUsedFrame = 0;
     };
 
     TTF_Font* Font(std::string_view font, int pixelSize, bool bold);
     const Line* LineTexture(TTF_Font* font, const std::string& fontKey, const std::string& text,
-                            Color color);
+                            Color color, Color shadow, int shadowX, int shadowY);
 
     struct Shape {
-        SDL_Surface* surface = nullptr;  // the line's glyphs in white
+        std::vector<uint8_t> coverage;  // the line's glyphs: 0..255 per pixel, row by row
+        int width = 0;
+        int height = 0;
         uint64_t lastUsedFrame = 0;
     };
     struct Layout {
@@ -67,7 +77,10 @@ class TextCache {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
     std::map<std::string, std::optional<std::string>> fontPaths_;
+    std::vector<uint32_t> pixels_;  // scratch for composing a line
+    std::vector<uint8_t> planes_;
     uint64_t frame_ = 0;
+    uint64_t linesMade_ = 0;
 };
 
 template <class Measure>

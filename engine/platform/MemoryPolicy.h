@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// How the process gives memory back to the system. Pictures come and go in blocks of many
+// megabytes (a stage layer at full-screen size is 16 MB, made on a worker thread, handed to the
+// renderer and freed). glibc's allocator keeps freed memory in the arena of the thread that
+// allocated it, and after the first large block is freed it serves later large blocks from those
+// arenas too, so every raster ever made would stay resident.
+class MemoryPolicy {
+  public:
+    // Blocks of kLargeBlock bytes or more are mapped from the system one by one and returned to
+    // it as soon as they are freed. Call once at start-up; does nothing where it does not apply.
+    static void ReturnLargeBlocks();
+    static constexpr int kLargeBlock = 256 * 1024;
+};
+
+}  // namespace engine

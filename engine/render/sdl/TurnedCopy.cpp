@@ -1,0 +1,198 @@
+#include "engine/render/sdl/TurnedCopy.h"
+
+#include <SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// a + (b - a) * f / 256 on the four 8-bit channels at once, two per 32-bit lane (the lanes'
+// spare bits absorb the borrow of a negative difference).
+inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t arb = a & 0x00ff00ffu, aag = (a >> 8) & 0x00ff00ffu;
+    const uint32_t rb = (arb + ((((b & 0x00ff00ffu) - arb) * f) >> 8)) & 0x00ff00ffu;
+    const uint32_t ag = (aag + (((((b >> 8) & 0x00ff00ffu) - aag) * f) >> 8)) & 0x00ff00ffu;
+    return rb | (ag << 8);
+}
+
+// The four pixels around a sample, weighted by the sample's fractions (0..255) across and down.
+inline uint32_t Bilinear(const uint32_t* r0, const uint32_t* r1, uint32_t fx, uint32_t fy) {
+#if defined(__SSE2__)
+    // Both columns at once in 16-bit lanes; 7-bit weights keep the products in range.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1)), zero);
+    const __m128i down = _mm_set1_epi16(static_cast<short>(fy >> 1));
+    const __m128i across = _mm_set1_epi16(static_cast<short>(fx >> 1));
+    const __m128i column =
+        _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), down), 7));
+    const __m128i right = _mm_srli_si128(column, 8);
+    const __m128i mixed = _mm_add_epi16(
+        column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), across), 7));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+    return Mix(Mix(r0[0], r0[1], fx), Mix(r1[0], r1[1], fx), fy);
+#endif
+}
+
+// Samples one output row from `first` to `last`, the source position starting at (u, v) and
+// moving by (du, dv) a pixel, all in 16.16 fixed point.
+template <bool kSmooth>
+void SampleRow(const TurnedCopy::Source& source, uint32_t* out, int first, int last, int32_t u,
+               int32_t v, int32_t du, int32_t dv) {
+    const int sw = source.width, sh = source.height;
+    const uint32_t* pixels = source.pixels;
+    auto at = [=](int x, int y) -> uint32_t {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(sw) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(sh))
+            return 0u;
+        return pixels[static_cast<size_t>(y) * sw + x];
+    };
+    for (int x = first; x < last; ++x, u += du, v += dv) {
+        const int ix = u >> 16, iy = v >> 16;
+        if constexpr (!kSmooth) {
+            out[x] = at(ix, iy);
+            continue;
+        }
+        const auto fx = static_cast<uint32_t>((u >> 8) & 0xff);
+        const auto fy = static_cast<uint32_t>((v >> 8) & 0xff);
+        if (static_cast<unsigned>(ix) < static_cast<unsigned>(sw - 1) &&
+            static_cast<unsigned>(iy) < static_cast<unsigned>(sh - 1)) {
+            const uint32_t* r0 = pixels + static_cast<size_t>(iy) * sw + ix;
+            const uint32_t* r1 = r0 + sw;
+            // Flat colour (cartoon fills, the clear around the figure): nothing to mix.
+            const uint32_t q = r0[0];
+            out[x] = (q == r0[1] && q == r1[0] && q == r1[1]) ? q : Bilinear(r0, r1, fx, fy);
+        } else if (ix < -1 || iy < -1 || ix >= sw || iy >= sh) {
+            out[x] = 0u;
+        } else {
+            out[x] = Mix(Mix(at(ix, iy), at(ix + 1, iy), fx),
+                         Mix(at(ix, iy + 1), at(ix + 1, iy + 1), fx), fy);
+        }
+    }
+}
+
+}  // namespace
+
+TurnedCopy::~TurnedCopy() {
+    if (scratch_)
+        SDL_DestroyTexture(scratch_);
+}
+
+bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tint, int blendMode,
+                      bool smooth) {
+    if (!source.pixels || source.width <= 0 || source.height <= 0 || place.width <= 0.0f ||
+        place.height <= 0.0f)
+        return false;
+    const float radians = place.degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float cx = place.x + place.width * 0.5f, cy = place.y + place.height * 0.5f;
+    // The turned rectangle's bounds on the output.
+    const float hw = place.width * 0.5f, hh = place.height * 0.5f;
+    const float ex = std::fabs(hw * c) + std::fabs(hh * s);
+    const float ey = std::fabs(hw * s) + std::fabs(hh * c);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const int x0 = std::max(0, static_cast<int>(std::floor(cx - ex)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(cy - ey)));
+    const int x1 = std::min(outW, static_cast<int>(std::ceil(cx + ex)));
+    const int y1 = std::min(outH, static_cast<int>(std::ceil(cy + ey)));
+    if (x1 <= x0 || y1 <= y0)
+        return true;  // nothing of it on the output
+    const int w = x1 - x0, h = y1 - y0;
+
+    if (!scratch_ || scratchW_ < w || scratchH_ < h) {
+        if (scratch_)
+            SDL_DestroyTexture(scratch_);
+        scratchW_ = std::max(w, scratchW_);
+        scratchH_ = std::max(h, scratchH_);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+        if (!scratch_)
+            return false;
+    }
+    const SDL_Rect area{0, 0, w, h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &area, &locked, &pitch) != 0)
+        return false;
+
+    // Output pixel centre -> source position: undo the turn, then scale and mirror.
+    const float kx = static_cast<float>(source.width) / place.width * (place.flipX ? -1.0f : 1.0f);
+    const float ky =
+        static_cast<float>(source.height) / place.height * (place.flipY ? -1.0f : 1.0f);
+    const float du = c * kx, dv = s * ky;     // per output pixel to the right
+    const float half = smooth ? 0.5f : 0.0f;  // bilinear samples around pixel centres
+    const float u0 = static_cast<float>(source.width) * 0.5f - half;
+    const float v0 = static_cast<float>(source.height) * 0.5f - half;
+    constexpr float kOne = 65536.0f;
+    const int sw = source.width, sh = source.height;
+    uint8_t lut[4][256];
+    const bool tinted = tint != 0xffffffffu;
+    if (tinted)
+        for (int ch = 0; ch < 4; ++ch)
+            for (unsigned v = 0; v < 256; ++v)
+                lut[ch][v] = static_cast<uint8_t>(v * ((tint >> (8 * ch)) & 0xffu) / 255u);
+
+    // The part of a row that samples the picture at all: -1 <= u < width, -1 <= v < height.
+    auto span = [](float start, float step, float low, float high, float& from, float& to) {
+        if (step == 0.0f) {
+            if (start < low || start >= high)
+                to = from;  // none of the row
+            return;
+        }
+        float a = (low - start) / step, b = (high - start) / step;
+        if (a > b)
+            std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
+        const float sx = static_cast<float>(x0) + 0.5f - cx;
+        const float sy = static_cast<float>(y0 + y) + 0.5f - cy;
+        const float uStart = (sx * c - sy * s) * kx + u0;
+        const float vStart = (sx * s + sy * c) * ky + v0;
+        float from = 0.0f, to = static_cast<float>(w);
+        const float low = smooth ? -1.0f : 0.0f;
+        span(uStart, du, low, static_cast<float>(sw), from, to);
+        span(vStart, dv, low, static_cast<float>(sh), from, to);
+        // A pixel either side of the span is checked one by one below.
+        const int first = std::clamp(static_cast<int>(std::floor(from)) - 1, 0, w);
+        const int last = std::clamp(static_cast<int>(std::ceil(to)) + 1, first, w);
+        std::fill(out, out + first, 0u);
+        std::fill(out + last, out + w, 0u);
+        auto ufix = static_cast<int32_t>(std::lround((uStart + du * first) * kOne));
+        auto vfix = static_cast<int32_t>(std::lround((vStart + dv * first) * kOne));
+        const auto dufix = static_cast<int32_t>(std::lround(du * kOne));
+        const auto dvfix = static_cast<int32_t>(std::lround(dv * kOne));
+        if (smooth)
+            SampleRow<true>(source, out, first, last, ufix, vfix, dufix, dvfix);
+        else
+            SampleRow<false>(source, out, first, last, ufix, vfix, dufix, dvfix);
+        if (tinted)
+            for (int x = first; x < last; ++x)
+                if (const uint32_t p = out[x])
+                    out[x] = static_cast<uint32_t>(lut[3][p >> 24]) << 24 |
+                             static_cast<uint32_t>(lut[2][(p >> 16) & 0xffu]) << 16 |
+                             static_cast<uint32_t>(lut[1][(p >> 8) & 0xffu]) << 8 |
+                             lut[0][p & 0xffu];
+    }
+    SDL_UnlockTexture(scratch_);
+    SDL_SetTextureBlendMode(scratch_, static_cast<SDL_BlendMode>(blendMode));
+    const SDL_Rect to{x0, y0, w, h};
+    lastX_ = x0;
+    lastY_ = y0;
+    return SDL_RenderCopy(renderer_, scratch_, &area, &to) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/sdl/SdlPainter.h"
+#include "engine/render/sdl/TextCache.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+constexpr int kW = 800, kH = 450;  // large enough to be drawn in tiles
+
+// What the off-screen target holds, as 0xAARRGGBB.
+std::vector<Uint32> Pixels(SdlPainter& painter) {
+    const Vec2 size = painter.outputSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    std::vector<Uint32> px(static_cast<size_t>(w * h));
+    SDL_RenderReadPixels(painter.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+    return px;
+}
+
+Uint32 Rgb(Uint32 argb) {
+    return argb & 0xffffffu;
+}
+
+// Large pictures drawn at their raster size (stage layers) are copied tile run by tile run at the
+// end of the run of layers, less what nearer opaque runs hide; the clear goes when they hide it.
+class LayerDrawing : public ::testing::Test {
+  protected:
+    LayerDrawing() {
+        test::RegisterSolidPicture("Test/FarRed", "#ff0000", kW, kH);
+        // Opaque blue on the left half, nothing on the right.
+        PictureLibrary::Register(
+            "Test/NearHalf",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"450\">"
+            "<rect width=\"400\" height=\"450\" fill=\"#0000ff\"/></svg>");
+        painter_ = SdlPainter::CreateOffscreen(kW, kH);
+        for (const char* p : {"Test/FarRed", "Test/NearHalf"})
+            painter_->PreparePicture(p, {float(kW), float(kH)});
+        painter_->Settle();
+    }
+    void Layer(const char* picture, float dx, float alpha = 1.0f) {
+        PictureDraw d;
+        d.picture = picture;
+        d.center = {kW / 2.0f + dx, kH / 2.0f};
+        d.size = {float(kW), float(kH)};
+        d.tint.a = alpha;
+        painter_->DrawPicture(d);
+    }
+    std::unique_ptr<SdlPainter> painter_;
+};
+
+TEST_F(LayerDrawing, NearerOpaqueRunsHideFartherOnesToThePixel) {
+    ASSERT_NE(painter_, nullptr);
+    painter_->BeginFrame({0.0f, 1.0f, 0.0f, 1.0f});
+    Layer("Test/FarRed", 0.0f);
+    Layer("Test/NearHalf", 7.0f);  // off the tile grid of the far layer
+    painter_->EndFrame();
+    const auto px = Pixels(*painter_);
+    for (int y : {0, 100, kH - 1}) {
+        EXPECT_EQ(Rgb(px[y * kW + 6]), 0xff0000u);
+        EXPECT_EQ(Rgb(px[y * kW + 7]), 0x0000ffu);
+        EXPECT_EQ(Rgb(px[y * kW + 406]), 0x0000ffu);
+        EXPECT_EQ(Rgb(px[y * kW + 407]), 0xff0000u);
+        EXPECT_EQ(Rgb(px[y * kW + kW - 1]), 0xff0000u);
+    }
+    // Hidden: the red under whole opaque tiles of the blue (12 of 32 pixels; the 13th tile is
+    // only half blue).
+    EXPECT_EQ(painter_->hiddenPixels(), 12 * 32 * kH) << "the red under the blue was not drawn";
+    EXPECT_TRUE(painter_->skippedClear()) << "the red layer covers the target";
+}
+
+TEST_F(LayerDrawing, SeeThroughLayersHideNothingAndUncoveredTargetsAreCleared) {
+    ASSERT_NE(painter_, nullptr);
+    painter_->BeginFrame({0.0f, 1.0f, 0.0f, 1.0f});
+    Layer("Test/FarRed", 0.0f);
+    Layer("Test/NearHalf", 0.0f, 0.5f);
+    painter_->EndFrame();
+    auto px = Pixels(*painter_);
+    EXPECT_EQ(painter_->hiddenPixels(), 0);
+    const Uint32 mixed = Rgb(px[100 * kW + 10]);
+    EXPECT_NEAR(static_cast<int>(mixed >> 16), 128, 2);
+    EXPECT_NEAR(static_cast<int>(mixed & 0xff), 128, 2);
+
+    painter_->BeginFrame({0.0f, 1.0f, 0.0f, 1.0f});
+    Layer("Test/NearHalf", 0.0f);
+    painter_->EndFrame();
+    px = Pixels(*painter_);
+    EXPECT_FALSE(painter_->skippedClear());
+    EXPECT_EQ(Rgb(px[100 * kW + 10]), 0x0000ffu);
+    EXPECT_EQ(Rgb(px[100 * kW + 500]), 0x00ff00u) << "cleared where no layer draws";
+}
+
+TEST_F(LayerDrawing, HeldLayersAreDrawnBeforeWhatFollowsThem) {
+    ASSERT_NE(painter_, nullptr);
+    painter_->BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+    Layer("Test/FarRed", 0.0f);
+    painter_->FillRect({0.0f, 0.0f, 10.0f, 10.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    Layer("Test/NearHalf", 0.0f);
+    painter_->EndFrame();
+    const auto px = Pixels(*painter_);
+    EXPECT_EQ(Rgb(px[5 * kW + 5]), 0x0000ffu) << "the nearer layer covers the fill";
+    EXPECT_EQ(Rgb(px[5 * kW + 400]), 0xff0000u);
+    EXPECT_EQ(painter_->hiddenPixels(), 0) << "a fill in between ends the run of layers";
+}
+
+TEST_F(LayerDrawing, LargeTintedPicturesAreColouredOnceForEachTint) {
+    ASSERT_NE(painter_, nullptr);
+    test::RegisterSolidPicture("Test/White", "#ffffff", kW, kH);
+    auto frame = [&](Color tint) {
+        painter_->BeginFrame(Color::Black());
+        PictureDraw d;
+        d.picture = "Test/White";
+        d.center = {kW / 2.0f, kH / 2.0f};
+        d.size = {float(kW), float(kH)};
+        d.tint = tint;
+        painter_->DrawPicture(d);
+        painter_->EndFrame();
+        return Pixels(*painter_);
+    };
+    frame({1.0f, 0.0f, 0.0f, 0.25f});
+    painter_->Settle();  // the full-size raster
+    const uint64_t before = painter_->pictures().tintCount();
+    auto px = frame({1.0f, 0.0f, 0.0f, 0.25f});
+    px = frame({1.0f, 0.0f, 0.0f, 0.25f});
+    EXPECT_EQ(painter_->pictures().tintCount() - before, 1u) << "once for the new raster";
+    const Uint32 red = Rgb(px[200 * kW + 300]);
+    EXPECT_NEAR(static_cast<int>(red >> 16), 64, 2) << "a quarter of red over black";
+    EXPECT_EQ(red & 0xffffu, 0u);
+
+    px = frame({0.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(painter_->pictures().tintCount() - before, 2u);
+    EXPECT_EQ(Rgb(px[200 * kW + 300]), 0x00ffffu);
+    px = frame(Color::White());
+    EXPECT_EQ(Rgb(px[200 * kW + 300]), 0xffffffu) << "untinted draws use the plain raster";
+}
+
+class TextDrawing : public ::testing::Test {
+  protected:
+    TextDrawing() : painter_(SdlPainter::CreateOffscreen(kW, kH)) {}
+    void Draw(const std::string& text, const TextStyle& style, Rect box = {20, 20, 600, 200}) {
+        painter_->BeginFrame(Color::Black());
+        painter_->DrawText(text, style, box);
+        painter_->EndFrame();
+    }
+    std::unique_ptr<SdlPainter> painter_;
+};
+
+TEST_F(TextDrawing, ALineIsMadeOnceAndAgainOnlyWhenWhatItShowsChanges) {
+    if (!TextCache::DefaultFontPath(false))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle base;
+    base.pixelSize = 40.0f;
+    base.shadowColor = {0.0f, 0.0f, 0.0f, 0.5f};
+    base.shadowOffset = {3.0f, 3.0f};
+    struct Case {
+        const char* what;
+        std::string text;
+        TextStyle style;
+        uint64_t made;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"same again", "Kills 3", base, 0});
+    TextStyle bigger = base;
+    bigger.pixelSize = 48.0f;
+    TextStyle red = base;
+    red.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    TextStyle faded = base;
+    faded.color.a = 0.5f;
+    TextStyle blueShadow = base;
+    blueShadow.shadowColor = {0.0f, 0.0f, 1.0f, 0.5f};
+    TextStyle farShadow = base;
+    farShadow.shadowOffset = {6.0f, 3.0f};
+    cases.push_back({"other text", "Kills 4", base, 1});
+    cases.push_back({"other size", "Kills 3", bigger, 1});
+    cases.push_back({"other colour", "Kills 3", red, 1});
+    cases.push_back({"other alpha", "Kills 3", faded, 1});
+    cases.push_back({"other shadow colour", "Kills 3", blueShadow, 1});
+    cases.push_back({"other shadow offset", "Kills 3", farShadow, 1});
+    for (const Case& c : cases) {
+        Draw("Kills 3", base);
+        const uint64_t before = painter_->texts().linesMade();
+        Draw(c.text, c.style, {100, 50, 500, 200});  // where it is drawn does not matter
+        EXPECT_EQ(painter_->texts().linesMade() - before, c.made) << c.what;
+    }
+}
+
+TEST_F(TextDrawing, AShadowedLineLooksLikeItsShadowDrawnFirstThenTheText) {
+    if (!TextCache::DefaultFontPath(false))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle style;
+    style.pixelSize = 60.0f;
+    style.color = {1.0f, 0.9f, 0.2f, 0.8f};
+    const Color shadow{0.2f, 0.0f, 0.6f, 0.6f};
+    const Rect box{30, 40, 600, 200};
+
+    painter_->BeginFrame({0.3f, 0.5f, 0.7f, 1.0f});
+    TextStyle apart = style;
+    apart.color = shadow;
+    painter_->DrawText("Wobbly 42%", apart, {box.x + 4, box.y - 3, box.width, box.height});
+    painter_->DrawText("Wobbly 42%", style, box);
+    painter_->EndFrame();
+    const auto want = Pixels(*painter_);
+
+    TextStyle together = style;
+    together.shadowColor = shadow;
+    together.shadowOffset = {4.0f, -3.0f};
+    painter_->BeginFrame({0.3f, 0.5f, 0.7f, 1.0f});
+    painter_->DrawText("Wobbly 42%", together, box);
+    painter_->EndFrame();
+    const auto got = Pixels(*painter_);
+
+    int differing = 0, worst = 0, inked = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        inked += Rgb(want[i]) != Rgb(want[0]);
+        for (int shift : {0, 8, 16}) {
+            const int d = std::abs(static_cast<int>((want[i] >> shift) & 0xff) -
+                                   static_cast<int>((got[i] >> shift) & 0xff));
+            worst = std::max(worst, d);
+            differing += d > 0;
+        }
+    }
+    EXPECT_GT(inked, 2000) << "the text was drawn";
+    EXPECT_LE(worst, 3) << "rounding only (" << differing << " channels differ)";
+}
+
+TEST_F(TextDrawing, TextsThatChangeEveryFrameKeepFewLines) {
+    if (!TextCache::DefaultFontPath(false))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle style;
+    style.pixelSize = 30.0f;
+    for (int frame = 0; frame < 600; ++frame) {
+        painter_->BeginFrame(Color::Black());
+        painter_->DrawText("Fixed", style, {0, 0, 600, 100});
+        painter_->DrawText(std::to_string(frame) + " s", style, {0, 100, 600, 100});
+        painter_->EndFrame();
+    }
+    EXPECT_LE(painter_->texts().lineCount(), TextCache::kKeepLines + 2);
+    const uint64_t made = painter_->texts().linesMade();
+    Draw("Fixed", style, {0, 0, 600, 100});
+    EXPECT_EQ(painter_->texts().linesMade(), made) << "a line drawn every frame stays";
+}
+
+}  // namespace
+}  // namespace engine
