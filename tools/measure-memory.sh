@@ -2,14 +2,16 @@
 # Peak resident memory (VmHWM, in MB) of a windowed computer-versus-computer match: the release
 # build plays FRAMES frames (default 900, 15 s) in a 1920x1080 window on a virtual display.
 #   tools/measure-memory.sh [FRAMES] [game flags...]
-# Needs xvfb-run (Debian: xvfb) and a release build in build/rel (./play.sh makes one). The
+# Needs xvfb-run (Debian: xvfb) and a release build: build/rel (README, "Tests and benchmarks")
+# or build/release (./play.sh makes that one). The
 # renderer is the game's own choice; SDL_RENDER_DRIVER=opengl or =software forces one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-900}
 shift || true
 game=build/rel/smash-zorlins
-[[ -x $game ]] || { echo "no $game: build a release first (./play.sh --version)" >&2; exit 1; }
+[[ -x $game ]] || game=build/release/smash-zorlins
+[[ -x $game ]] || { echo "no release build: make one with ./play.sh --version" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 flags=(--windowed --size 1920x1080 --data-dir "$data" --seed 3 --scene Battle --pref GameMode=1
