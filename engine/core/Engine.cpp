@@ -138,6 +138,7 @@ void Engine::RunPhysicsStep() {
     RunPendingStarts();
     const double step = c.fixedDeltaTime;
     c.fixedTime += step;
+    ++c.fixedStepCount;
     c.inFixedStep = true;
     physics_->BeginQueryPhase();
     const size_t count = behaviours_.size();

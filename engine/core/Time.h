@@ -35,6 +35,7 @@ struct Clocks {
     double timeScale = 1.0;
     double fixedDeltaTime = Time::kDefaultFixedDeltaTime;
     uint64_t frameCount = 0;
+    uint64_t fixedStepCount = 0;  // physics steps run so far, whatever their lengths
     bool inFixedStep = false;
 };
 

@@ -95,13 +95,10 @@ bool SimulatedMatch::Step() {
     if (over_)
         return false;
     engine::Engine& e = *engine_;
-    const double fixedBefore = e.clocks().fixedTime;
+    const uint64_t stepsBefore = e.clocks().fixedStepCount;
     e.RunFrame(kFrame);
     ++result_.frames;
-    const double step = e.clocks().fixedDeltaTime;
-    if (e.clocks().fixedTime > fixedBefore && step > 0.0)
-        result_.physicsSteps +=
-            static_cast<uint64_t>((e.clocks().fixedTime - fixedBefore) / step + 0.5);
+    result_.physicsSteps += e.clocks().fixedStepCount - stepsBefore;
     Observe();
     // The result routine stores the winner, then asks for the result screen.
     const bool stored =
