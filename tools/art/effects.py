@@ -860,6 +860,16 @@ def static(frame):
 # ================================================================ overlays
 
 
+def wrapped(x, y, w, h, margin):
+    """The copies of a point on a w x h tile, shifted a tile either way, that fall within margin
+    of it: drawing each makes the tile seamless in both directions."""
+    for dx in (-w, 0, w):
+        for dy in (-h, 0, h):
+            X, Y = x + dx, y + dy
+            if -margin < X < w + margin and -margin < Y < h + margin:
+                yield X, Y
+
+
 def rain_tile():
     """Slanted rain streaks; tiles in both directions (scroll down-left for falling rain)."""
     d = Doc(800, 900, prefix="rain")
@@ -868,12 +878,9 @@ def rain_tile():
         x, y = rnd.uniform(0, 800), rnd.uniform(0, 900)
         l = rnd.uniform(30, 60)
         o = rnd.uniform(0.35, 0.7)
-        for dx in (-800, 0, 800):
-            for dy in (-900, 0, 900):
-                X, Y = x + dx, y + dy
-                if -80 < X < 880 and -80 < Y < 980:
-                    d.add(line(X, Y, X - l * 0.3, Y + l, stroke="#cfe0ff", stroke_width=2.5, stroke_linecap="round",
-                               opacity=o))
+        for X, Y in wrapped(x, y, 800, 900, 80):
+            d.add(line(X, Y, X - l * 0.3, Y + l, stroke="#cfe0ff", stroke_width=2.5, stroke_linecap="round",
+                       opacity=o))
     return d
 
 
@@ -883,13 +890,10 @@ def bubble_tile():
     for _ in range(34):
         x, y = rnd.uniform(0, 800), rnd.uniform(0, 900)
         r = rnd.uniform(5, 18)
-        for dx in (-800, 0, 800):
-            for dy in (-900, 0, 900):
-                X, Y = x + dx, y + dy
-                if -30 < X < 830 and -30 < Y < 930:
-                    d.add(circle(X, Y, r, fill="#ffffff", fill_opacity=0.12, stroke="#e8fbff", stroke_width=2.2,
-                                 opacity=0.8))
-                    d.add(circle(X - r * 0.35, Y - r * 0.35, r * 0.25, fill="#ffffff", opacity=0.8))
+        for X, Y in wrapped(x, y, 800, 900, 30):
+            d.add(circle(X, Y, r, fill="#ffffff", fill_opacity=0.12, stroke="#e8fbff", stroke_width=2.2,
+                         opacity=0.8))
+            d.add(circle(X - r * 0.35, Y - r * 0.35, r * 0.25, fill="#ffffff", opacity=0.8))
     return d
 
 
