@@ -1,5 +1,6 @@
 # --list-content and --contact-sheet of the shipped binary: listing, a written sheet, a bad path.
 cmake_policy(SET CMP0007 NEW)
+include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 
@@ -41,9 +42,8 @@ endif()
 foreach(bad "${DIR}/no-such-folder/sheet.png" "${DIR}")
   execute_process(COMMAND ${BIN} --contact-sheet ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
-  string(REGEX MATCHALL "\n" newlines "${err}")
-  list(LENGTH newlines count)
-  if(NOT rc EQUAL 2 OR NOT count EQUAL 1)
-    message(FATAL_ERROR "--contact-sheet ${bad}: exit ${rc}, ${count} lines on stderr: ${err}")
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "--contact-sheet ${bad}: exit ${rc}: ${err}")
   endif()
+  expect_one_line("--contact-sheet ${bad}" "${err}")
 endforeach()

@@ -1,4 +1,5 @@
 # A bad flag or value: exit code 2, exactly one line on stderr, and no setting written.
+include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 file(REMOVE_RECURSE ${DIR})
 foreach(args "--bogus" "--frames;zero" "--pref;Difficulty" "--seed"
         "--headless;--frames;1;--data-dir;${DIR};--pref;Difficulty=3;--scene;NoSuchScene"
@@ -7,11 +8,7 @@ foreach(args "--bogus" "--frames;zero" "--pref;Difficulty" "--seed"
   if(NOT rc EQUAL 2)
     message(FATAL_ERROR "'${args}' exited ${rc}, expected 2")
   endif()
-  string(REGEX MATCHALL "\n" newlines "${err}")
-  list(LENGTH newlines lines)
-  if(NOT lines EQUAL 1)
-    message(FATAL_ERROR "'${args}' printed ${lines} lines on stderr: ${err}")
-  endif()
+  expect_one_line("'${args}'" "${err}")
   if(EXISTS ${DIR}/settings.txt)
     file(READ ${DIR}/settings.txt settings)
     message(FATAL_ERROR "'${args}' still wrote settings:\n${settings}")

@@ -1,4 +1,5 @@
 # --input-script: a good script runs; a bad line stops the start with exit 2 and one line naming it.
+include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 file(WRITE ${DIR}/good.txt "# tap and hold\n1 down A\n3 up A\n2 pointer-down 0 10 10\n4 pointer-up 0 10 10\n")
 execute_process(COMMAND ${BIN} --headless --frames 5 --data-dir ${DIR}/data --input-script ${DIR}/good.txt
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -13,11 +14,7 @@ foreach(script ${DIR}/bad.txt ${DIR}/missing.txt)
   if(NOT rc EQUAL 2)
     message(FATAL_ERROR "'${script}' exited ${rc}, expected 2")
   endif()
-  string(REGEX MATCHALL "\n" newlines "${err}")
-  list(LENGTH newlines lines)
-  if(NOT lines EQUAL 1)
-    message(FATAL_ERROR "'${script}' printed ${lines} lines on stderr: ${err}")
-  endif()
+  expect_one_line("'${script}'" "${err}")
 endforeach()
 execute_process(COMMAND ${BIN} --input-script ${DIR}/bad.txt ERROR_VARIABLE err)
 if(NOT err MATCHES "bad.txt line 4: unknown key 'NoSuchKey'")

@@ -3,14 +3,7 @@
 # aside and reported, not lost.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/home)
-
-function(expect_one_line what err)
-  string(REGEX MATCHALL "\n" newlines "${err}")
-  list(LENGTH newlines lines)
-  if(NOT lines EQUAL 1)
-    message(FATAL_ERROR "${what}: ${lines} lines on stderr: ${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 
 # First launch with an empty data folder.
 execute_process(COMMAND ${BIN} --headless --frames 2 --data-dir ${DIR}/first

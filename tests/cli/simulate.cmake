@@ -1,6 +1,7 @@
 # --simulate: two seeded matches as JSON, each with a winner; the same seed prints the same
 # report apart from its timing; nothing is written to the per-user data folder; bad values exit 2
 # with one line.
+include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/home)
 set(ENV{HOME} ${DIR}/home)
@@ -47,9 +48,8 @@ endif()
 
 foreach(args "--mode;SURVIVAL" "--kill-goal;4" "--p1;NOBODY" "--max-minutes;0")
   execute_process(COMMAND ${BIN} --simulate ${args} RESULT_VARIABLE rc ERROR_VARIABLE err)
-  string(REGEX MATCHALL "\n" newlines "${err}")
-  list(LENGTH newlines lines)
-  if(NOT rc EQUAL 2 OR NOT lines EQUAL 1)
-    message(FATAL_ERROR "'--simulate ${args}' exited ${rc} with ${lines} lines: ${err}")
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "'--simulate ${args}' exited ${rc}: ${err}")
   endif()
+  expect_one_line("'--simulate ${args}'" "${err}")
 endforeach()

@@ -13,6 +13,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/hazards/ChainsawMove.h"
 #include "tests/scenario/DuelFixture.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace game::test {
@@ -96,17 +97,15 @@ class HazardFixture : public DuelFixture {
 
   private:
     void GiveVoicesClips() {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("sz-hazard-voice-" + std::to_string(::getpid()) + ".wav"))
-                                     .string();
-        sztest::WriteWav(path, sztest::WavSpec{});
+        const std::string dir = sztest::ScratchDir("sz-hazard-voice");
+        const std::string path = sztest::WriteWav(dir + "voice.wav");
         engine::AudioClip clip = engine::AudioService::Of(engine).LoadClipFile(path);
         ASSERT_TRUE(clip.valid());
         for (VOX& r : AudioManager::instance->VOXs)
             if (r.source)
                 r.source->SetClip(clip);
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        std::filesystem::remove_all(dir, ignored);
     }
 };
 

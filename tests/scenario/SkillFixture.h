@@ -19,6 +19,7 @@
 #include "game/match/Presentation.h"
 #include "tests/scenario/DuelFixture.h"
 #include "tests/scenario/LiveObjects.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestWav.h"
 
 namespace game::test {
@@ -34,17 +35,16 @@ class SkillFixture : public DuelFixture {
         if (written)
             return;
         written = true;
-        const std::string root =
-            ::testing::TempDir() + "sz-skill-audio-" + std::to_string(::getpid());
+        const std::string root = sztest::ScratchDir("sz-skill-audio");
         auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         {
             engine::Engine scratch;
             engine::GameObject* probe = BuildAudioManager(scratch);
             const AudioManager& m = *probe->GetComponent<AudioManager>();
             for (const auto& r : m.SFXs)
-                sztest::WriteWav(root + "/" + AudioClipPath(r.name), {1.0});
+                sztest::WriteWav(root + AudioClipPath(r.name), {1.0});
             for (const auto& r : m.VOXs)
-                sztest::WriteWav(root + "/" + AudioClipPath(r.name), {1.0});
+                sztest::WriteWav(root + AudioClipPath(r.name), {1.0});
         }
         engine::AssetLocator::AddRoot(root);
         engine::Log::SetSink(previous);
