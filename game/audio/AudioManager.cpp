@@ -39,6 +39,16 @@ bool IsPlaying(const std::vector<Record>& records, std::string_view key) {
     return r && r->source && r->source->isPlaying();
 }
 
+// A record's own channel on the manager's object.
+engine::AudioSource* AddChannel(engine::GameObject& object, const engine::AudioClip& clip,
+                                float volume, bool loop) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->SetClip(clip);
+    source->SetVolume(volume);
+    source->SetLoop(loop);
+    return source;
+}
+
 }  // namespace
 
 void AudioManager::Awake() {
@@ -50,27 +60,12 @@ void AudioManager::Awake() {
     instance = this;
     engine().DontDestroyOnLoad(&gameObject());
 
-    for (BGM& r : BGMs) {
-        auto* source = gameObject().AddComponent<engine::AudioSource>();
-        source->SetClip(r.clip);
-        source->SetVolume(r.volume);
-        source->SetLoop(r.loop);
-        r.source = source;
-    }
-    for (SFX& r : SFXs) {
-        auto* source = gameObject().AddComponent<engine::AudioSource>();
-        source->SetClip(r.clip);
-        source->SetVolume(r.volume);
-        source->SetLoop(r.loop);
-        r.source = source;
-    }
-    for (VOX& r : VOXs) {
-        auto* source = gameObject().AddComponent<engine::AudioSource>();
-        source->SetClip(r.clip);
-        source->SetVolume(0.5f);
-        source->SetLoop(false);
-        r.source = source;
-    }
+    for (BGM& r : BGMs)
+        r.source = AddChannel(gameObject(), r.clip, r.volume, r.loop);
+    for (SFX& r : SFXs)
+        r.source = AddChannel(gameObject(), r.clip, r.volume, r.loop);
+    for (VOX& r : VOXs)
+        r.source = AddChannel(gameObject(), r.clip, 0.5f, false);
 }
 
 void AudioManager::Start() {

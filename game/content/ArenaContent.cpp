@@ -83,15 +83,11 @@ constexpr int kPickUpOrder = 4;
 constexpr int kWarningOrder = 20;
 constexpr int kSplatOrder = -5;
 
-int Layer(engine::Engine& e, const char* name) {
-    return e.physics().layers().NameToLayer(name);
-}
-
 GameObject* BuildKiller(engine::Engine& e, const char* path, const char* name, Vec2 box,
                         KillerMove direction, float speed) {
     GameObject* o = e.CreateObject(name);
     o->tag = Tags::Killers;
-    o->layer = Layer(e, Layers::Killer);
+    parts::OnLayer(e, o, Layers::Killer);
     auto* sprite = o->AddComponent<engine::SpriteRenderer>(path);
     sprite->sortingOrder = kHazardOrder;
     o->AddComponent<engine::Animator>(path);
@@ -108,7 +104,7 @@ GameObject* BuildKiller(engine::Engine& e, const char* path, const char* name, V
 GameObject* BuildPickUp(engine::Engine& e, const char* kind, float radius) {
     GameObject* o = e.CreateObject(kind);
     o->tag = Tags::PowerUp;
-    o->layer = Layer(e, Layers::PowerUp);
+    parts::OnLayer(e, o, Layers::PowerUp);
     o->AddComponent<engine::SpriteRenderer>(ResourcePaths::Join(ResourcePaths::PowerUpPrefix, kind))
         ->sortingOrder = kPickUpOrder;
     auto* body = o->AddComponent<engine::Rigidbody2D>();
@@ -137,7 +133,7 @@ GameObject* BuildSplat(engine::Engine& e, const char* path, const char* name) {
 
 GameObject* BuildCrow(engine::Engine& e) {
     GameObject* o = e.CreateObject("Crow");
-    o->layer = Layer(e, Layers::Scenery);
+    parts::OnLayer(e, o, Layers::Scenery);
     auto* sprite = o->AddComponent<engine::SpriteRenderer>(ResourcePaths::Crow);
     sprite->size = Vec2{1.2f, 0.9f};
     sprite->sortingOrder = kHazardOrder;
@@ -184,7 +180,7 @@ GameObject* AddWall(engine::Engine& e, GameObject* camera, const char* name, Vec
                     bool solid) {
     GameObject* wall = e.CreateObject(name, camera);
     wall->tag = Tags::Wall;
-    wall->layer = Layer(e, Layers::Wall);
+    parts::OnLayer(e, wall, Layers::Wall);
     wall->transform().localPosition = Vec3{at, 0.0f};
     auto* box = wall->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);

@@ -185,16 +185,16 @@ ContactSheet ContactSheet::Layout(const ContentCatalogue& catalogue,
     const float right = width - kMargin;
     float y = kMargin + kTitlePx + 12.0f + kSubtitlePx + 28.0f;
     for (const auto& [family, info] : order) {
-        std::vector<std::string>& pictures = byFamily[family];
         // Each subject's pictures together, its own picture first.
-        std::stable_sort(pictures.begin(), pictures.end(),
-                         [&](const std::string& a, const std::string& b) {
-                             return Subject(a, all) < Subject(b, all);
-                         });
+        std::vector<std::pair<std::string, std::string>> bySubject;  // (subject, picture)
+        for (const std::string& p : byFamily[family])
+            bySubject.emplace_back(Subject(p, all), p);
+        std::stable_sort(bySubject.begin(), bySubject.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         const float rowHeight = info ? info->rowHeight : kOtherRowHeight;
         std::string headingText = family + " - " +
                                   (info ? std::string(info->what) + " - " : std::string()) +
-                                  std::to_string(pictures.size()) + " pictures";
+                                  std::to_string(bySubject.size()) + " pictures";
         sheet.headings.push_back({headingText, Rect{kMargin, y, width - 2 * kMargin, kHeadingPx}});
         y += kHeadingPx + 16.0f;
 
@@ -202,7 +202,8 @@ ContactSheet ContactSheet::Layout(const ContentCatalogue& catalogue,
         // on this one but would on the next.
         std::vector<Cell> cells;
         std::vector<float> widths;
-        for (const std::string& p : pictures) {
+        for (const auto& entry : bySubject) {
+            const std::string& p = entry.second;
             Cell c;
             c.picture = p;
             c.named = catalogue.pictures.contains(p);
@@ -220,13 +221,11 @@ ContactSheet ContactSheet::Layout(const ContentCatalogue& catalogue,
         }
         float x = kMargin;
         for (size_t i = 0; i < cells.size(); ++i) {
-            const bool runStarts =
-                i == 0 || Subject(cells[i].picture, all) != Subject(cells[i - 1].picture, all);
+            const std::string& subject = bySubject[i].first;
+            const bool runStarts = i == 0 || subject != bySubject[i - 1].first;
             float run = 0.0f;
             if (runStarts)
-                for (size_t j = i; j < cells.size() &&
-                                   Subject(cells[j].picture, all) == Subject(cells[i].picture, all);
-                     ++j)
+                for (size_t j = i; j < cells.size() && bySubject[j].first == subject; ++j)
                     run += widths[j] + kGap;
             const bool runWouldFit = run - kGap <= right - kMargin;
             if (x > kMargin &&

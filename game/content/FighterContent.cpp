@@ -8,6 +8,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/TemplateParts.h"
 #include "game/core/Enums.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/ZorlinRules.h"
@@ -64,18 +65,7 @@ engine::GameObject* BuildActivate(engine::Engine& e) {
     engine::GameObject* o = e.CreateObject("ACTIVATE");
     auto* ring = o->AddComponent<engine::SpriteRenderer>("Particles/ACTIVATE");
     ring->sortingOrder = kEffectOrder;
-    auto* sparkles = o->AddComponent<engine::ParticleSystem>();
-    sparkles->picture = "Particles/ACTIVATE/0";
-    sparkles->looping = true;
-    sparkles->rateOverTime = 10.0f;
-    sparkles->radius = 1.0f;
-    sparkles->startLifetime = 0.8f;
-    sparkles->startSpeed = 1.0f;
-    sparkles->spread = 0.0f;  // drift straight up
-    sparkles->startSize = 0.6f;
-    sparkles->sizeOverLifetimeEnd = 0.2f;
-    sparkles->simulationSpace = engine::ParticleSystem::Space::kWorld;
-    sparkles->sortingOrder = kEffectOrder;
+    parts::Sparkles(o, "Particles/ACTIVATE/0", kEffectOrder);
     return o;
 }
 

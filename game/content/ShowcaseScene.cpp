@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/content/TemplateParts.h"
 
 namespace game {
 namespace {
@@ -78,11 +79,8 @@ class ShowcaseDriver final : public engine::Behaviour {
 
 GameObject* Sprite(engine::Engine& e, const char* name, const char* picture, Vec3 at, Vec2 size,
                    int order) {
-    GameObject* o = e.CreateObject(name);
+    GameObject* o = parts::Sprite(e, name, picture, size, order);
     o->transform().localPosition = at;
-    auto* s = o->AddComponent<engine::SpriteRenderer>(picture);
-    s->size = size;
-    s->sortingOrder = order;
     return o;
 }
 

@@ -49,18 +49,7 @@ GameObject* Aura(Engine& e) {
 GameObject* ActivateBlue(Engine& e) {
     GameObject* o = parts::Sprite(e, "ACTIVATEBLUE", "Particles/ACTIVATEBLUE", {2.2f, 2.2f},
                                   parts::kEffectOrder);
-    auto* sparkles = o->AddComponent<engine::ParticleSystem>();
-    sparkles->picture = "Particles/ACTIVATEBLUE/0";
-    sparkles->looping = true;
-    sparkles->rateOverTime = 10.0f;
-    sparkles->radius = 1.0f;
-    sparkles->startLifetime = 0.8f;
-    sparkles->startSpeed = 1.0f;
-    sparkles->spread = 0.0f;
-    sparkles->startSize = 0.6f;
-    sparkles->sizeOverLifetimeEnd = 0.2f;
-    sparkles->simulationSpace = engine::ParticleSystem::Space::kWorld;
-    sparkles->sortingOrder = parts::kEffectOrder;
+    parts::Sparkles(o, "Particles/ACTIVATEBLUE/0", parts::kEffectOrder);
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/fighters/skillobjects/AFKScript.h"
 #include "game/fighters/skillobjects/BuildingRise.h"
@@ -175,8 +176,8 @@ GameObject* Afk(Engine& e) {
 // centres 0.94 apart, so the reach must pass beyond the owner's body for a bump to burn.
 GameObject* Kat(Engine& e) {
     constexpr float kReach = 0.75f;
-    GameObject* o = parts::Sprite(e, "KAT", "Zorlins/KAT", {1.5f, 1.5f}, parts::kEffectOrder);
-    parts::Animate(o, "Zorlins/KAT");
+    GameObject* o = parts::Sprite(e, "KAT", ResourcePaths::Kat, {1.5f, 1.5f}, parts::kEffectOrder);
+    parts::Animate(o, ResourcePaths::Kat);
     parts::Body(o, kCarried);
     parts::Circle(o, kReach, true);
     o->AddComponent<KatMove>();
@@ -195,7 +196,7 @@ void RegisterSkillObjectTemplates(engine::Engine& engine) {
     parts::RegisterFrames("Effects/ZubiSmash", 3, 10.0f, false);
     parts::RegisterFrames("Effects/CRANE", 2, 8.0f, true);
     parts::RegisterFrames("Effects/shogyo", 3, 15.0f, true);
-    parts::RegisterFrames("Zorlins/KAT", 3, 12.0f, true);
+    parts::RegisterFrames(ResourcePaths::Kat, 3, 12.0f, true);
 
     auto& content = engine.content();
     content.RegisterTemplate("Effects/Bomb", &Bomb);
@@ -214,7 +215,7 @@ void RegisterSkillObjectTemplates(engine::Engine& engine) {
     content.RegisterTemplate("Effects/shogyo", &Shogyo);
     content.RegisterTemplate("Effects/Sipon", &Sipon);
     content.RegisterTemplate("Effects/AFK", &Afk);
-    content.RegisterTemplate("Zorlins/KAT", &Kat);
+    content.RegisterTemplate(ResourcePaths::Kat, &Kat);
 }
 
 }  // namespace game

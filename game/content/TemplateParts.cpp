@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimationSet.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game::parts {
@@ -45,6 +46,22 @@ engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vec2 size, bool t
     c->SetTrigger(trigger);
     c->SetOffset(offset);
     return c;
+}
+
+engine::ParticleSystem* Sparkles(engine::GameObject* object, std::string picture, int order) {
+    auto* sparkles = object->AddComponent<engine::ParticleSystem>();
+    sparkles->picture = std::move(picture);
+    sparkles->looping = true;
+    sparkles->rateOverTime = 10.0f;
+    sparkles->radius = 1.0f;
+    sparkles->startLifetime = 0.8f;
+    sparkles->startSpeed = 1.0f;
+    sparkles->spread = 0.0f;
+    sparkles->startSize = 0.6f;
+    sparkles->sizeOverLifetimeEnd = 0.2f;
+    sparkles->simulationSpace = engine::ParticleSystem::Space::kWorld;
+    sparkles->sortingOrder = order;
+    return sparkles;
 }
 
 void RegisterFrames(std::string_view path, int count, float fps, bool loop) {

@@ -14,6 +14,7 @@ class Engine;
 class GameObject;
 class CircleCollider2D;
 class BoxCollider2D;
+class ParticleSystem;
 }  // namespace engine
 
 namespace game::parts {
@@ -42,6 +43,10 @@ engine::CircleCollider2D* Circle(engine::GameObject* object, float radius, bool 
                                  engine::Vec2 offset = {});
 engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vec2 size, bool trigger = false,
                            engine::Vec2 offset = {});
+
+// The sparkles of a gauge ring: `picture` drifting straight up off a ring of radius 1, left
+// behind in the world as the ring moves.
+engine::ParticleSystem* Sparkles(engine::GameObject* object, std::string picture, int order);
 
 // Registers the animation set `path`: the numbered frames "path/0", "path/1", ... played at
 // `fps`, looping or holding the last frame.

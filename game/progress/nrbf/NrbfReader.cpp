@@ -204,15 +204,19 @@ class Parser {
         const size_t n = m.memberNames.size();
         in_.Require(n, "member types");
         m.memberTypes.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            const size_t at = in_.offset();
-            const uint8_t b = in_.U8("member types");
-            if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
-                in_.FailAt(at, "member type " + Num(b) + " is not one the format defines");
-            m.memberTypes[i].binaryType = static_cast<BinaryType>(b);
-        }
+        for (size_t i = 0; i < n; ++i)
+            m.memberTypes[i].binaryType = ReadBinaryType("member types", "member type");
         for (auto& type : m.memberTypes)
             ReadAdditionalInfo(type);
+    }
+
+    // `what` names the field if the file ends there, `noun` the value if it is out of range.
+    BinaryType ReadBinaryType(const char* what, const char* noun) {
+        const size_t at = in_.offset();
+        const uint8_t b = in_.U8(what);
+        if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+            in_.FailAt(at, std::string(noun) + " " + Num(b) + " is not one the format defines");
+        return static_cast<BinaryType>(b);
     }
 
     void ReadAdditionalInfo(TypeInfo& type) {
@@ -378,11 +382,7 @@ class Parser {
                 lowerBounds.push_back(in_.I32("an array lower bound"));
         }
         TypeInfo element;
-        const size_t elemAt = in_.offset();
-        const uint8_t b = in_.U8("an array's element type");
-        if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
-            in_.FailAt(elemAt, "element type " + Num(b) + " is not one the format defines");
-        element.binaryType = static_cast<BinaryType>(b);
+        element.binaryType = ReadBinaryType("an array's element type", "element type");
         ReadAdditionalInfo(element);
 
         Object& o =
