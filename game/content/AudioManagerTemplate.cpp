@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/EnumTraits.h"
 #include "game/core/ZorlinRules.h"
 
 namespace game {
@@ -50,11 +49,8 @@ void FillAudioCatalogue(engine::Engine& engine, AudioManager& manager) {
     FillRecords(manager.BGMs, BGMS::All, audio, missing);
 
     std::vector<std::string> sfxKeys(SFXS::All.begin(), SFXS::All.end());
-    for (int32_t v = 0; v < EnumCount<Enums::ZorlinName>; ++v) {
-        const auto zorlin = static_cast<Enums::ZorlinName>(v);
-        if (IsRealCharacter(zorlin))
-            sfxKeys.push_back(SFXS::Special(zorlin));
-    }
+    for (Enums::ZorlinName zorlin : RealCharacters())
+        sfxKeys.push_back(SFXS::Special(zorlin));
     FillRecords(manager.SFXs, sfxKeys, audio, missing);
     FillRecords(manager.VOXs, VOXS::All, audio, missing);
 

@@ -121,10 +121,7 @@ void RegisterFighterContent(engine::Engine& engine) {
     content.RegisterTemplate("Particles/ACTIVATE", BuildActivate);
     content.RegisterTemplate("Particles/Souls", BuildSoul);
 
-    for (int32_t v = 0; v < static_cast<int32_t>(Enums::ZorlinName::END); ++v) {
-        const auto zorlin = static_cast<Enums::ZorlinName>(v);
-        if (!IsRealCharacter(zorlin))
-            continue;
+    for (Enums::ZorlinName zorlin : RealCharacters()) {
         const std::string picture = ResourcePaths::ZorlinPicturePath(zorlin);
         const std::string poses = ResourcePaths::ZorlinAnimationSetPath(zorlin);
         engine::AnimationSets::Register(poses, PoseSet(poses));

@@ -33,4 +33,15 @@ bool IsRealCharacter(Enums::ZorlinName zorlin) {
            static_cast<int32_t>(zorlin) < static_cast<int32_t>(Enums::ZorlinName::END);
 }
 
+const std::vector<Enums::ZorlinName>& RealCharacters() {
+    static const std::vector<Enums::ZorlinName> characters = [] {
+        std::vector<Enums::ZorlinName> out;
+        for (int32_t v = 0; v < static_cast<int32_t>(Enums::ZorlinName::END); ++v)
+            if (IsRealCharacter(static_cast<Enums::ZorlinName>(v)))
+                out.push_back(static_cast<Enums::ZorlinName>(v));
+        return out;
+    }();
+    return characters;
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "game/core/Enums.h"
 
@@ -19,6 +20,9 @@ bool IsPlaceholderZorlin(Enums::ZorlinName zorlin);
 
 // One of the twenty-five characters: passes the random-pick rule and lies before END.
 bool IsRealCharacter(Enums::ZorlinName zorlin);
+
+// The twenty-five characters in member order.
+const std::vector<Enums::ZorlinName>& RealCharacters();
 
 // Number of real characters.
 inline constexpr int32_t kRealCharacterCount = 25;

@@ -41,14 +41,6 @@ const std::set<std::string> kNotYetBuilt = {
     ResourcePaths::EyeOfDoom, ResourcePaths::WingleClone,
 };
 
-std::vector<Enums::ZorlinName> RealCharacters() {
-    std::vector<Enums::ZorlinName> out;
-    for (int32_t v = 0; v < EnumCount<Enums::ZorlinName>; ++v)
-        if (IsRealCharacter(static_cast<Enums::ZorlinName>(v)))
-            out.push_back(static_cast<Enums::ZorlinName>(v));
-    return out;
-}
-
 class ContentResolves : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/core/Enums.h"
 #include "game/core/ZorlinRules.h"
@@ -43,6 +45,14 @@ TEST(ZorlinRulesTest, ClassifiesEveryMember) {
         characters += isCharacter ? 1 : 0;
     }
     EXPECT_EQ(characters, kRealCharacterCount);
+    // The list holds the same characters, in member order.
+    std::vector<std::string> listed;
+    for (Zorlin z : RealCharacters())
+        listed.push_back(ToString(z));
+    ASSERT_EQ(listed.size(), static_cast<size_t>(kRealCharacterCount));
+    EXPECT_TRUE(std::is_sorted(RealCharacters().begin(), RealCharacters().end()));
+    for (const std::string& name : listed)
+        EXPECT_EQ(kCharacters.count(name), 1u) << name;
     EXPECT_EQ(placeholders, 52 - 25 - 3 - 4);
 }
 
