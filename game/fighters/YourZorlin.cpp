@@ -531,12 +531,10 @@ void YourZorlin::OnCollisionEnter(const engine::Collision2D& collision) {
 
 void YourZorlin::SmashRule(const engine::Collision2D& collision) {
     YourZorlin* opponent = otherZorlin.get();
-    if (opponent) {
-        opponent->StunnedRoutine(0.05f);
-        TechnicalKillTimer = 0.3f;
-    }
     if (!opponent)
         return;
+    opponent->StunnedRoutine(0.05f);
+    TechnicalKillTimer = 0.3f;
 
     GameObject* other = collision.gameObject.get();
     engine::Rigidbody2D* otherBody = BodyOf(other);
