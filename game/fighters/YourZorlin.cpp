@@ -15,6 +15,7 @@
 #include "game/core/Tags.h"
 #include "game/fighters/SkillDispatch.h"
 #include "game/fighters/SoulScript.h"
+#include "game/fighters/skills/SkillSteps.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
@@ -531,12 +532,10 @@ void YourZorlin::OnCollisionEnter(const engine::Collision2D& collision) {
 
 void YourZorlin::SmashRule(const engine::Collision2D& collision) {
     YourZorlin* opponent = otherZorlin.get();
-    if (opponent) {
-        opponent->StunnedRoutine(0.05f);
-        TechnicalKillTimer = 0.3f;
-    }
     if (!opponent)
         return;
+    opponent->StunnedRoutine(0.05f);
+    TechnicalKillTimer = 0.3f;
 
     GameObject* other = collision.gameObject.get();
     engine::Rigidbody2D* otherBody = BodyOf(other);
@@ -688,12 +687,10 @@ void YourZorlin::SkillStateRules(const engine::Collision2D& collision) {
     } else if (OrrekSkill) {
         sound::PlaySFX("SFX_SLASH");
         sound::PlaySFX("SFX_READY");
-        if (GameObject* heavy = engine::Instantiate(
-                "Particles/hitheavy", other->transform().position(), transform().rotation()))
-            engine::Destroy(heavy, 2.0);
-        if (GameObject* slash = engine::Instantiate("Effects/SLASHU", transform().position(),
-                                                    transform().rotation()))
-            engine::Destroy(slash, 1.0);
+        SkillSteps::Spawn("Particles/hitheavy", other->transform().position(),
+                          transform().rotation(), nullptr, 2.0);
+        SkillSteps::Spawn("Effects/SLASHU", transform().position(), transform().rotation(), nullptr,
+                          1.0);
         if (isTarget && opponent) {
             opponent->StunnedRoutine(2.5f);
             SpecialKillTimer = 2.0f;

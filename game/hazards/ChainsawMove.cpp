@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/render/SpriteGlow.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
@@ -14,6 +13,7 @@
 #include "game/fighters/YourZorlin.h"
 #include "game/hazards/RoutineCarrier.h"
 #include "game/match/GameController.h"
+#include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
 #include "game/match/References.h"
 #include "game/match/Sound.h"
@@ -45,12 +45,6 @@ void Splat(const char* path, GameObject& at) {
     if (GameObject* splat =
             engine::Instantiate(path, at.transform().position(), at.transform().rotation()))
         engine::Destroy(splat, kSplatLifetime);
-}
-
-// The glow a skill lit on the fighter.
-void RemoveGlow(GameObject& fighter) {
-    for (engine::SpriteGlow* glow : fighter.GetComponents<engine::SpriteGlow>())
-        engine::Destroy(glow);
 }
 
 }  // namespace
@@ -150,13 +144,13 @@ void ChainsawMove::Kill(GameObject& it, YourZorlin& victim, YourZorlin& killer) 
 
     if (GameController::gameMode == GameMode::HOLD_HANDS) {
         if (victim.VorlaSkill) {
-            RemoveGlow(it);
+            present::RemoveGlow(&it);
             victim.SpecialCurrent = 0.0f;
         } else {
             victim.life -= 1;
         }
     } else if (victim.VorlaSkill) {
-        RemoveGlow(it);  // a death that credits nobody
+        present::RemoveGlow(&it);  // a death that credits nobody
     } else {
         killer.kills += 1;
         killer.consecutiveKills += 1;

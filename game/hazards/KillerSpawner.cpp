@@ -273,17 +273,12 @@ Routine KillerSpawner::SpawnPowerUp() {
     const char* kind = Rng().Int(0, 1) == 0 ? "HotFudge" : "Chomplet";
     co_await Wait(FoodInterval(Rng(), PowerFreq()));
     const int i = Rng().Int(0, 4);
-    if (GameObject* at = RightPoint(i)) {
-        if (GameObject* food = Place(ResourcePaths::Join(ResourcePaths::PowerUpPrefix, kind),
-                                     at->transform().position())) {
-            if (auto* move = food->GetComponent<ChainsawMove>()) {
-                move->direction = KillerMove::LEFT;
-                move->Speed = static_cast<float>((i + 1) / 3);  // 0, 0, 1, 1, 1
-            }
-            if (auto* body = food->GetComponent<engine::Rigidbody2D>())
-                body->SetGravityScale(Rng().Float(-0.05f, 0.05f));
-            engine::Destroy(food, kFoodLifetime);
-        }
+    const float speed = static_cast<float>((i + 1) / 3);  // 0, 0, 1, 1, 1
+    if (GameObject* food =
+            SendPickUp(ResourcePaths::Join(ResourcePaths::PowerUpPrefix, kind), i, speed)) {
+        if (auto* body = food->GetComponent<engine::Rigidbody2D>())
+            body->SetGravityScale(Rng().Float(-0.05f, 0.05f));
+        engine::Destroy(food, kFoodLifetime);
     }
     StartRoutine(SpawnPowerUp());
     powerSpawnCount += 1;
@@ -296,14 +291,7 @@ Routine KillerSpawner::SpawnLangaws(float low) {
     co_await Wait(Rng().Float(low, 10.0f));
     if (Rng().Int(1, 3) == 1) {
         const int i = Rng().Int(0, 4);
-        if (GameObject* at = RightPoint(i)) {
-            if (GameObject* card = Place(ResourcePaths::HealthCard, at->transform().position())) {
-                if (auto* move = card->GetComponent<ChainsawMove>()) {
-                    move->direction = KillerMove::LEFT;
-                    move->Speed = static_cast<float>((i + 1) / 2);  // 0, 1, 1, 2, 2
-                }
-            }
-        }
+        SendPickUp(ResourcePaths::HealthCard, i, static_cast<float>((i + 1) / 2));  // 0, 1, 1, 2, 2
     }
     StartRoutine(SpawnLangaws(low - 0.1f));
 }
@@ -355,6 +343,17 @@ Routine KillerSpawner::SpawnMeteor() {
 }
 
 // ---------------------------------------------------------------- placing
+
+GameObject* KillerSpawner::SendPickUp(std::string_view path, int point, float speed) {
+    GameObject* at = RightPoint(point);
+    GameObject* item = at ? Place(path, at->transform().position()) : nullptr;
+    if (item)
+        if (auto* move = item->GetComponent<ChainsawMove>()) {
+            move->direction = KillerMove::LEFT;
+            move->Speed = speed;
+        }
+    return item;
+}
 
 GameObject* KillerSpawner::SendWithCamera(std::string_view path, Vec2 offset) {
     GameObject* camera = CameraObject();

@@ -73,6 +73,8 @@ class KillerSpawner : public engine::Behaviour {
 
     void SendChainsaw(const char* path, int point, engine::Ref<engine::GameObject> warningAt);
     void SendMissile(int point, engine::Ref<engine::GameObject> warningAt);
+    // A pick-up from right entry point `point`, sent left at `speed`; null when nothing was made.
+    engine::GameObject* SendPickUp(std::string_view path, int point, float speed);
     // A template of a later stage event or creature, made only when its template exists, as a
     // child of the camera at camera centre + offset.
     engine::GameObject* SendWithCamera(std::string_view path, engine::Vec2 offset);

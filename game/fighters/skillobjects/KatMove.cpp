@@ -6,6 +6,7 @@
 #include "game/audio/AudioKeys.h"
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/fighters/skills/SkillSteps.h"
 #include "game/match/Sound.h"
 
 namespace game {
@@ -33,9 +34,7 @@ void KatMove::OnTriggerEnter(engine::Collider2D& other) {
     if (engine::Rigidbody2D* rb = victim->body())
         rb->SetVelocity({0.0f, 0.0f});
     engine::GameObject& fighter = victim->gameObject();
-    if (engine::GameObject* fire =
-            engine::Instantiate("Particles/Fire", fighter.transform().position(), 0.0f, &fighter))
-        engine::Destroy(fire, kFireLife);
+    SkillSteps::Spawn("Particles/Fire", fighter.transform().position(), 0.0f, &fighter, kFireLife);
     if (YourZorlin* opponent = victim->otherZorlin.get())
         opponent->SpecialKillTimer = 1.0f;
     victim->HPCurrent -= kDamage;

@@ -47,12 +47,11 @@ void LaserStickMove::OnTriggerEnter(engine::Collider2D& other) {
     victim->StunnedRoutine(kStun);
     if (engine::Rigidbody2D* body = victim->body())
         body->SetVelocity({0.0f, 0.0f});
-    YourZorlin* opponent = victim->otherZorlin.get();
-    if (opponent)
-        opponent->SpecialKillTimer = kKillTimer;
     victim->HPCurrent -= kDamage;
-    if (opponent)
+    if (YourZorlin* opponent = victim->otherZorlin.get()) {
+        opponent->SpecialKillTimer = kKillTimer;
         opponent->ComboAddShow();
+    }
 }
 
 }  // namespace game

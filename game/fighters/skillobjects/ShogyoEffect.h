@@ -2,16 +2,15 @@
 
 // ZEPH's shock effect: a visual that removes itself 2 s after creation.
 
-#include "engine/core/Behaviour.h"
+#include "game/fighters/skillobjects/DestroyAfter.h"
 
 namespace game {
 
-class ShogyoEffect : public engine::Behaviour {
+class ShogyoEffect : public DestroyAfter {
   public:
     static constexpr double kLife = 2.0;
 
-  protected:
-    void Awake() override;
+    ShogyoEffect() : DestroyAfter(kLife) {}
 };
 
 }  // namespace game

@@ -2,16 +2,15 @@
 
 // The glue DROSS's sneeze leaves on a fighter: a visual that removes itself 10 s after creation.
 
-#include "engine/core/Behaviour.h"
+#include "game/fighters/skillobjects/DestroyAfter.h"
 
 namespace game {
 
-class SiponEffect : public engine::Behaviour {
+class SiponEffect : public DestroyAfter {
   public:
     static constexpr double kLife = 10.0;
 
-  protected:
-    void Awake() override;
+    SiponEffect() : DestroyAfter(kLife) {}
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/audio/AudioKeys.h"
 #include "game/core/SpeedLimit.h"
 #include "game/core/Tags.h"
+#include "game/fighters/skills/SkillSteps.h"
 #include "game/match/Sound.h"
 
 namespace game {
@@ -39,8 +40,7 @@ void bombTimer::Explode() {
     sound::PlaySFX(SFXS::EXPLOSION);
     const auto& t = transform();
     const char* path = timex == kBigFuse ? "Effects/Boom" : "Effects/Boom2";
-    if (engine::GameObject* boom = engine::Instantiate(path, t.position(), t.rotation()))
-        engine::Destroy(boom, kExplosionLife);
+    SkillSteps::Spawn(path, t.position(), t.rotation(), nullptr, kExplosionLife);
     engine::Destroy(&gameObject());
 }
 

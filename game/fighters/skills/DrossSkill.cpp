@@ -15,11 +15,11 @@ void DrossSkill::PowerDROSS(YourZorlin& self) {
 
     engine::GameObject* bomb = SkillSteps::Spawn("Effects/SiponBoom", bombPoint, t.rotation());
 
-    if (auto* rb = self.body())
+    if (auto* rb = self.body()) {
         rb->SetVelocity(t.up() * kKick);
-    SkillSteps::IgnoreOwnObject(self, bomb);
-    if (auto* rb = self.body())
         rb->SetDrag(kDrag);
+    }
+    SkillSteps::IgnoreOwnObject(self, bomb);
 }
 
 }  // namespace game

@@ -39,7 +39,6 @@ void KessaSkill::PowerKESSA(YourZorlin& self) {
     if (rb)
         rb->SetVelocity({0.0f, 0.0f});
     if (opponentBody) {
-        opponentBody->SetVelocity({0.0f, 0.0f});
         const bool leftOfOpponent = t.position().x < opponent->transform().position().x;
         opponentBody->SetVelocity({leftOfOpponent ? kOpponentDrift : -kOpponentDrift, 0.0f});
     }

@@ -9,16 +9,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec.h"
+#include "game/fighters/YourZorlin.h"
 
 namespace game {
-
-class YourZorlin;
 
 class SkillSteps {
   public:
     // A fighter's body outside any skill. Its collider's size is the scene's; skills that change
     // it put back what it was.
-    static constexpr float kNormalGravityScale = 2.0f;
+    static constexpr float kNormalGravityScale = YourZorlin::gravity;
     static constexpr float kNormalMass = 1.0f;
     static constexpr float kNormalAngularDrag = 0.05f;
 

@@ -48,19 +48,16 @@ engine::Routine UzSkill::UZRageDuration(engine::Ref<YourZorlin> self, float dura
 }
 
 void UzSkill::UZCancel(YourZorlin& self) {
-    engine::Rigidbody2D* rb = self.body();
-    if (rb) {
+    if (engine::Rigidbody2D* rb = self.body()) {
         rb->SetMass(SkillSteps::kNormalMass);
         rb->SetGravityScale(SkillSteps::kNormalGravityScale);
+        rb->SetAngularDrag(SkillSteps::kNormalAngularDrag);
+        rb->SetDrag(kEndDrag);
     }
     self.UZSkill = false;
     present::RemoveGlow(&self.gameObject());
-    if (rb)
-        rb->SetAngularDrag(SkillSteps::kNormalAngularDrag);
     self.SetSteady(false);
     self.stunnedDuration = 0.0f;
-    if (rb)
-        rb->SetDrag(kEndDrag);
     self.invincibilityDuration = 0.0f;
     self.BeInvincible(0, 0.5f, true);
     self.gameObject().tag = Tags::Player;
