@@ -242,12 +242,9 @@ void GameController::RandomZorlins(YourZorlin* fighter) {
             break;
         value = static_cast<Enums::ZorlinName>(engine::Random::Global().Int(0, 47));
     }
-    present::SetPicture(&fighter->gameObject(),
-                        ResourcePaths::ZorlinPicturePath(fighter->zorlinType));
+    DressFighter(fighter);
     fighter->SpecialCurrent = 0.0f;
     fighter->GetFightingStyle();
-    present::AdoptAnimations(&fighter->gameObject(),
-                             ResourcePaths::ZorlinAnimationSetPath(fighter->zorlinType));
     difficulty = std::min(difficulty + 1, 3);
 }
 
