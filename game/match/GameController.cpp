@@ -616,12 +616,17 @@ void GameController::DevKill(YourZorlin* fighter) {
 
 namespace {
 
+// Restarts the main text's entry animation and shows the two lines.
+void ShowMainText(GameController& gc, const std::string& main, const std::string& sub) {
+    Reshow(present::ObjectOf(gc.MainText.get()));
+    present::SetText(gc.MainText.get(), main);
+    present::SetText(gc.SubText.get(), sub);
+}
+
 Routine MessageRoutine(Ref<GameController> gc, std::string main, std::string sub, double seconds) {
     if (!gc)
         co_return;
-    Reshow(present::ObjectOf(gc->MainText.get()));
-    present::SetText(gc->MainText.get(), main);
-    present::SetText(gc->SubText.get(), sub);
+    ShowMainText(*gc, main, sub);
     co_await engine::Wait(seconds);
     if (gc)
         Hide(gc->MainText.get());
@@ -633,16 +638,12 @@ Routine GreetingRoutine(Ref<GameController> gc, const char* firstVoice, std::str
     if (!gc)
         co_return;
     sound::PlayVOX(firstVoice);
-    Reshow(present::ObjectOf(gc->MainText.get()));
-    present::SetText(gc->MainText.get(), main);
-    present::SetText(gc->SubText.get(), sub);
+    ShowMainText(*gc, main, sub);
     co_await engine::Wait(3.5);
     if (!gc)
         co_return;
     sound::PlayVOX(secondVoice);
-    Reshow(present::ObjectOf(gc->MainText.get()));
-    present::SetText(gc->MainText.get(), fmain);
-    present::SetText(gc->SubText.get(), fsub);
+    ShowMainText(*gc, fmain, fsub);
     co_await engine::Wait(3.0);
     if (gc)
         Hide(gc->MainText.get());
