@@ -107,32 +107,24 @@ std::string GameController::GaugeText(float current, float max) {
 
 // ---------------------------------------------------------------- fighter operations
 
+void GameController::Hop(YourZorlin* fighter, int dir) {
+    if (!fighter)
+        return;
+    (dir > 0 ? fighter->isMovingLeft : fighter->isMovingRight) += FrameTime();
+    JumpTowards(fighter, dir);
+}
+
 void GameController::OneLeft() {
-    if (!WingleOne)
-        return;
-    WingleOne->isMovingLeft += FrameTime();
-    JumpTowards(WingleOne.get(), 1);
+    Hop(WingleOne.get(), 1);
 }
-
 void GameController::OneRight() {
-    if (!WingleOne)
-        return;
-    WingleOne->isMovingRight += FrameTime();
-    JumpTowards(WingleOne.get(), -1);
+    Hop(WingleOne.get(), -1);
 }
-
 void GameController::TwoLeft() {
-    if (!WingleTwo)
-        return;
-    WingleTwo->isMovingLeft += FrameTime();
-    JumpTowards(WingleTwo.get(), 1);
+    Hop(WingleTwo.get(), 1);
 }
-
 void GameController::TwoRight() {
-    if (!WingleTwo)
-        return;
-    WingleTwo->isMovingRight += FrameTime();
-    JumpTowards(WingleTwo.get(), -1);
+    Hop(WingleTwo.get(), -1);
 }
 
 void GameController::OneLeftBtn() {
