@@ -8,24 +8,9 @@ namespace {
 
 const FlagTable<LaunchOptions>& Flags() {
     static const FlagTable<LaunchOptions> flags = {
-        {"--help",
-         {false,
-          [](LaunchOptions& o, const std::string&) {
-              o.showHelp = true;
-              return std::string();
-          }}},
-        {"--version",
-         {false,
-          [](LaunchOptions& o, const std::string&) {
-              o.showVersion = true;
-              return std::string();
-          }}},
-        {"--headless",
-         {false,
-          [](LaunchOptions& o, const std::string&) {
-              o.headless = true;
-              return std::string();
-          }}},
+        {"--help", SwitchFlag(&LaunchOptions::showHelp)},
+        {"--version", SwitchFlag(&LaunchOptions::showVersion)},
+        {"--headless", SwitchFlag(&LaunchOptions::headless)},
         {"--windowed",
          {false,
           [](LaunchOptions& o, const std::string&) {
@@ -40,57 +25,13 @@ const FlagTable<LaunchOptions>& Flags() {
               return o.windowed ? std::string("--windowed and --fullscreen exclude each other")
                                 : std::string();
           }}},
-        {"--dump-prefs",
-         {false,
-          [](LaunchOptions& o, const std::string&) {
-              o.dumpPrefs = true;
-              return std::string();
-          }}},
-        {"--dev-keys",
-         {false,
-          [](LaunchOptions& o, const std::string&) {
-              o.devKeys = true;
-              return std::string();
-          }}},
-        {"--list-content",
-         {false,
-          [](LaunchOptions& o, const std::string&) {
-              o.listContent = true;
-              return std::string();
-          }}},
-        {"--contact-sheet",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--contact-sheet needs a file");
-              o.contactSheet = v;
-              return std::string();
-          }}},
-        {"--data-dir",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--data-dir needs a folder");
-              o.dataDir = v;
-              return std::string();
-          }}},
-        {"--seed",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              uint64_t seed = 0;
-              if (!ParseExactNumber(v, seed))
-                  return "--seed needs a whole number of 0 or more, not '" + v + "'";
-              o.seed = seed;
-              return std::string();
-          }}},
-        {"--scene",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--scene needs a scene name");
-              o.scene = v;
-              return std::string();
-          }}},
+        {"--dump-prefs", SwitchFlag(&LaunchOptions::dumpPrefs)},
+        {"--dev-keys", SwitchFlag(&LaunchOptions::devKeys)},
+        {"--list-content", SwitchFlag(&LaunchOptions::listContent)},
+        {"--contact-sheet", TextFlag(&LaunchOptions::contactSheet, "--contact-sheet needs a file")},
+        {"--data-dir", TextFlag(&LaunchOptions::dataDir, "--data-dir needs a folder")},
+        {"--seed", SeedFlag<LaunchOptions>()},
+        {"--scene", TextFlag(&LaunchOptions::scene, "--scene needs a scene name")},
         {"--frames",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -100,38 +41,10 @@ const FlagTable<LaunchOptions>& Flags() {
               o.frames = n;
               return std::string();
           }}},
-        {"--trace",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--trace needs a file");
-              o.trace = v;
-              return std::string();
-          }}},
-        {"--inspect-save",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--inspect-save needs a file");
-              o.inspectSave = v;
-              return std::string();
-          }}},
-        {"--input-script",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--input-script needs a file");
-              o.inputScript = v;
-              return std::string();
-          }}},
-        {"--screenshot",
-         {true,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--screenshot needs a file");
-              o.screenshot = v;
-              return std::string();
-          }}},
+        {"--trace", TextFlag(&LaunchOptions::trace, "--trace needs a file")},
+        {"--inspect-save", TextFlag(&LaunchOptions::inspectSave, "--inspect-save needs a file")},
+        {"--input-script", TextFlag(&LaunchOptions::inputScript, "--input-script needs a file")},
+        {"--screenshot", TextFlag(&LaunchOptions::screenshot, "--screenshot needs a file")},
         {"--size",
          {true,
           [](LaunchOptions& o, const std::string& v) {

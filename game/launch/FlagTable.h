@@ -5,8 +5,10 @@
 // value given to a switch.
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,38 @@ bool ParseExactNumber(const std::string& text, T& out) {
         return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A switch that sets its member.
+template <class Options>
+Flag<Options> SwitchFlag(bool Options::*member) {
+    return {false, [member](Options& o, const std::string&) {
+                o.*member = true;
+                return std::string();
+            }};
+}
+
+// A text value that may not be empty; `missing` is the error line for an empty one.
+template <class Options>
+Flag<Options> TextFlag(std::optional<std::string> Options::*member, const char* missing) {
+    return {true, [member, missing](Options& o, const std::string& v) {
+                if (v.empty())
+                    return std::string(missing);
+                o.*member = v;
+                return std::string();
+            }};
+}
+
+// "--seed N": a whole number of 0 or more, into the options' `seed`.
+template <class Options>
+Flag<Options> SeedFlag() {
+    return {true, [](Options& o, const std::string& v) {
+                uint64_t seed = 0;
+                if (!ParseExactNumber(v, seed))
+                    return "--seed needs a whole number of 0 or more, not '" + v + "'";
+                o.seed = seed;
+                return std::string();
+            }};
 }
 
 // The option's name: "--name=value" loses its value part.

@@ -68,18 +68,8 @@ std::string ParseCharacter(const char* flag, const std::string& v,
 
 const FlagTable<SimulateOptions>& Flags() {
     static const FlagTable<SimulateOptions> flags = {
-        {"--help",
-         {false,
-          [](SimulateOptions& o, const std::string&) {
-              o.showHelp = true;
-              return std::string();
-          }}},
-        {"--json",
-         {false,
-          [](SimulateOptions& o, const std::string&) {
-              o.json = true;
-              return std::string();
-          }}},
+        {"--help", SwitchFlag(&SimulateOptions::showHelp)},
+        {"--json", SwitchFlag(&SimulateOptions::json)},
         {"--mode",
          {true,
           [](SimulateOptions& o, const std::string& v) {
@@ -138,15 +128,7 @@ const FlagTable<SimulateOptions>& Flags() {
               o.matches = n;
               return std::string();
           }}},
-        {"--seed",
-         {true,
-          [](SimulateOptions& o, const std::string& v) {
-              uint64_t seed = 0;
-              if (!ParseExactNumber(v, seed))
-                  return "--seed needs a whole number of 0 or more, not '" + v + "'";
-              o.seed = seed;
-              return std::string();
-          }}},
+        {"--seed", SeedFlag<SimulateOptions>()},
         {"--max-minutes",
          {true,
           [](SimulateOptions& o, const std::string& v) {

@@ -46,6 +46,20 @@ std::string SeatFinishes(const SeatResult& s) {
                   s.technical, s.counter);
 }
 
+// How fast the run went: game seconds per wall second and the real-time factor (frames at
+// 60 a second against the wall time); both 0 without a measured wall time.
+struct Speed {
+    double gameSecondsPerWallSecond = 0.0;
+    double realTimeFactor = 0.0;
+};
+
+Speed SpeedOf(const SimulationSummary& s, double wallSeconds) {
+    if (!(wallSeconds > 0.0))
+        return {};
+    return {s.gameSeconds / wallSeconds,
+            static_cast<double>(s.frames) / kFramesPerRealSecond / wallSeconds};
+}
+
 }  // namespace
 
 const char* FinishName(Followup finish) {
@@ -141,11 +155,12 @@ std::string SummaryText(const SimulationReport& report) {
     out += Format("  average length %.3f game seconds; %.3f game seconds simulated\n",
                   s.averageGameSeconds, s.gameSeconds);
     const double wall = report.wallSeconds;
-    if (wall > 0.0)
+    if (wall > 0.0) {
+        const Speed speed = SpeedOf(s, wall);
         out += Format(
             "  speed: %.0f game seconds per wall second, %.0fx real time (%.3f wall seconds)\n",
-            s.gameSeconds / wall, static_cast<double>(s.frames) / kFramesPerRealSecond / wall,
-            wall);
+            speed.gameSecondsPerWallSecond, speed.realTimeFactor, wall);
+    }
     return out;
 }
 
@@ -213,14 +228,11 @@ std::string ReportJson(const SimulationReport& report, bool withTiming) {
     out += Format(",\"averageGameSeconds\":%.3f,\"gameSeconds\":%.3f,\"frames\":%llu}",
                   s.averageGameSeconds, s.gameSeconds, static_cast<unsigned long long>(s.frames));
     if (withTiming) {
-        const double wall = report.wallSeconds;
-        const double perWall = wall > 0.0 ? s.gameSeconds / wall : 0.0;
-        const double realTime =
-            wall > 0.0 ? static_cast<double>(s.frames) / kFramesPerRealSecond / wall : 0.0;
+        const Speed speed = SpeedOf(s, report.wallSeconds);
         out += Format(
             ",\n\"timing\":{\"wallSeconds\":%.3f,\"gameSecondsPerWallSecond\":%.1f,"
             "\"realTimeFactor\":%.1f}",
-            wall, perWall, realTime);
+            report.wallSeconds, speed.gameSecondsPerWallSecond, speed.realTimeFactor);
     }
     out += "}\n";
     return out;

@@ -74,6 +74,10 @@ struct Pass {
     }
     void Special() { ComputerOpponent::UseSpecial(F); }
     bool Plays(std::initializer_list<Z> list) const { return IsOneOf(F.zorlinType, list); }
+    // The x of a ray's hit: its object's, or the fighter's own when the object is gone.
+    float HitX(const engine::RaycastHit2D& hit) const {
+        return hit.gameObject ? hit.gameObject->transform().position().x : f.x;
+    }
 
     // Flee from a hazard at kx: away to the right when right of it, to the left when left of
     // it; cornered at the top of that side of the screen, brake instead. False when level.
@@ -114,8 +118,7 @@ struct Pass {
 // Step 5. True when the pass ends here.
 bool RayEvasion(Pass& p) {
     if (const auto& low = p.low.Hit()) {
-        const float hx = low->gameObject ? low->gameObject->transform().position().x : p.f.x;
-        if (hx > p.f.x) {
+        if (p.HitX(*low) > p.f.x) {
             if (p.f.y > p.c.y + 1.0f && p.f.x < p.c.x - 1.8f)
                 return true;
             if (p.f.y < p.c.y - 1.0f)
@@ -129,8 +132,7 @@ bool RayEvasion(Pass& p) {
         return true;
     }
     if (const auto& high = p.high.Hit()) {
-        const float hx = high->gameObject ? high->gameObject->transform().position().x : p.f.x;
-        if (hx > p.f.x) {
+        if (p.HitX(*high) > p.f.x) {
             if (p.f.y > p.c.y && p.f.x < p.c.x - 1.8f)
                 return true;
             p.Left(2);

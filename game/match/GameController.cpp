@@ -107,32 +107,24 @@ std::string GameController::GaugeText(float current, float max) {
 
 // ---------------------------------------------------------------- fighter operations
 
+void GameController::Hop(YourZorlin* fighter, int dir) {
+    if (!fighter)
+        return;
+    (dir > 0 ? fighter->isMovingLeft : fighter->isMovingRight) += FrameTime();
+    JumpTowards(fighter, dir);
+}
+
 void GameController::OneLeft() {
-    if (!WingleOne)
-        return;
-    WingleOne->isMovingLeft += FrameTime();
-    JumpTowards(WingleOne.get(), 1);
+    Hop(WingleOne.get(), 1);
 }
-
 void GameController::OneRight() {
-    if (!WingleOne)
-        return;
-    WingleOne->isMovingRight += FrameTime();
-    JumpTowards(WingleOne.get(), -1);
+    Hop(WingleOne.get(), -1);
 }
-
 void GameController::TwoLeft() {
-    if (!WingleTwo)
-        return;
-    WingleTwo->isMovingLeft += FrameTime();
-    JumpTowards(WingleTwo.get(), 1);
+    Hop(WingleTwo.get(), 1);
 }
-
 void GameController::TwoRight() {
-    if (!WingleTwo)
-        return;
-    WingleTwo->isMovingRight += FrameTime();
-    JumpTowards(WingleTwo.get(), -1);
+    Hop(WingleTwo.get(), -1);
 }
 
 void GameController::OneLeftBtn() {
@@ -242,12 +234,9 @@ void GameController::RandomZorlins(YourZorlin* fighter) {
             break;
         value = static_cast<Enums::ZorlinName>(engine::Random::Global().Int(0, 47));
     }
-    present::SetPicture(&fighter->gameObject(),
-                        ResourcePaths::ZorlinPicturePath(fighter->zorlinType));
+    DressFighter(fighter);
     fighter->SpecialCurrent = 0.0f;
     fighter->GetFightingStyle();
-    present::AdoptAnimations(&fighter->gameObject(),
-                             ResourcePaths::ZorlinAnimationSetPath(fighter->zorlinType));
     difficulty = std::min(difficulty + 1, 3);
 }
 
@@ -619,12 +608,17 @@ void GameController::DevKill(YourZorlin* fighter) {
 
 namespace {
 
+// Restarts the main text's entry animation and shows the two lines.
+void ShowMainText(GameController& gc, const std::string& main, const std::string& sub) {
+    Reshow(present::ObjectOf(gc.MainText.get()));
+    present::SetText(gc.MainText.get(), main);
+    present::SetText(gc.SubText.get(), sub);
+}
+
 Routine MessageRoutine(Ref<GameController> gc, std::string main, std::string sub, double seconds) {
     if (!gc)
         co_return;
-    Reshow(present::ObjectOf(gc->MainText.get()));
-    present::SetText(gc->MainText.get(), main);
-    present::SetText(gc->SubText.get(), sub);
+    ShowMainText(*gc, main, sub);
     co_await engine::Wait(seconds);
     if (gc)
         Hide(gc->MainText.get());
@@ -636,16 +630,12 @@ Routine GreetingRoutine(Ref<GameController> gc, const char* firstVoice, std::str
     if (!gc)
         co_return;
     sound::PlayVOX(firstVoice);
-    Reshow(present::ObjectOf(gc->MainText.get()));
-    present::SetText(gc->MainText.get(), main);
-    present::SetText(gc->SubText.get(), sub);
+    ShowMainText(*gc, main, sub);
     co_await engine::Wait(3.5);
     if (!gc)
         co_return;
     sound::PlayVOX(secondVoice);
-    Reshow(present::ObjectOf(gc->MainText.get()));
-    present::SetText(gc->MainText.get(), fmain);
-    present::SetText(gc->SubText.get(), fsub);
+    ShowMainText(*gc, fmain, fsub);
     co_await engine::Wait(3.0);
     if (gc)
         Hide(gc->MainText.get());

@@ -114,6 +114,8 @@ class GameController : public engine::Behaviour {
     void Update() override;
 
   private:
+    // A held direction button: advances the seat's held timer for that side, then hops.
+    void Hop(YourZorlin* fighter, int dir);
     void EndTests();
     // oneReady, twoReady: the seats' readiness as shown at the start of this frame.
     void MapKeyboardAndGamePad(bool oneReady, bool twoReady);

@@ -23,6 +23,12 @@ void Number(std::ostringstream& out, double v) {
     out << v;
 }
 
+// ,"name":value
+void Field(std::ostringstream& out, const char* name, double v) {
+    out << ",\"" << name << "\":";
+    Number(out, v);
+}
+
 void JsonString(std::ostringstream& out, const std::string& s) {
     out << '"';
     for (char c : s) {
@@ -51,24 +57,16 @@ void Fighter(std::ostringstream& out, int seat, const YourZorlin* f) {
     const engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
     out << ",\"character\":";
     JsonString(out, ToString(f->zorlinType));
-    out << ",\"x\":";
-    Number(out, p.x);
-    out << ",\"y\":";
-    Number(out, p.y);
-    out << ",\"vx\":";
-    Number(out, v.x);
-    out << ",\"vy\":";
-    Number(out, v.y);
-    out << ",\"rotation\":";
-    Number(out, o.transform().rotation());
-    out << ",\"HPCurrent\":" << f->HPCurrent << ",\"SpecialCurrent\":";
-    Number(out, f->SpecialCurrent);
-    out << ",\"acceleration\":";
-    Number(out, f->acceleration);
-    out << ",\"stunnedDuration\":";
-    Number(out, f->stunnedDuration);
-    out << ",\"drag\":";
-    Number(out, rb ? rb->drag() : 0.0);
+    Field(out, "x", p.x);
+    Field(out, "y", p.y);
+    Field(out, "vx", v.x);
+    Field(out, "vy", v.y);
+    Field(out, "rotation", o.transform().rotation());
+    out << ",\"HPCurrent\":" << f->HPCurrent;
+    Field(out, "SpecialCurrent", f->SpecialCurrent);
+    Field(out, "acceleration", f->acceleration);
+    Field(out, "stunnedDuration", f->stunnedDuration);
+    Field(out, "drag", rb ? rb->drag() : 0.0);
     out << ",\"tag\":";
     JsonString(out, o.tag);
     out << ",\"kills\":" << f->kills << ",\"life\":" << f->life
@@ -93,18 +91,16 @@ std::string MatchTrace::Line(engine::Engine& engine) {
     const engine::Clocks& c = engine.clocks();
     std::ostringstream out;
     out.precision(6);
-    out << "{\"frame\":" << c.frameCount << ",\"time\":";
-    Number(out, c.time);
-    out << ",\"timeScale\":";
-    Number(out, c.timeScale);
+    out << "{\"frame\":" << c.frameCount;
+    Field(out, "time", c.time);
+    Field(out, "timeScale", c.timeScale);
     out << ",\"scene\":";
     JsonString(out, engine.sceneName());
     if (engine::Camera* cam = engine::Camera::main()) {
         const engine::Vec3 p = cam->transform().position();
         out << ",\"camera\":{\"x\":";
         Number(out, p.x);
-        out << ",\"y\":";
-        Number(out, p.y);
+        Field(out, "y", p.y);
         out << '}';
     }
     if (GameController* gc = References::GameController()) {
