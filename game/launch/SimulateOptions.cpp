@@ -43,11 +43,8 @@ std::string ModeRefusal(Mode mode) {
 
 std::string CharacterList() {
     std::string names;
-    for (int v = 0; v < EnumCount<Enums::ZorlinName>; ++v) {
-        const auto z = static_cast<Enums::ZorlinName>(v);
-        if (IsRealCharacter(z))
-            names += (names.empty() ? "" : ", ") + ToString(z);
-    }
+    for (Enums::ZorlinName z : RealCharacters())
+        names += (names.empty() ? "" : ", ") + ToString(z);
     return names;
 }
 
