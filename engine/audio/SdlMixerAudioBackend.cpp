@@ -77,15 +77,15 @@ AudioBackend::ClipId SdlMixerAudioBackend::LoadClip(const std::string& path, std
 }
 
 double SdlMixerAudioBackend::ClipSeconds(ClipId clip) const {
-    return clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clips_[clip].seconds : 0.0;
+    return Known(clip) ? clips_[clip].seconds : 0.0;
 }
 
 bool SdlMixerAudioBackend::IsResident(ClipId clip) const {
-    return clip >= 0 && static_cast<size_t>(clip) < clips_.size() && clips_[clip].chunk;
+    return Known(clip) && clips_[clip].chunk;
 }
 
 void SdlMixerAudioBackend::WarmClip(ClipId clip) {
-    if (clip < 0 || static_cast<size_t>(clip) >= clips_.size())
+    if (!Known(clip))
         return;
     Clip& c = clips_[clip];
     if (c.isLong)
@@ -153,7 +153,7 @@ void SdlMixerAudioBackend::DestroyChannel(ChannelId channel) {
 
 void SdlMixerAudioBackend::SetClip(ChannelId channel, ClipId clip) {
     if (Channel* c = Find(channel))
-        c->clip = clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clip : kNoClip;
+        c->clip = Known(clip) ? clip : kNoClip;
 }
 
 void SdlMixerAudioBackend::ApplyVolume(ChannelId channel) {

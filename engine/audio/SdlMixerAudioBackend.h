@@ -69,6 +69,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
     };
     Channel* Find(ChannelId channel) { return channels_.Find(channel); }
     const Channel* Find(ChannelId channel) const { return channels_.Find(channel); }
+    bool Known(ClipId clip) const { return clip >= 0 && static_cast<size_t>(clip) < clips_.size(); }
     bool EnsureDecoded(Clip& clip);
     void Release(Clip& clip);
     // Long clips no channel is sounding, except `keep`.

@@ -67,6 +67,11 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
+// Channel by channel, as a tint multiplies a colour.
+constexpr Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 

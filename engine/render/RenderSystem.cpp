@@ -31,9 +31,6 @@ Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
 }
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 // The main camera of one engine (Camera::main() does not know which engine asks).
 const Camera* MainCameraOf(const Engine& engine) {
@@ -151,7 +148,7 @@ void DrawParticles(Painter& painter, const WorldView& wv, const ParticleSystem& 
         draw.center = wv.ToPixels(at);
         draw.size = {size * wv.ppu, size * wv.ppu};
         draw.rotation = p.rotation;
-        draw.tint = Times(p.color, Lerp(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, t));
+        draw.tint = p.color * Lerp(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, t);
         if (draw.tint.a <= 0.0f)
             continue;
         painter.DrawPicture(draw);

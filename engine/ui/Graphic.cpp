@@ -17,8 +17,7 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Color Graphic::drawColor() const {
-    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
-            color.a * stateTint.a};
+    return color * stateTint;
 }
 
 bool Graphic::Hit(Vec2 canvasPoint) const {

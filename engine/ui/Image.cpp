@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // Where a ray from the centre of the unit square at `degrees` (0 = up, clockwise positive)
 // leaves it, in picture coordinates (top-left origin, y down).
 Vec2 SquareEdge(float degrees) {
@@ -86,7 +82,7 @@ void Image::DrawSliced(const UiDrawContext& context, const Rect& px, Color tint)
 }
 
 void Image::DrawUi(const UiDrawContext& context) const {
-    const Color tint = Times(drawColor(), context.multiply);
+    const Color tint = drawColor() * context.multiply;
     if (tint.a <= 0.0f)
         return;
     const Rect px = context.ToPixels(pictureRect());

@@ -136,6 +136,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const Vec2 visible{d.size.x / std::max(d.source.width, 1e-3f),
                        d.size.y / std::max(d.source.height, 1e-3f)};
     const bool upright = std::fmod(d.rotation, 360.0f) == 0.0f;
+    const bool whole = d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f};
     int mirror = SvgRasterCache::kNoMirror;
     if (software_ && upright) {
         if (d.flipX)
@@ -149,7 +150,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             Flush();
             break;
         }
-    if (software_ && !upright && d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f}) {
+    if (software_ && !upright && whole) {
         // Turned in software (mirrors included): sampled here rather than by SDL's slow turning.
         Flush();
         if (const SvgRasterCache::Entry* e =
@@ -186,10 +187,10 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const bool baked = bake && e->tint == SvgRasterCache::TintKey(d.tint);
     const Color modulate = baked ? Color::White() : d.tint;
     const bool solid = baked ? (e->tint >> 24) == 255u : d.tint.a >= 1.0f;
-    const bool whole = d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f};
-    const bool exact = upright && whole &&
-                       std::fabs(d.size.x - static_cast<float>(e->width)) <= 1.5f &&
-                       std::fabs(d.size.y - static_cast<float>(e->height)) <= 1.5f;
+    // The whole picture drawn within a pixel or so of the raster's own size.
+    const bool rasterSize = whole && std::fabs(d.size.x - static_cast<float>(e->width)) <= 1.5f &&
+                            std::fabs(d.size.y - static_cast<float>(e->height)) <= 1.5f;
+    const bool exact = upright && rasterSize;
     const bool mirrored = mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY);
     if (exact && mirrored && software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha) {
         HoldLayer(*e, d.picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
@@ -216,8 +217,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                  std::max(1, static_cast<int>(std::lround(d.source.width * e->width))),
                  std::max(1, static_cast<int>(std::lround(d.source.height * e->height)))};
     Vec2 size = d.size;
-    if (software_ && whole && std::fabs(size.x - static_cast<float>(e->width)) <= 1.5f &&
-        std::fabs(size.y - static_cast<float>(e->height)) <= 1.5f) {
+    if (software_ && rasterSize) {
         // Turned at the raster's own size: the software renderer then skips a scaling pass.
         size = {static_cast<float>(e->width), static_cast<float>(e->height)};
     }

@@ -111,9 +111,7 @@ bool Opaque(SDL_Surface* s) {
 }
 
 // Sorts the tiles of a large raster into empty, opaque and mixed ones.
-void ClassifyTiles(SDL_Surface* s, SvgRasterCache::Entry& e) {
-    e.tiles.clear();
-    e.tileColumns = e.tileRows = 0;
+void ClassifyTiles(SDL_Surface* s, SvgRasterCache::Made& e) {
     if (s->w * s->h < SvgRasterCache::kTiledArea)
         return;
     const int t = SvgRasterCache::kTile;
@@ -194,12 +192,11 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
         MirrorPixels(surface, job.mirror);
     if (!surface)
         return made;
-    made.opaque = Opaque(surface);
-    Entry tiling;
-    ClassifyTiles(surface, tiling);
-    made.tiles = std::move(tiling.tiles);
-    made.tileColumns = tiling.tileColumns;
-    made.tileRows = tiling.tileRows;
+    ClassifyTiles(surface, made);
+    // A tiled raster is opaque when all its tiles are: no second pass over its pixels.
+    made.opaque = made.tiles.empty() ? Opaque(surface)
+                                     : std::all_of(made.tiles.begin(), made.tiles.end(),
+                                                   [](uint8_t k) { return k == kTileOpaque; });
     if (job.keepPixels) {
         made.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
         SDL_LockSurface(surface);

@@ -156,14 +156,16 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
         from = std::max(from, a);
         to = std::min(to, b);
     };
+    const float low = smooth ? -1.0f : 0.0f;
+    const float sx = static_cast<float>(x0) + 0.5f - cx;  // the rows' first pixel, from the centre
+    const auto dufix = static_cast<int32_t>(std::lround(du * kOne));
+    const auto dvfix = static_cast<int32_t>(std::lround(dv * kOne));
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
-        const float sx = static_cast<float>(x0) + 0.5f - cx;
         const float sy = static_cast<float>(y0 + y) + 0.5f - cy;
         const float uStart = (sx * c - sy * s) * kx + u0;
         const float vStart = (sx * s + sy * c) * ky + v0;
         float from = 0.0f, to = static_cast<float>(w);
-        const float low = smooth ? -1.0f : 0.0f;
         span(uStart, du, low, static_cast<float>(sw), from, to);
         span(vStart, dv, low, static_cast<float>(sh), from, to);
         // A pixel either side of the span is checked one by one below.
@@ -173,8 +175,6 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
         std::fill(out + last, out + w, 0u);
         auto ufix = static_cast<int32_t>(std::lround((uStart + du * first) * kOne));
         auto vfix = static_cast<int32_t>(std::lround((vStart + dv * first) * kOne));
-        const auto dufix = static_cast<int32_t>(std::lround(du * kOne));
-        const auto dvfix = static_cast<int32_t>(std::lround(dv * kOne));
         if (smooth)
             SampleRow<true>(source, out, first, last, ufix, vfix, dufix, dvfix);
         else
