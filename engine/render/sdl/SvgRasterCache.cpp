@@ -361,7 +361,9 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
                                                   bool keepPixels) {
     if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
         return nullptr;
-    std::string key(picture);
+    // Built in a buffer kept between calls: every draw looks its picture up here.
+    std::string& key = findKey_;
+    key.assign(picture);
     if (variant == PictureVariant::kGlow)
         key += "#glow";
     if (mirror & kMirrorX)

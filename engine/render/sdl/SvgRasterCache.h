@@ -142,6 +142,7 @@ class SvgRasterCache {
     SDL_Renderer* renderer_;
     bool async_;
     std::unordered_map<std::string, Entry> entries_;
+    std::string findKey_;  // Find's lookup key, reused
     std::unordered_map<std::string, bool> failed_;
     std::unordered_map<std::string, int> pendingWidth_;  // key -> width asked of the worker
     uint64_t rasterCount_ = 0;
