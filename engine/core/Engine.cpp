@@ -30,6 +30,14 @@ struct RoutineSlot {
         leaf = {};
         dead = true;
     }
+
+    // A routine stopped from inside itself is only marked; its frame goes once it suspends.
+    void Stop() {
+        if (running)
+            cancelled = true;
+        else
+            DestroyFrame();
+    }
 };
 
 namespace {
@@ -592,39 +600,21 @@ void Engine::ResumeRoutines() {
 }
 
 void Engine::StopRoutine(RoutineId id) {
-    for (auto& slot : routines_) {
-        if (slot->id != id || slot->dead)
-            continue;
-        if (slot->running) {
-            slot->cancelled = true;
-        } else {
-            slot->DestroyFrame();
-        }
-    }
+    for (auto& slot : routines_)
+        if (slot->id == id && !slot->dead)
+            slot->Stop();
 }
 
 void Engine::StopRoutinesOf(Behaviour& owner) {
-    for (auto& slot : routines_) {
-        if (slot->dead || slot->owner.get() != &owner)
-            continue;
-        if (slot->running) {
-            slot->cancelled = true;
-        } else {
-            slot->DestroyFrame();
-        }
-    }
+    for (auto& slot : routines_)
+        if (!slot->dead && slot->owner.get() == &owner)
+            slot->Stop();
 }
 
 void Engine::StopRoutinesOf(GameObject& object) {
-    for (auto& slot : routines_) {
-        if (slot->dead || slot->ownerObject != &object)
-            continue;
-        if (slot->running) {
-            slot->cancelled = true;
-        } else {
-            slot->DestroyFrame();
-        }
-    }
+    for (auto& slot : routines_)
+        if (!slot->dead && slot->ownerObject == &object)
+            slot->Stop();
 }
 
 size_t Engine::routineCount() const {
