@@ -310,11 +310,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::DestroyComponentNow(Component& component) {
-    if (component.live_) {
-        component.live_ = false;
-        OnComponentIdle(component);
-        component.OnDisable();
-    }
+    component.ApplyActive(false);  // OnDisable, if it was live, before OnDestroy
     if (component.awakened_)
         component.OnDestroy();
     if (auto* b = ComponentCast<Behaviour>(&component)) {
