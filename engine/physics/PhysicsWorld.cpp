@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,32 +8,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 namespace {
 
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
-
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
-
-b2BodyType ToB2(Rigidbody2D::BodyType t) {
-    switch (t) {
-        case Rigidbody2D::BodyType::kKinematic:
-            return b2_kinematicBody;
-        case Rigidbody2D::BodyType::kStatic:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
 }
 
 using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
