@@ -45,6 +45,20 @@ Engine* g_current = nullptr;
 RoutineSlot* g_runningSlot = nullptr;
 Engine* g_runningEngine = nullptr;
 constexpr double kWaitEpsilon = 1e-6;
+
+// Scene look-ups by name or build index; an unknown one logs its one error line.
+bool KnownScene(const ContentRegistry& content, std::string_view name) {
+    if (content.FindScene(name))
+        return true;
+    Log::Error("Unknown scene: " + std::string(name));
+    return false;
+}
+const std::string* SceneAt(const ContentRegistry& content, int buildIndex) {
+    const std::string* name = content.SceneName(buildIndex);
+    if (!name)
+        Log::Error("Unknown scene index: " + std::to_string(buildIndex));
+    return name;
+}
 }  // namespace
 
 namespace detail {
@@ -439,35 +453,26 @@ GameObject* Engine::Instantiate(std::string_view path, GameObject* parent) {
 // ---------------------------------------------------------------- scenes
 
 void Engine::LoadScene(std::string_view name) {
-    if (!content_.FindScene(name)) {
-        Log::Error("Unknown scene: " + std::string(name));
+    if (!KnownScene(content_, name))
         return;
-    }
     pendingSceneLoad_ = std::string(name);
 }
 
 void Engine::LoadScene(int buildIndex) {
-    if (const std::string* name = content_.SceneName(buildIndex)) {
+    if (const std::string* name = SceneAt(content_, buildIndex))
         LoadScene(*name);
-    } else {
-        Log::Error("Unknown scene index: " + std::to_string(buildIndex));
-    }
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
-    if (!content_.FindScene(name)) {
-        Log::Error("Unknown scene: " + std::string(name));
+    if (!KnownScene(content_, name))
         return false;
-    }
     ApplySceneLoad(std::string(name));
     return true;
 }
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {
-    if (!content_.FindScene(name)) {
-        Log::Error("Unknown scene: " + std::string(name));
+    if (!KnownScene(content_, name))
         return nullptr;
-    }
     auto op = std::make_shared<SceneLoadOperation>();
     op->sceneName_ = std::string(name);
     if (const auto* preload = content_.ScenePreload(name))
@@ -479,10 +484,8 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name
 }
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
-    if (const std::string* name = content_.SceneName(buildIndex))
-        return LoadSceneAsync(*name);
-    Log::Error("Unknown scene index: " + std::to_string(buildIndex));
-    return nullptr;
+    const std::string* name = SceneAt(content_, buildIndex);
+    return name ? LoadSceneAsync(*name) : nullptr;
 }
 
 void Engine::AdvanceBackgroundLoad() {
