@@ -229,30 +229,25 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         structureDirty = false;
     }
 
+    // Teleports `body` to the object's world pose if that changed since the last sync.
+    static bool SyncPose(b2Body* body, const Transform& t, Vec2& syncedPosition,
+                         float& syncedRotation) {
+        const Transform::Pose pose = t.WorldPose();
+        if (pose.position == syncedPosition && pose.rotation == syncedRotation)
+            return false;
+        body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
+        syncedPosition = pose.position;
+        syncedRotation = pose.rotation;
+        return true;
+    }
+
     void SyncIn() {
-        for (Rigidbody2D* rb : bodies) {
-            const Transform::Pose pose = rb->transform().WorldPose();
-            const Vec2 p = pose.position;
-            const float r = pose.rotation;
-            if (p == rb->syncedPosition_ && r == rb->syncedRotation_)
-                continue;
-            rb->body_->SetTransform(ToB2(p), r * kDegToRad);
-            rb->body_->SetAwake(true);
-            rb->syncedPosition_ = p;
-            rb->syncedRotation_ = r;
-        }
-        for (Collider2D* c : colliders) {
-            if (!c->ownBody_)
-                continue;
-            const Transform::Pose pose = c->transform().WorldPose();
-            const Vec2 p = pose.position;
-            const float r = pose.rotation;
-            if (p == c->syncedPosition_ && r == c->syncedRotation_)
-                continue;
-            c->ownBody_->SetTransform(ToB2(p), r * kDegToRad);
-            c->syncedPosition_ = p;
-            c->syncedRotation_ = r;
-        }
+        for (Rigidbody2D* rb : bodies)
+            if (SyncPose(rb->body_, rb->transform(), rb->syncedPosition_, rb->syncedRotation_))
+                rb->body_->SetAwake(true);
+        for (Collider2D* c : colliders)
+            if (c->ownBody_)
+                SyncPose(c->ownBody_, c->transform(), c->syncedPosition_, c->syncedRotation_);
     }
 
     void WriteBack() {
