@@ -67,13 +67,12 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     // -- b2ContactListener: record only; the world is locked.
     void BeginContact(b2Contact* contact) override {
         touching[contact] = Touching{nextSeq++, true};
-        ContactEvent ev;
-        FillEvent(contact, ev, true);
-        events.push_back(std::move(ev));
+        events.push_back(EventOf(contact, true));
     }
     void EndContact(b2Contact* contact) override { touching.erase(contact); }
 
-    void FillEvent(b2Contact* contact, ContactEvent& ev, bool begin) {
+    static ContactEvent EventOf(b2Contact* contact, bool begin) {
+        ContactEvent ev;
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         const bool trigger = fa->IsSensor() || fb->IsSensor();
@@ -82,7 +81,6 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                           : (begin ? K::kCollisionEnter : K::kCollisionStay);
         ev.a = ColliderOf(fa);
         ev.b = ColliderOf(fb);
-        ev.pointCount = 0;
         if (!trigger) {
             b2WorldManifold wm;
             contact->GetWorldManifold(&wm);
@@ -90,6 +88,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             for (int i = 0; i < ev.pointCount; ++i)
                 ev.points[i] = FromB2(wm.points[i]);
         }
+        return ev;
     }
 
     Rigidbody2D* HostFor(Collider2D* c) const {
@@ -277,11 +276,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 order.emplace_back(info.seq, contact);
         }
         std::sort(order.begin(), order.end());
-        for (auto& [seq, contact] : order) {
-            ContactEvent ev;
-            FillEvent(contact, ev, false);
-            events.push_back(std::move(ev));
-        }
+        for (auto& [seq, contact] : order)
+            events.push_back(EventOf(contact, false));
     }
 };
 
