@@ -13,7 +13,6 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() {
     engine().physics().OnBodyDisabled(this);
 }
-void Rigidbody2D::OnDestroy() {}
 
 void Rigidbody2D::SetBodyType(BodyType type) {
     type_ = type;
