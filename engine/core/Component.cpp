@@ -25,27 +25,22 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::ApplyActive(bool active) {
-    if (active) {
-        if (!awakened_) {
-            if (owner_->engine().IsConstructing()) {
-                owner_->engine().QueueAwake(this);
-                return;
-            }
-            awakened_ = true;
-            Awake();
-            if (!owner_->activeInHierarchy() || destroyPending_)
-                return;
+    if (active && !awakened_) {
+        if (owner_->engine().IsConstructing()) {
+            owner_->engine().QueueAwake(this);
+            return;
         }
-        if (enabled_ && !live_) {
-            live_ = true;
-            owner_->engine().OnComponentLive(*this);
-            OnEnable();
-        } else if (!enabled_ && live_) {
-            live_ = false;
-            owner_->engine().OnComponentIdle(*this);
-            OnDisable();
-        }
-    } else if (live_) {
+        awakened_ = true;
+        Awake();
+        if (!owner_->activeInHierarchy() || destroyPending_)
+            return;
+    }
+    const bool shouldLive = active && enabled_;
+    if (shouldLive && !live_) {
+        live_ = true;
+        owner_->engine().OnComponentLive(*this);
+        OnEnable();
+    } else if (!shouldLive && live_) {
         live_ = false;
         owner_->engine().OnComponentIdle(*this);
         OnDisable();

@@ -30,6 +30,14 @@ struct RoutineSlot {
         leaf = {};
         dead = true;
     }
+
+    // A routine stopped from inside itself is only marked; its frame goes once it suspends.
+    void Stop() {
+        if (running)
+            cancelled = true;
+        else
+            DestroyFrame();
+    }
 };
 
 namespace {
@@ -37,6 +45,20 @@ Engine* g_current = nullptr;
 RoutineSlot* g_runningSlot = nullptr;
 Engine* g_runningEngine = nullptr;
 constexpr double kWaitEpsilon = 1e-6;
+
+// Scene look-ups by name or build index; an unknown one logs its one error line.
+bool KnownScene(const ContentRegistry& content, std::string_view name) {
+    if (content.FindScene(name))
+        return true;
+    Log::Error("Unknown scene: " + std::string(name));
+    return false;
+}
+const std::string* SceneAt(const ContentRegistry& content, int buildIndex) {
+    const std::string* name = content.SceneName(buildIndex);
+    if (!name)
+        Log::Error("Unknown scene index: " + std::to_string(buildIndex));
+    return name;
+}
 }  // namespace
 
 namespace detail {
@@ -303,11 +325,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::DestroyComponentNow(Component& component) {
-    if (component.live_) {
-        component.live_ = false;
-        OnComponentIdle(component);
-        component.OnDisable();
-    }
+    component.ApplyActive(false);  // OnDisable, if it was live, before OnDestroy
     if (component.awakened_)
         component.OnDestroy();
     if (auto* b = ComponentCast<Behaviour>(&component)) {
@@ -436,35 +454,26 @@ GameObject* Engine::Instantiate(std::string_view path, GameObject* parent) {
 // ---------------------------------------------------------------- scenes
 
 void Engine::LoadScene(std::string_view name) {
-    if (!content_.FindScene(name)) {
-        Log::Error("Unknown scene: " + std::string(name));
+    if (!KnownScene(content_, name))
         return;
-    }
     pendingSceneLoad_ = std::string(name);
 }
 
 void Engine::LoadScene(int buildIndex) {
-    if (const std::string* name = content_.SceneName(buildIndex)) {
+    if (const std::string* name = SceneAt(content_, buildIndex))
         LoadScene(*name);
-    } else {
-        Log::Error("Unknown scene index: " + std::to_string(buildIndex));
-    }
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
-    if (!content_.FindScene(name)) {
-        Log::Error("Unknown scene: " + std::string(name));
+    if (!KnownScene(content_, name))
         return false;
-    }
     ApplySceneLoad(std::string(name));
     return true;
 }
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {
-    if (!content_.FindScene(name)) {
-        Log::Error("Unknown scene: " + std::string(name));
+    if (!KnownScene(content_, name))
         return nullptr;
-    }
     auto op = std::make_shared<SceneLoadOperation>();
     op->sceneName_ = std::string(name);
     if (const auto* preload = content_.ScenePreload(name))
@@ -476,10 +485,8 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name
 }
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
-    if (const std::string* name = content_.SceneName(buildIndex))
-        return LoadSceneAsync(*name);
-    Log::Error("Unknown scene index: " + std::to_string(buildIndex));
-    return nullptr;
+    const std::string* name = SceneAt(content_, buildIndex);
+    return name ? LoadSceneAsync(*name) : nullptr;
 }
 
 void Engine::AdvanceBackgroundLoad() {
@@ -593,39 +600,21 @@ void Engine::ResumeRoutines() {
 }
 
 void Engine::StopRoutine(RoutineId id) {
-    for (auto& slot : routines_) {
-        if (slot->id != id || slot->dead)
-            continue;
-        if (slot->running) {
-            slot->cancelled = true;
-        } else {
-            slot->DestroyFrame();
-        }
-    }
+    for (auto& slot : routines_)
+        if (slot->id == id && !slot->dead)
+            slot->Stop();
 }
 
 void Engine::StopRoutinesOf(Behaviour& owner) {
-    for (auto& slot : routines_) {
-        if (slot->dead || slot->owner.get() != &owner)
-            continue;
-        if (slot->running) {
-            slot->cancelled = true;
-        } else {
-            slot->DestroyFrame();
-        }
-    }
+    for (auto& slot : routines_)
+        if (!slot->dead && slot->owner.get() == &owner)
+            slot->Stop();
 }
 
 void Engine::StopRoutinesOf(GameObject& object) {
-    for (auto& slot : routines_) {
-        if (slot->dead || slot->ownerObject != &object)
-            continue;
-        if (slot->running) {
-            slot->cancelled = true;
-        } else {
-            slot->DestroyFrame();
-        }
-    }
+    for (auto& slot : routines_)
+        if (!slot->dead && slot->ownerObject == &object)
+            slot->Stop();
 }
 
 size_t Engine::routineCount() const {

@@ -4,14 +4,14 @@ namespace engine {
 
 GameObject* Scene::Find(std::string_view objectName) const {
     for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->isDestroyPending() && o->name == objectName)
+        if (Findable(*o) && o->name == objectName)
             return o.get();
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->isDestroyPending() && o->tag == tag)
+        if (Findable(*o) && o->tag == tag)
             return o.get();
     return nullptr;
 }
@@ -19,7 +19,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->isDestroyPending() && o->tag == tag)
+        if (Findable(*o) && o->tag == tag)
             out.push_back(o.get());
     return out;
 }

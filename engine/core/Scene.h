@@ -21,7 +21,7 @@ class Scene {
     template <class T>
     T* FindObjectOfType() const {
         for (auto& o : objects_)
-            if (o->activeInHierarchy() && !o->isDestroyPending())
+            if (Findable(*o))
                 if (T* t = o->GetComponent<T>())
                     return t;
         return nullptr;
@@ -30,7 +30,7 @@ class Scene {
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (auto& o : objects_)
-            if (o->activeInHierarchy() && !o->isDestroyPending())
+            if (Findable(*o))
                 for (T* t : o->GetComponents<T>())
                     out.push_back(t);
         return out;
@@ -41,6 +41,10 @@ class Scene {
 
   private:
     friend class Engine;
+    // What the finds see: objects active in the hierarchy and not about to be destroyed.
+    static bool Findable(const GameObject& o) {
+        return o.activeInHierarchy() && !o.isDestroyPending();
+    }
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
 };

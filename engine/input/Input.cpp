@@ -118,28 +118,27 @@ Pointer* InputState::FindPointer(int64_t id) {
     return nullptr;
 }
 
+Pointer& InputState::PointerFor(int64_t id) {
+    if (Pointer* p = FindPointer(id))
+        return *p;
+    Pointer& fresh = pointers_.emplace_back();
+    fresh.id = id;
+    return fresh;
+}
+
 void InputState::PointerDown(int64_t id, Vec2 position) {
-    Pointer* p = FindPointer(id);
-    if (!p) {
-        Pointer fresh;
-        fresh.id = id;
-        pointers_.push_back(fresh);
-        p = &pointers_.back();
-    }
-    p->position = position;
-    p->down = true;
-    p->held = true;
+    Pointer& p = PointerFor(id);
+    p.position = position;
+    p.down = true;
+    p.held = true;
 }
 
 void InputState::PointerMove(int64_t id, Vec2 position) {
-    if (Pointer* p = FindPointer(id)) {
+    // The mouse may move before any click; a finger only exists from its down.
+    if (id == -1)
+        PointerFor(id).position = position;
+    else if (Pointer* p = FindPointer(id))
         p->position = position;
-    } else if (id == -1) {
-        Pointer hover;  // a mouse that moves before any click
-        hover.id = id;
-        hover.position = position;
-        pointers_.push_back(hover);
-    }
 }
 
 void InputState::PointerUp(int64_t id, Vec2 position) {
@@ -152,14 +151,7 @@ void InputState::PointerUp(int64_t id, Vec2 position) {
 }
 
 void InputState::Wheel(Vec2 delta) {
-    Pointer* p = FindPointer(-1);
-    if (!p) {
-        Pointer mouse;
-        mouse.id = -1;
-        pointers_.push_back(mouse);
-        p = &pointers_.back();
-    }
-    p->wheel += delta;
+    PointerFor(-1).wheel += delta;
 }
 
 void InputState::ReleaseAll() {

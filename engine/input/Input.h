@@ -146,6 +146,8 @@ class InputState {
                    : 0;
     }
     Pointer* FindPointer(int64_t id);
+    // The pointer of `id`, added (not held, at the origin) if it is not there yet.
+    Pointer& PointerFor(int64_t id);
 
     std::bitset<static_cast<size_t>(Key::kCount)> held_, pressed_, released_;
     std::bitset<kJoystickButtons> joyHeld_, joyPressed_, joyReleased_;

@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,32 +8,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 namespace {
 
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
-
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
-
-b2BodyType ToB2(Rigidbody2D::BodyType t) {
-    switch (t) {
-        case Rigidbody2D::BodyType::kKinematic:
-            return b2_kinematicBody;
-        case Rigidbody2D::BodyType::kStatic:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
 }
 
 using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
@@ -86,13 +67,12 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     // -- b2ContactListener: record only; the world is locked.
     void BeginContact(b2Contact* contact) override {
         touching[contact] = Touching{nextSeq++, true};
-        ContactEvent ev;
-        FillEvent(contact, ev, true);
-        events.push_back(std::move(ev));
+        events.push_back(EventOf(contact, true));
     }
     void EndContact(b2Contact* contact) override { touching.erase(contact); }
 
-    void FillEvent(b2Contact* contact, ContactEvent& ev, bool begin) {
+    static ContactEvent EventOf(b2Contact* contact, bool begin) {
+        ContactEvent ev;
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         const bool trigger = fa->IsSensor() || fb->IsSensor();
@@ -101,7 +81,6 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                           : (begin ? K::kCollisionEnter : K::kCollisionStay);
         ev.a = ColliderOf(fa);
         ev.b = ColliderOf(fb);
-        ev.pointCount = 0;
         if (!trigger) {
             b2WorldManifold wm;
             contact->GetWorldManifold(&wm);
@@ -109,6 +88,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             for (int i = 0; i < ev.pointCount; ++i)
                 ev.points[i] = FromB2(wm.points[i]);
         }
+        return ev;
     }
 
     Rigidbody2D* HostFor(Collider2D* c) const {
@@ -248,30 +228,25 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         structureDirty = false;
     }
 
+    // Teleports `body` to the object's world pose if that changed since the last sync.
+    static bool SyncPose(b2Body* body, const Transform& t, Vec2& syncedPosition,
+                         float& syncedRotation) {
+        const Transform::Pose pose = t.WorldPose();
+        if (pose.position == syncedPosition && pose.rotation == syncedRotation)
+            return false;
+        body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
+        syncedPosition = pose.position;
+        syncedRotation = pose.rotation;
+        return true;
+    }
+
     void SyncIn() {
-        for (Rigidbody2D* rb : bodies) {
-            const Transform::Pose pose = rb->transform().WorldPose();
-            const Vec2 p = pose.position;
-            const float r = pose.rotation;
-            if (p == rb->syncedPosition_ && r == rb->syncedRotation_)
-                continue;
-            rb->body_->SetTransform(ToB2(p), r * kDegToRad);
-            rb->body_->SetAwake(true);
-            rb->syncedPosition_ = p;
-            rb->syncedRotation_ = r;
-        }
-        for (Collider2D* c : colliders) {
-            if (!c->ownBody_)
-                continue;
-            const Transform::Pose pose = c->transform().WorldPose();
-            const Vec2 p = pose.position;
-            const float r = pose.rotation;
-            if (p == c->syncedPosition_ && r == c->syncedRotation_)
-                continue;
-            c->ownBody_->SetTransform(ToB2(p), r * kDegToRad);
-            c->syncedPosition_ = p;
-            c->syncedRotation_ = r;
-        }
+        for (Rigidbody2D* rb : bodies)
+            if (SyncPose(rb->body_, rb->transform(), rb->syncedPosition_, rb->syncedRotation_))
+                rb->body_->SetAwake(true);
+        for (Collider2D* c : colliders)
+            if (c->ownBody_)
+                SyncPose(c->ownBody_, c->transform(), c->syncedPosition_, c->syncedRotation_);
     }
 
     void WriteBack() {
@@ -301,11 +276,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 order.emplace_back(info.seq, contact);
         }
         std::sort(order.begin(), order.end());
-        for (auto& [seq, contact] : order) {
-            ContactEvent ev;
-            FillEvent(contact, ev, false);
-            events.push_back(std::move(ev));
-        }
+        for (auto& [seq, contact] : order)
+            events.push_back(EventOf(contact, false));
     }
 };
 

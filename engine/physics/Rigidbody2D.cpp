@@ -1,9 +1,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConversions.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,29 +13,23 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() {
     engine().physics().OnBodyDisabled(this);
 }
-void Rigidbody2D::OnDestroy() {}
 
 void Rigidbody2D::SetBodyType(BodyType type) {
     type_ = type;
     if (!body_)
         return;
-    body_->SetType(type == BodyType::kStatic      ? b2_staticBody
-                   : type == BodyType::kKinematic ? b2_kinematicBody
-                                                  : b2_dynamicBody);
+    body_->SetType(ToB2(type));
     ApplyMass();
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (!body_)
-        return velocity_;
-    b2Vec2 v = body_->GetLinearVelocity();
-    return {v.x, v.y};
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     velocity_ = v;
     if (body_)
-        body_->SetLinearVelocity({v.x, v.y});
+        body_->SetLinearVelocity(ToB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -93,17 +86,14 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
         return;
     }
     if (mode == ForceMode::kImpulse) {
-        body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+        body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
-        body_->ApplyForceToCenter({force.x, force.y}, true);
+        body_->ApplyForceToCenter(ToB2(force), true);
     }
 }
 
 Vec2 Rigidbody2D::position() const {
-    if (!body_)
-        return transform().position().xy();
-    b2Vec2 p = body_->GetPosition();
-    return {p.x, p.y};
+    return body_ ? FromB2(body_->GetPosition()) : transform().position().xy();
 }
 
 void Rigidbody2D::ApplyMass() {

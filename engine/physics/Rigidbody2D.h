@@ -44,7 +44,6 @@ class Rigidbody2D final : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     friend class PhysicsWorld;

@@ -1,9 +1,10 @@
 #include "engine/storage/AssetLocator.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -11,11 +12,6 @@ namespace {
 std::vector<std::string>& Added() {
     static std::vector<std::string> roots;
     return roots;
-}
-
-bool IsFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -51,12 +47,12 @@ std::optional<std::string> AssetLocator::Find(std::string_view relative) {
     static const std::vector<std::string> roots = Roots();
     for (const auto& r : Added()) {
         std::string p = r + "/" + std::string(relative);
-        if (IsFile(p))
+        if (AtomicFile::Exists(p))
             return p;
     }
     for (const auto& r : roots) {
         std::string p = r + "/" + std::string(relative);
-        if (IsFile(p))
+        if (AtomicFile::Exists(p))
             return p;
     }
     return std::nullopt;

@@ -16,6 +16,11 @@ std::string& Chosen() {
     return path;
 }
 
+void DropTrailingSlashes(std::string& path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+}
+
 bool MakeFolders(const std::string& path, std::string* error) {
     for (size_t i = 1; i <= path.size(); ++i) {
         if (i != path.size() && path[i] != '/')
@@ -40,8 +45,7 @@ bool MakeFolders(const std::string& path, std::string* error) {
 
 bool DataFolder::Set(const std::string& path, std::string* error) {
     std::string p = path;
-    while (p.size() > 1 && p.back() == '/')
-        p.pop_back();
+    DropTrailingSlashes(p);
     if (p.empty()) {
         if (error)
             *error = "the data folder path is empty";
@@ -60,8 +64,7 @@ const std::string& DataFolder::Path() {
         if (pref) {
             p = pref;
             SDL_free(pref);
-            while (p.size() > 1 && p.back() == '/')
-                p.pop_back();
+            DropTrailingSlashes(p);
         } else {
             p = std::string(1, '.');
             Log::Warning(std::string("No per-user data folder (") + SDL_GetError() +
