@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/storage/AtomicFile.h"
 
@@ -11,6 +12,27 @@ namespace {
 
 std::vector<std::string>& Added() {
     static std::vector<std::string> roots;
+    return roots;
+}
+
+// The roots that do not change while the game runs, in search order.
+const std::vector<std::string>& ShippedRoots() {
+    static const std::vector<std::string> roots = [] {
+        std::vector<std::string> out;
+        if (const char* env = std::getenv("SZ_ASSET_DIR"); env && *env)
+            out.emplace_back(env);
+        if (char* base = SDL_GetBasePath()) {
+            out.push_back(std::string(base) + "assets");
+            SDL_free(base);
+        }
+#ifdef SZ_BUILD_ASSET_DIR
+        out.emplace_back(SZ_BUILD_ASSET_DIR);
+#endif
+#ifdef SZ_SOURCE_ASSET_DIR
+        out.emplace_back(SZ_SOURCE_ASSET_DIR);
+#endif
+        return out;
+    }();
     return roots;
 }
 
@@ -26,35 +48,20 @@ void AssetLocator::RemoveRoot(const std::string& root) {
 
 std::vector<std::string> AssetLocator::Roots() {
     std::vector<std::string> roots = Added();
-    if (const char* env = std::getenv("SZ_ASSET_DIR"); env && *env)
-        roots.emplace_back(env);
-    if (char* base = SDL_GetBasePath()) {
-        roots.push_back(std::string(base) + "assets");
-        SDL_free(base);
-    }
-#ifdef SZ_BUILD_ASSET_DIR
-    roots.emplace_back(SZ_BUILD_ASSET_DIR);
-#endif
-#ifdef SZ_SOURCE_ASSET_DIR
-    roots.emplace_back(SZ_SOURCE_ASSET_DIR);
-#endif
+    roots.insert(roots.end(), ShippedRoots().begin(), ShippedRoots().end());
     return roots;
 }
 
 std::optional<std::string> AssetLocator::Find(std::string_view relative) {
     if (relative.empty() || relative.find("..") != std::string_view::npos)
         return std::nullopt;
-    static const std::vector<std::string> roots = Roots();
-    for (const auto& r : Added()) {
-        std::string p = r + "/" + std::string(relative);
-        if (AtomicFile::Exists(p))
-            return p;
-    }
-    for (const auto& r : roots) {
-        std::string p = r + "/" + std::string(relative);
-        if (AtomicFile::Exists(p))
-            return p;
-    }
+    // Roots added at run time are read as they stand now, so a removed one is no longer searched.
+    for (const std::vector<std::string>* list : {&std::as_const(Added()), &ShippedRoots()})
+        for (const auto& r : *list) {
+            std::string p = r + "/" + std::string(relative);
+            if (AtomicFile::Exists(p))
+                return p;
+        }
     return std::nullopt;
 }
 
