@@ -17,4 +17,4 @@ if [[ ${SZ_SANITIZE:-0} == 1 ]]; then
 fi
 sz_build "$dir" RelWithDebInfo "${args[@]}"
 cd "$dir"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "${SZ_JOBS:-$(nproc)}" --timeout 600

@@ -46,5 +46,5 @@ sz_build() {
   if [[ ! -f $dir/build.ninja ]]; then
     cmake -S "$SZ_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null || exit 1
   fi
-  cmake --build "$dir" --parallel "$(nproc)" || exit 1
+  cmake --build "$dir" --parallel "${SZ_JOBS:-$(nproc)}" || exit 1
 }
