@@ -1,0 +1,90 @@
+#include "game/frontend/HouseAdverts.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/LocalAdvertisingService.h"
+#include "game/core/EnumTraits.h"
+#include "game/core/ResourcePaths.h"
+#include "game/core/ZorlinRules.h"
+#include "game/frontend/HouseAdvertCard.h"
+#include "game/frontend/SelectLabels.h"
+#include "game/progress/LocalData.h"
+
+namespace game::HouseAdverts {
+
+namespace {
+
+using M = Enums::GameMode;
+using Z = Enums::ZorlinName;
+
+std::string BodyPicture(Z zorlin) {
+    return std::string(ResourcePaths::ZorlinsPrefix) + ToString(zorlin) +
+           std::string(ResourcePaths::AnimationSetSuffix);
+}
+
+Z AnyCharacter(engine::Random& random) {
+    const auto& all = RealCharacters();
+    return all[static_cast<size_t>(random.Int(0, static_cast<int>(all.size()) - 1))];
+}
+
+bool Owned(Z zorlin) {
+    return std::find(LocalData::lockedZorlins.begin(), LocalData::lockedZorlins.end(), zorlin) ==
+           LocalData::lockedZorlins.end();
+}
+
+}  // namespace
+
+Advert Pick(engine::Random& random) {
+    // Training is left out: it has no description of its own to sell it.
+    static constexpr std::array<M, 4> kModes = {M::ARCADE, M::HEAD_TO_HEAD, M::SURVIVAL,
+                                                M::HOLD_HANDS};
+    const int draw = random.Int(0, static_cast<int>(kModes.size()));
+    Advert advert;
+    if (draw < static_cast<int>(kModes.size())) {
+        const M mode = kModes[static_cast<size_t>(draw)];
+        advert.title = std::string("Play ") + SelectLabels::ModeTitle(mode);
+        advert.line = SelectLabels::ModeSubtext(mode);
+        const Z one = AnyCharacter(random);
+        Z two = AnyCharacter(random);
+        if (two == one)
+            two = RealCharacters()[(static_cast<size_t>(one) + 1) % RealCharacters().size()];
+        advert.picture = BodyPicture(one);
+        advert.partner = BodyPicture(two);
+        return advert;
+    }
+    const Z zorlin = AnyCharacter(random);
+    advert.title = "Meet " + ToString(zorlin);
+    advert.line = Owned(zorlin)
+                      ? "Already on your team. Pick " + ToString(zorlin) + " for your next fight!"
+                      : "Unlock " + ToString(zorlin) + " with Zorlin Points in the shop!";
+    advert.picture = BodyPicture(zorlin);
+    return advert;
+}
+
+void Install(engine::Engine& engine) {
+    if (engine.GetService<engine::AdvertisingService>())
+        return;
+    engine::LocalAdvertisingService::Config config;
+    config.placements = {{kRewardedPlacement, false}, {kRegularPlacement, true}};
+    auto service = std::make_unique<engine::LocalAdvertisingService>(std::move(config));
+    service->SetPresenter([](const engine::LocalAdvertisingService::Showing& showing) {
+        engine::Engine& e = engine::Engine::Current();
+        engine::GameObject* card = e.Instantiate(kCardTemplate);
+        if (!card)
+            return false;
+        auto* behaviour = card->GetComponent<HouseAdvertCard>();
+        if (!behaviour) {
+            e.Destroy(card);
+            return false;
+        }
+        behaviour->Present(showing.ticket, showing.skippable, showing.testMode, Pick(e.random()));
+        return true;
+    });
+    engine.AddService<engine::AdvertisingService>(std::move(service));
+}
+
+}  // namespace game::HouseAdverts
