@@ -7,9 +7,12 @@
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/HouseAdvertCardTemplate.h"
+#include "game/content/SelectScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/TipsScene.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterSelectScene(engine);
+    RegisterTipsScene(engine);
+    RegisterHouseAdvertCardTemplate(engine);
 }
 
 }  // namespace game

@@ -47,8 +47,13 @@ void HouseAdvertCard::Present(int ticket, bool skippable, bool testMode,
         partnerPicture->sprite = advert.partner;
         partnerPicture->gameObject().SetActive(!advert.partner.empty());
     }
-    if (skipButton)
+    if (skipButton) {
         skipButton->gameObject().SetActive(skippable);
+        skipButton->isBack = skippable;
+    }
+    // Escape and pad B skip where skipping is allowed, and otherwise close once that unlocks.
+    if (closeButton)
+        closeButton->isBack = !skippable;
     Refresh();
 }
 

@@ -40,10 +40,9 @@ class HouseAdvertCard final : public engine::Behaviour {
 
     // Fills the card for one showing of the service.
     void Present(int ticket, bool skippable, bool testMode, const HouseAdverts::Advert& advert);
-    // What a press of close or skip (or the back key) does; false while not allowed.
+    // What a press of close or skip does; false while not allowed.
     bool Close();
     bool Skip();
-    bool Back() { return Skip() || Close(); }
 
     int ticket() const { return ticket_; }
 

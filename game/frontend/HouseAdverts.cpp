@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/LocalAdvertisingService.h"
-#include "game/core/EnumTraits.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/ZorlinRules.h"
 #include "game/frontend/HouseAdvertCard.h"
@@ -22,8 +21,7 @@ using M = Enums::GameMode;
 using Z = Enums::ZorlinName;
 
 std::string BodyPicture(Z zorlin) {
-    return std::string(ResourcePaths::ZorlinsPrefix) + ToString(zorlin) +
-           std::string(ResourcePaths::AnimationSetSuffix);
+    return ResourcePaths::ZorlinAnimationSetPath(zorlin);
 }
 
 Z AnyCharacter(engine::Random& random) {

@@ -99,8 +99,9 @@ TEST_P(TipsContinueTest, LeadsOnAndCountsContinues) {
     EXPECT_FALSE(LocalData::isContinue);
     EXPECT_EQ(Stored(Prefs::CONTINUE_COUNT), c.countAfter);
     EXPECT_TRUE(Logged("During Tips: " + std::string(c.pending ? "True" : "False") + " asd: 1"));
-    if (c.pending)
+    if (c.pending) {
         EXPECT_TRUE(Logged("continue count: " + std::to_string(c.countAfter)));
+    }
     Seconds(5.1);
     Press();
     e().RunFrame(1.0 / 60.0);
