@@ -26,7 +26,7 @@ GameObject* BuildCard(engine::Engine& e) {
         kit::Label(e, panel, "Badge", HouseAdvertCard::kBadge, {0.0f, 1.0f}, {50.0f, -40.0f},
                    {400.0f, 50.0f}, 30.0f, engine::TextAnchor::kMiddleLeft, kit::kGold);
     card->titleText =
-        kit::Title(e, panel, "Title", "", {0.5f, 1.0f}, {0.0f, -90.0f}, {1300.0f, 140.0f}, 96.0f);
+        kit::Title(e, panel, "Title", "", {0.5f, 1.0f}, {0.0f, -135.0f}, {1300.0f, 140.0f}, 96.0f);
     card->picture =
         kit::Picture(e, panel, "Picture", "", {0.0f, 0.5f}, {90.0f, -30.0f}, {380.0f, 420.0f});
     card->partnerPicture =

@@ -6,6 +6,7 @@
 #include "engine/platform/LocalAdvertisingService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -46,6 +47,10 @@ void HouseAdvertCard::Present(int ticket, bool skippable, bool testMode,
     if (partnerPicture) {
         partnerPicture->sprite = advert.partner;
         partnerPicture->gameObject().SetActive(!advert.partner.empty());
+        // A character on its own stands where the pair would.
+        auto* rt = picture ? picture->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (rt && advert.partner.empty())
+            rt->SetAnchoredPosition(rt->anchoredPosition() + engine::Vec2{kSoloShift, 0.0f});
     }
     if (skipButton) {
         skipButton->gameObject().SetActive(skippable);

@@ -37,6 +37,7 @@ class HouseAdvertCard final : public engine::Behaviour {
     static constexpr const char* kTestBadge = "TEST ADVERT";
     static constexpr const char* kClose = "Close";
     static constexpr const char* kSkip = "Skip";
+    static constexpr float kSoloShift = 150.0f;
 
     // Fills the card for one showing of the service.
     void Present(int ticket, bool skippable, bool testMode, const HouseAdverts::Advert& advert);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -24,8 +25,20 @@ std::string BodyPicture(Z zorlin) {
     return ResourcePaths::ZorlinAnimationSetPath(zorlin);
 }
 
+// The last two arcade bosses are fought, never offered: no card sells them.
+const std::vector<Z>& Advertised() {
+    static const std::vector<Z> list = [] {
+        std::vector<Z> out;
+        for (Z z : RealCharacters())
+            if (z != Z::DARK_G && z != Z::AZO)
+                out.push_back(z);
+        return out;
+    }();
+    return list;
+}
+
 Z AnyCharacter(engine::Random& random) {
-    const auto& all = RealCharacters();
+    const auto& all = Advertised();
     return all[static_cast<size_t>(random.Int(0, static_cast<int>(all.size()) - 1))];
 }
 
@@ -49,7 +62,11 @@ Advert Pick(engine::Random& random) {
         const Z one = AnyCharacter(random);
         Z two = AnyCharacter(random);
         if (two == one)
-            two = RealCharacters()[(static_cast<size_t>(one) + 1) % RealCharacters().size()];
+            two = Advertised()[(static_cast<size_t>(
+                                    std::find(Advertised().begin(), Advertised().end(), one) -
+                                    Advertised().begin()) +
+                                1) %
+                               Advertised().size()];
         advert.picture = BodyPicture(one);
         advert.partner = BodyPicture(two);
         return advert;

@@ -144,8 +144,12 @@ void InfiniteScroll::FollowFocus() {
         gap.x = 0.0f;
     if (std::fabs(gap.x) + std::fabs(gap.y) < 0.5f)
         return;
+    // The first focus (the screen opening) is put in the middle at once.
     const float share =
-        std::min(1.0f, kFollowRate * static_cast<float>(engine::Time::unscaledDeltaTime()));
+        followed_
+            ? std::min(1.0f, kFollowRate * static_cast<float>(engine::Time::unscaledDeltaTime()))
+            : 1.0f;
+    followed_ = true;
     Shift({gap.x * share, gap.y * share});
 }
 

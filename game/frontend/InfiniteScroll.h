@@ -48,6 +48,7 @@ class InfiniteScroll final : public engine::Behaviour,
     bool WrapOnce();
     void FollowFocus();
     void Shift(engine::Vec2 shift);
+    bool followed_ = false;
 };
 
 }  // namespace game

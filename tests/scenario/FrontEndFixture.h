@@ -16,6 +16,7 @@
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/storage/Settings.h"
 #include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/KeyFeed.h"
 
 namespace game::test {
 
@@ -28,6 +29,7 @@ class FrontEndFixture : public DataFolderFixture {
         previousSink_ = engine::Log::SetSink(
             [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine_ = std::make_unique<engine::Engine>(11);
+        keys = engine_->AddService(std::make_unique<KeyFeed>());
         engine::AddHeadlessPresentation(*engine_);
     }
 
@@ -57,6 +59,7 @@ class FrontEndFixture : public DataFolderFixture {
     static int Stored(const char* key) { return engine::Settings::GetInt(key); }
 
     std::vector<std::string> log;
+    KeyFeed* keys = nullptr;
 
   private:
     std::unique_ptr<engine::Engine> engine_;

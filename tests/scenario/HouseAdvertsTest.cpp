@@ -3,11 +3,16 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/platform/LocalAdvertisingService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
+#include "game/content/ScreenKit.h"
 #include "game/frontend/AdsManager.h"
+#include "game/frontend/HouseAdvertCard.h"
 #include "game/frontend/HouseAdverts.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/RunSingletons.h"
@@ -38,14 +43,13 @@ TEST_F(HouseAdvertsTest, TheFirstManagerStartsTheServiceOnceAndOutlivesSceneLoad
     Destinations({"A", "B"});
     ASSERT_TRUE(e().LoadSceneNow("A"));
     AdsManager* first = MakeManager("house", true);
-    AdsManager* second = MakeManager("other", false);
+    MakeManager("other", false);
     e().RunFrame(1.0 / 60.0);
     ASSERT_EQ(ads.initializeCalls.size(), 1u);
     EXPECT_EQ(ads.initializeCalls[0].gameId, "house");
     EXPECT_TRUE(ads.initializeCalls[0].testMode);
     EXPECT_EQ(AdsManager::instance.get(), first);
     EXPECT_EQ(e().scene().FindObjectsOfType<AdsManager>().size(), 1u) << "the copy removed itself";
-    (void)second;
 
     e().LoadScene("B");
     e().RunFrame(1.0 / 60.0);
@@ -96,6 +100,85 @@ TEST_F(HouseAdvertsTest, CardsAdvertiseModesAndCharactersWithPicturesThatExist) 
     EXPECT_TRUE(sawMode && sawOwned && sawLocked);
     EXPECT_TRUE(titles.count("Play HOLD HANDS"));
     EXPECT_FALSE(titles.count("Play Train Your Zorlin"));
+}
+
+// Writes the callbacks the game's listeners would get.
+class Listener : public engine::AdvertisingListener {
+  public:
+    void OnAdvertReady(const std::string& id) override { lines.push_back("ready " + id); }
+    void OnAdvertError(const std::string& m) override { lines.push_back("error " + m); }
+    void OnAdvertStarted(const std::string& id) override { lines.push_back("started " + id); }
+    void OnAdvertFinished(const std::string& id, engine::AdvertResult r) override {
+        lines.push_back("finished " + id + " " + engine::AdvertResultName(r));
+    }
+    std::vector<std::string> lines;
+};
+
+class HouseAdvertCardTest : public HouseAdvertsTest {
+  protected:
+    void SetUp() override {
+        HouseAdvertsTest::SetUp();
+        RegisterGameContent(e());
+        Destinations({"Shop", "Elsewhere"});
+        SaveController::LockStuffOnStart();
+        ASSERT_TRUE(e().LoadSceneNow("Shop"));
+        CreateRunSingletons(e(), 9);
+        ads = dynamic_cast<engine::LocalAdvertisingService*>(&engine::AdvertisingService::Of(e()));
+        ads->AddListener(&listener);
+        Seconds(1.0);
+        listener.lines.clear();
+    }
+    engine::GameObject* Card() { return e().scene().Find("HouseAdvertCard(Clone)"); }
+    engine::Button* CardButton(const char* name) {
+        return Card()->FindDescendant(name)->GetComponent<engine::Button>();
+    }
+
+    engine::LocalAdvertisingService* ads = nullptr;
+    Listener listener;
+};
+
+TEST_F(HouseAdvertCardTest, ARewardedCardCountsDownThenClosesAsFinished) {
+    ads->Show(HouseAdverts::kRewardedPlacement);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_EQ(listener.lines, (std::vector<std::string>{"started rewardedVideo"}));
+    EXPECT_FALSE(Card()->FindDescendant("SkipButton")->activeSelf());
+    engine::Button* close = CardButton("CloseButton");
+    e().RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(close->interactable);
+    EXPECT_EQ(kit::ButtonLabel(close)->text, "5");
+    Seconds(2.0);
+    EXPECT_EQ(kit::ButtonLabel(close)->text, "3");
+    // Escape is the card's way back, but not before the lock is over.
+    keys->down = {engine::Key::kEscape};
+    Seconds(1.0);
+    keys->up = {engine::Key::kEscape};
+    EXPECT_NE(Card(), nullptr);
+    Seconds(2.1);
+    EXPECT_TRUE(close->interactable);
+    EXPECT_EQ(kit::ButtonLabel(close)->text, HouseAdvertCard::kClose);
+    keys->down = {engine::Key::kReturn};
+    Seconds(0.1);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(listener.lines.back(), "finished rewardedVideo finished");
+}
+
+TEST_F(HouseAdvertCardTest, ARegularCardCanBeSkippedAtOnce) {
+    ads->Show(HouseAdverts::kRegularPlacement);
+    ASSERT_NE(Card(), nullptr);
+    e().RunFrame(1.0 / 60.0);
+    engine::UiSystem::Click(&CardButton("SkipButton")->gameObject());
+    e().RunFrame(1.0 / 60.0);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(listener.lines.back(), "finished video skipped");
+}
+
+TEST_F(HouseAdvertCardTest, LeavingTheScreenUnderACardFailsIt) {
+    ads->Show(HouseAdverts::kRewardedPlacement);
+    e().LoadScene("Elsewhere");
+    e().RunFrame(1.0 / 60.0);
+    EXPECT_EQ(listener.lines.back(), "finished rewardedVideo failed");
+    Seconds(1.0);
+    EXPECT_TRUE(ads->IsReady(HouseAdverts::kRewardedPlacement)) << "ready again for the next show";
 }
 
 }  // namespace

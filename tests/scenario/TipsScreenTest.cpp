@@ -2,6 +2,7 @@
 // leads, and what the advertising callbacks do to it.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -85,6 +86,9 @@ struct ContinueCase {
     int countAfter;
     const char* leadsTo;
 };
+void PrintTo(const ContinueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TipsContinueTest : public TipsScreenTest,
                          public ::testing::WithParamInterface<ContinueCase> {};
