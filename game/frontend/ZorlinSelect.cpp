@@ -15,6 +15,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/SelectLabels.h"
+#include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 #include "game/progress/LocalData.h"
 #if __has_include("game/progress/ArcadeLadder.h")  // TEMPORARY until the ladder lands on main
@@ -43,11 +44,6 @@ std::string Label(engine::Button* button) {
         return {};
     auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true);
     return text ? text->text : std::string();
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text)
-        text->text = value;
 }
 
 void Show(engine::GameObject* object, bool shown) {
@@ -126,10 +122,10 @@ void ZorlinSelect::Start() {
 }
 
 void ZorlinSelect::ShowModeTexts() {
-    SetText(GameModeText.get(), SelectLabels::ModeTitle(gameMode));
+    present::SetText(GameModeText.get(), SelectLabels::ModeTitle(gameMode));
     // Training keeps the description that was shown before it.
     if (gameMode != M::TRAIN_YOUR_ZORLIN)
-        SetText(Subtext.get(), SelectLabels::ModeSubtext(gameMode));
+        present::SetText(Subtext.get(), SelectLabels::ModeSubtext(gameMode));
 }
 
 void ZorlinSelect::ShowKillGoal() {
@@ -208,7 +204,7 @@ void ZorlinSelect::SetShroud() {
         Show(Shroud2.get(), true);
         Show(Player1Panel.get(), false);
         Show(Shroud1.get(), false);
-        SetText(WingleTwoName.get(), kSecret);
+        present::SetText(WingleTwoName.get(), kSecret);
         isHuman2 = false;
         SetLabel(Player2.get(), kComputer);
         return;
@@ -217,8 +213,8 @@ void ZorlinSelect::SetShroud() {
     Show(Shroud1.get(), false);
     Show(Player2Panel.get(), false);
     Show(Shroud2.get(), false);
-    SetText(WingleOneName.get(), "wala naman");
-    SetText(WingleTwoName.get(), "wala naman");
+    present::SetText(WingleOneName.get(), "wala naman");
+    present::SetText(WingleTwoName.get(), "wala naman");
 }
 
 void ZorlinSelect::ToggleReady1() {
@@ -237,10 +233,10 @@ void ZorlinSelect::ToggleReady(int seat) {
         // The human moves to this seat; the computer plays the other one in secret.
         Show(here.panel.get(), false);
         Show(here.shroud.get(), false);
-        SetText(here.name.get(), "ewan");
+        present::SetText(here.name.get(), "ewan");
         Show(there.panel.get(), true);
         Show(there.shroud.get(), true);
-        SetText(there.name.get(), kSecret);
+        present::SetText(there.name.get(), kSecret);
         here.isHuman = true;
         here.isReady = false;
         there.isHuman = false;
