@@ -94,6 +94,8 @@ engine::Button* Toggle(engine::Engine& e, GameObject* canvas, const char* name, 
         Grouped(kit::LabelledButton(e, canvas, (std::string(name) + "Forward").c_str(), ">",
                                     {0.5f, 1.0f}, {x + arrowX, y}, kArrow),
                 1);
+    // The longest labels ("You Die, You Lose", "Hadalpelagic Zone") fit on one line.
+    kit::ButtonLabel(middle)->fontSize = 44.0f;
     bind(back, 0);
     bind(middle, 1);
     bind(forward, 1);
