@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/storage/Settings.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/KeyFeed.h"
 
@@ -30,6 +31,7 @@ class FrontEndFixture : public DataFolderFixture {
             [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine_ = std::make_unique<engine::Engine>(11);
         keys = engine_->AddService(std::make_unique<KeyFeed>());
+        pointers = engine_->AddService(std::make_unique<engine::test::PointerFeed>());
         engine::AddHeadlessPresentation(*engine_);
     }
 
@@ -60,6 +62,7 @@ class FrontEndFixture : public DataFolderFixture {
 
     std::vector<std::string> log;
     KeyFeed* keys = nullptr;
+    engine::test::PointerFeed* pointers = nullptr;
 
   private:
     std::unique_ptr<engine::Engine> engine_;

@@ -101,6 +101,39 @@ TEST_F(SelectScreenTest, ABoughtCharacterIsListedInItsPlaceByValue) {
     EXPECT_EQ(Listed("ZorlinList1").size(), 10u);
 }
 
+TEST_F(SelectScreenTest, DraggingTheListEitherWayNeverRunsOutOfCharacters) {
+    using Kind = engine::test::PointerFeed::Kind;
+    Open(Mode::HEAD_TO_HEAD);
+    engine::GameObject* view = e().scene().Find("ZorlinList1");
+    const engine::Rect shown = view->GetComponent<engine::RectTransform>()->canvasRect();
+    auto* content = view->FindChild("Content")->GetComponent<ScrollContent2>();
+    const float spacing = content->ItemSpacing();
+    for (float distance : {-1500.0f, 3200.0f, -700.0f}) {
+        SCOPED_TRACE(distance);
+        const std::vector<std::string> before = Listed("ZorlinList1");
+        const uint64_t f = e().clocks().frameCount + 1;
+        const engine::Vec2 from = shown.center();
+        pointers->AtCanvas(f, Kind::kDown, 0, from);
+        for (int i = 1; i <= 20; ++i)
+            pointers->AtCanvas(f + i, Kind::kMove, 0, from + engine::Vec2{distance * i / 20.0f, 0});
+        pointers->AtCanvas(f + 21, Kind::kUp, 0, from + engine::Vec2{distance, 0.0f});
+        Frames(90);
+        EXPECT_NE(Listed("ZorlinList1"), before) << "the row wrapped around";
+        // The row still covers the whole view, with no gap wider than the spacing.
+        std::vector<engine::Rect> items;
+        for (auto& rt : content->rtChildren)
+            items.push_back(rt->canvasRect());
+        std::sort(items.begin(), items.end(),
+                  [](const engine::Rect& a, const engine::Rect& b) { return a.x < b.x; });
+        ASSERT_EQ(items.size(), 8u);
+        EXPECT_LE(items.front().x, shown.x + spacing);
+        EXPECT_GE(items.back().max().x, shown.max().x - spacing);
+        for (size_t i = 1; i < items.size(); ++i)
+            EXPECT_NEAR(items[i].x - items[i - 1].max().x, spacing, 1.0f);
+    }
+    EXPECT_EQ(select->zorlinType1, Z::ZEPH) << "dragging picks nothing";
+}
+
 TEST_F(SelectScreenTest, BothSeatsChooseAtOnceWithTheirOwnKeys) {
     Open(Mode::HEAD_TO_HEAD);
     // Each seat's cursor starts on its stored character; one step right and a press each, in
