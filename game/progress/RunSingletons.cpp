@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/frontend/AdsManager.h"
 #include "game/frontend/HouseAdverts.h"
+#include "game/frontend/ScreenshotKey.h"
 #include "game/progress/ListExtensions.h"
 #include "game/progress/SaveController.h"
 
@@ -13,6 +14,7 @@ void CreateRunSingletons(engine::Engine& engine, uint64_t seed) {
     ListExtensions::rng.Seed(seed ^ 0x9E3779B97F4A7C15ull);
     engine::GameObject* saver = engine.CreateObject("SaveController");
     saver->AddComponent<SaveController>();
+    engine.CreateObject("ScreenshotKey")->AddComponent<ScreenshotKey>();
 
     HouseAdverts::Install(engine);
     // The settings are in place before the creation hook initialises the service with them.
