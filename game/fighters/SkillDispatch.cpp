@@ -3,13 +3,19 @@
 #include <string>
 
 #include "game/fighters/YourZorlin.h"
+#include "game/fighters/skills/CorvenSkill.h"
+#include "game/fighters/skills/DavoSkill.h"
 #include "game/fighters/skills/DrossSkill.h"
 #include "game/fighters/skills/GumbroSkill.h"
 #include "game/fighters/skills/KessaSkill.h"
+#include "game/fighters/skills/NessaraSkill.h"
+#include "game/fighters/skills/SolwickSkill.h"
 #include "game/fighters/skills/TavroSkill.h"
 #include "game/fighters/skills/TeelSkill.h"
+#include "game/fighters/skills/TomloSkill.h"
 #include "game/fighters/skills/UzSkill.h"
 #include "game/fighters/skills/VelkoSkill.h"
+#include "game/fighters/skills/WuffoSkill.h"
 #include "game/fighters/skills/ZephSkill.h"
 #include "game/match/Sound.h"
 
@@ -39,6 +45,12 @@ constexpr Row kRows[] = {
     {Z::GUMBRO, &GumbroSkill::PowerGUMBRO, After(0.5f), kNone},
     {Z::TEEL, &TeelSkill::PowerTEEL, After(1.5f), kNone},
     {Z::UZ, &UzSkill::PowerUZ, After(1.0f), kNone},
+    {Z::SOLWICK, &SolwickSkill::PowerSOLWICK, After(2.0f), kNone},
+    {Z::NESSARA, &NessaraSkill::PowerNESS, kNone, kNone},
+    {Z::CORVEN, &CorvenSkill::PowerCORVEN, After(2.0f), After(2.25f)},
+    {Z::DAVO, &DavoSkill::PowerDAVO, After(4.0f), After(4.0f)},
+    {Z::WUFFO, &WuffoSkill::PowerWUFFO, After(0.5f), kNone},
+    {Z::TOMLO, &TomloSkill::PowerTOMLO, After(3.0f), After(3.0f)},
 };
 
 void Apply(const Timer& timer, bool before, YourZorlin& self, bool specialUse) {

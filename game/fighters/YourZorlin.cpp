@@ -15,7 +15,10 @@
 #include "game/core/Tags.h"
 #include "game/fighters/SkillDispatch.h"
 #include "game/fighters/SoulScript.h"
+#include "game/fighters/skills/DavoSkill.h"
+#include "game/fighters/skills/NessaraSkill.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/fighters/skills/TomloSkill.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
@@ -174,6 +177,13 @@ void YourZorlin::Respawn() {
     if (Controls)
         Controls->SetActive(true);
 
+    // A skill cut short by the death never ran its own end step: the cloak's hidden collider and
+    // a strike's weight would otherwise stay for good.
+    if (auto* collider = self.GetComponent<engine::Collider2D>())
+        collider->SetEnabled(true);
+    if (auto* rb = body())
+        rb->SetMass(SkillSteps::kNormalMass);
+
     GormoSkill = false;
     CorvenSkill = false;
     ZephSkill = false;
@@ -286,6 +296,8 @@ void YourZorlin::Update() {
     if (TechnicalKillTimer > 0.0f)
         TechnicalKillTimer -= dt;
 
+    TomloSkill::Confusion(*this, dt);
+
     UpdateStun(dt);
 
     // Level towards upright.
@@ -328,11 +340,15 @@ void YourZorlin::FixedUpdate() {
                             self.transform().position().x > otherZorlin->transform().position().x);
 
     // The cloak fade of NESSARA's skill takes over the colour while it runs.
-    if (!NessSkill)
+    if (NessSkill)
+        NessaraSkill::CloakStep(*this, static_cast<float>(step));
+    else
         present::SetSpriteColor(&self, engine::Color::White());
 
     // DAVO's pull takes over the turning while it runs; otherwise physics never spins a fighter.
-    if (!(DavoSkill && target) && rb)
+    if (DavoSkill && target)
+        DavoSkill::Pull(*this, static_cast<float>(step));
+    else if (rb)
         rb->SetAngularVelocity(0.0f);
 
     if (!rb)
@@ -381,7 +397,8 @@ void YourZorlin::UpdateHealthAndDanger(float dt) {
         }
     }
     if (HPCurrent > 0 && Aura) {
-        Aura->SetActive(true);
+        // A cloaked fighter keeps its aura hidden too.
+        Aura->SetActive(!NessSkill);
         dangerAlphaMax = 0.0f;
         dangerAlphaConstant = 0.0f;
         if (fill)

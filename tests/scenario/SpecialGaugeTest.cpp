@@ -177,6 +177,7 @@ struct TimerCase {
     Z character;
     float useTimer;   // 0: not set
     float killTimer;  // 0: not set
+    bool noSkill = false;
 };
 
 class SkillTimersTest : public SpecialGaugeTest, public ::testing::WithParamInterface<TimerCase> {};
@@ -192,11 +193,13 @@ TEST_P(SkillTimersTest, EachSpecialSetsItsTimersAndEmptiesTheGauge) {
     EXPECT_FLOAT_EQ(one->specialUseTimer(), c.useTimer);
     EXPECT_FLOAT_EQ(one->SpecialKillTimer, c.killTimer);
     EXPECT_EQ(one->SpecialCurrent, 0.0f);
-    EXPECT_EQ(SkillDispatch::Find(c.character) != nullptr, c.useTimer > 0.0f);
+    EXPECT_EQ(SkillDispatch::Find(c.character) != nullptr, !c.noSkill);
 
-    // Both count down with the frame time.
+    // Both count down with the frame time (a skill may slow it).
+    const double start = engine::Time::time();
     Step(6);
-    EXPECT_NEAR(one->specialUseTimer(), c.useTimer > 0 ? c.useTimer - 0.1f : 0.0f, 1e-3f);
+    const float elapsed = static_cast<float>(engine::Time::time() - start);
+    EXPECT_NEAR(one->specialUseTimer(), c.useTimer > 0 ? c.useTimer - elapsed : 0.0f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,11 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"KESSA", Z::KESSA, 2.0f, 3.0f}, TimerCase{"DROSS", Z::DROSS, 1.0f, 0.0f},
         TimerCase{"VELKO", Z::VELKO, 3.0f, 3.0f}, TimerCase{"GUMBRO", Z::GUMBRO, 0.5f, 0.0f},
         TimerCase{"TEEL", Z::TEEL, 1.5f, 0.0f}, TimerCase{"UZ", Z::UZ, 1.0f, 0.0f},
+        TimerCase{"SOLWICK", Z::SOLWICK, 2.0f, 0.0f}, TimerCase{"NESSARA", Z::NESSARA, 0.0f, 0.0f},
+        TimerCase{"CORVEN", Z::CORVEN, 2.0f, 2.25f}, TimerCase{"DAVO", Z::DAVO, 4.0f, 4.0f},
+        TimerCase{"WUFFO", Z::WUFFO, 0.5f, 0.0f}, TimerCase{"TOMLO", Z::TOMLO, 3.0f, 3.0f},
         // Not built yet: sound and an empty gauge only.
-        TimerCase{"SOLWICK", Z::SOLWICK, 0.0f, 0.0f}, TimerCase{"SEVRIN", Z::SEVRIN, 0.0f, 0.0f},
-        TimerCase{"AZO", Z::AZO, 0.0f, 0.0f},
+        TimerCase{"SEVRIN", Z::SEVRIN, 0.0f, 0.0f, true},
+        TimerCase{"AZO", Z::AZO, 0.0f, 0.0f, true},
         // Placeholders and markers never have a skill.
-        TimerCase{"T109", Z::T109, 0.0f, 0.0f}, TimerCase{"END", Z::END, 0.0f, 0.0f}),
+        TimerCase{"T109", Z::T109, 0.0f, 0.0f, true}, TimerCase{"END", Z::END, 0.0f, 0.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
