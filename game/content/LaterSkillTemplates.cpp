@@ -111,14 +111,10 @@ GameObject* Nani(Engine& e) {
     return o;
 }
 
-// VORLA's decoy: a solid hologram of her that stays where she left it. The skill removes it.
+// VORLA's decoy: a hologram of her that stays where she left it. It has no body: born on her,
+// a solid one would shove her off and fill her gauge by the touch. The skill removes it.
 GameObject* VorlaClone(Engine& e) {
-    constexpr parts::BodySpec kStill{Type::kKinematic, 0.0f, 1.0f, 0.0f, true, false};
-    GameObject* o =
-        parts::Sprite(e, "VorlaClone", "Effects/VorlaClone", {1.5f, 1.5f}, kFighterOrder);
-    parts::Body(o, kStill);
-    parts::Circle(o, kCloneRadius);
-    return o;
+    return parts::Sprite(e, "VorlaClone", "Effects/VorlaClone", {1.5f, 1.5f}, kFighterOrder);
 }
 
 // ZUBI's frozen screen; the skill removes it.

@@ -5,6 +5,7 @@
 // public so the tables' scripts can reach them.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,11 +40,13 @@ class LaterSkillFixture : public SkillFixture {
     using SkillFixture::gc;
     using SkillFixture::Ignoring;
     using SkillFixture::Live;
+    using SkillFixture::one;
     using SkillFixture::Park;
     using SkillFixture::Playing;
     using SkillFixture::Radius;
     using SkillFixture::Step;
     using SkillFixture::StepFor;
+    using SkillFixture::two;
 
     template <class Pred>
     bool Until(Pred done, int maxFrames) {
@@ -92,5 +95,57 @@ class LaterSkillFixture : public SkillFixture {
             EXPECT_EQ(Count(leftover), 0u) << leftover;
     }
 };
+
+// A row of a tier's table: who fires, against whom standing where, and the script that checks
+// the skill's marks after it fired.
+struct TierCase {
+    const char* name;
+    Enums::ZorlinName self;
+    Enums::ZorlinName other;
+    void (*script)(LaterSkillFixture&, YourZorlin*, YourZorlin*);
+    engine::Vec2 otherAt{2.0f, 0.0f};
+};
+
+// Fires seat one's skill as the row says, runs the row's script, then lets the skill run out
+// and checks that both fighters and the world are restored.
+inline void RunRow(LaterSkillFixture& t, const TierCase& c) {
+    t.BuildReal(c.self, c.other);
+    LaterSkillFixture::Park(t.two, c.otherAt);
+    LaterSkillFixture::Fire(t.one);
+    EXPECT_TRUE(LaterSkillFixture::Playing("SFX_SPECIAL_" + t.one->Name()));
+    c.script(t, t.one, t.two);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    t.StepFor(6.0);
+    t.ExpectRestored(t.one);
+    t.ExpectRestored(t.two);
+    t.ExpectWorldRestored();
+}
+
+using Tier = LaterSkillFixture;
+
+inline void ExpectNear(engine::Vec2 got, engine::Vec2 want, float tolerance = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+}
+
+inline engine::Vec2 At(const YourZorlin* f) {
+    return f->transform().position().xy();
+}
+
+// Objects named `name` made since the last call: each seen one is renamed `seen` so it counts
+// once.
+inline int Fresh(Tier& t, const char* name, const char* seen,
+                 std::vector<engine::GameObject*>* out = nullptr) {
+    int n = 0;
+    for (const auto& o : t.engine.scene().objects())
+        if (o->name == name) {
+            o->name = seen;
+            if (out)
+                out->push_back(o.get());
+            ++n;
+        }
+    return n;
+}
 
 }  // namespace game::test

@@ -13,30 +13,7 @@ namespace {
 
 using engine::Vec2;
 using Z = Enums::ZorlinName;
-using T = LaterSkillFixture;
-
-void ExpectNear(Vec2 got, Vec2 want, float tolerance = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-}
-
-Vec2 At(YourZorlin* f) {
-    return f->transform().position().xy();
-}
-
-// Objects named `name` made since the last call: each seen one is renamed so it counts once.
-int Fresh(T& t, const char* name, const char* seen,
-          std::vector<engine::GameObject*>* out = nullptr) {
-    int n = 0;
-    for (const auto& o : t.engine.scene().objects())
-        if (o->name == name) {
-            o->name = seen;
-            if (out)
-                out->push_back(o.get());
-            ++n;
-        }
-    return n;
-}
+using T = Tier;
 
 // --------------------------------------------------------------------- the scripts
 
@@ -237,29 +214,12 @@ void Tomlo(T& t, YourZorlin* self, YourZorlin* other) {
     EXPECT_EQ(self->HPCurrent, 200);
 }
 
-struct Case {
-    const char* name;
-    Z self;
-    Z other;
-    void (*script)(T&, YourZorlin*, YourZorlin*);
-    Vec2 otherAt{2.0f, 0.0f};  // where the opponent waits when the skill fires
-};
+using Case = TierCase;
 
 class SecondTierSkills : public LaterSkillFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(SecondTierSkills, MarkBothFightersThenLeaveThemRestored) {
-    const Case& c = GetParam();
-    BuildReal(c.self, c.other);
-    Park(two, c.otherAt);
-    Fire(one);
-    EXPECT_TRUE(Playing("SFX_SPECIAL_" + one->Name()));
-    c.script(*this, one, two);
-    if (HasFatalFailure())
-        return;
-    StepFor(6.0);
-    ExpectRestored(one);
-    ExpectRestored(two);
-    ExpectWorldRestored();
+    RunRow(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
