@@ -17,6 +17,7 @@
 #include "game/fighters/SoulScript.h"
 #include "game/fighters/skills/DavoSkill.h"
 #include "game/fighters/skills/NessaraSkill.h"
+#include "game/fighters/skills/OrrekSkill.h"
 #include "game/fighters/skills/SkillSteps.h"
 #include "game/fighters/skills/TomloSkill.h"
 #include "game/match/GameController.h"
@@ -162,6 +163,11 @@ void YourZorlin::Respawn() {
 
     GameObject& self = gameObject();
     self.SetActive(true);
+    // A skill cut short by the death never ran its own end step: NESSARA's weight after her
+    // strike or ORREK's stance would otherwise stay for good.
+    if (auto* rb = body())
+        rb->SetMass(SkillSteps::kNormalMass);
+    OrrekSkill::OrrekCancel(*this);
     const Vec2 cam = present::CameraPosition(cameraMain.get());
     self.transform().SetPosition(Vec3{cam.x, cam.y, self.transform().position().z});
     present::ClearTrail(&self);
@@ -176,13 +182,6 @@ void YourZorlin::Respawn() {
             rb->SetGravityScale(static_cast<float>(gravity));
     if (Controls)
         Controls->SetActive(true);
-
-    // A skill cut short by the death never ran its own end step: the cloak's hidden collider and
-    // a strike's weight would otherwise stay for good.
-    if (auto* collider = self.GetComponent<engine::Collider2D>())
-        collider->SetEnabled(true);
-    if (auto* rb = body())
-        rb->SetMass(SkillSteps::kNormalMass);
 
     GormoSkill = false;
     CorvenSkill = false;

@@ -8,12 +8,15 @@
 
 namespace game {
 
-void OrrekSkill::PowerORREK(YourZorlin& self) {
-    // Sized from the fighter's own body, as ZEPH's burst is; a second stance within the first
-    // keeps the size from before both.
+float OrrekSkill::NormalRadius(const YourZorlin& self) {
+    // Sized from the fighter's own body, as ZEPH's burst is: while a stance runs the body is
+    // the stance's size.
     const float current = SkillSteps::ColliderRadius(self);
-    const float normalRadius = self.orrekSkill() ? current / kStanceScale : current;
+    return self.orrekSkill() ? current / kStanceScale : current;
+}
 
+void OrrekSkill::PowerORREK(YourZorlin& self) {
+    const float normalRadius = NormalRadius(self);
     self.SetOrrekSkill(true);
     if (auto* rb = self.body()) {
         rb->SetDrag(kDrag);
@@ -28,22 +31,27 @@ void OrrekSkill::PowerORREK(YourZorlin& self) {
     self.StunnedRoutine(kStanceTime);
     self.BeInvincible(0, kStanceTime, true);
 
-    self.StartRoutine(OrrekStop(&self, normalRadius));
+    self.StartRoutine(OrrekStop(&self));
 }
 
-engine::Routine OrrekSkill::OrrekStop(engine::Ref<YourZorlin> self, float normalRadius) {
+engine::Routine OrrekSkill::OrrekStop(engine::Ref<YourZorlin> self) {
     co_await engine::Wait(kStanceTime);
-    if (!self)
-        co_return;
-    self->SetOrrekSkill(false);
-    SkillSteps::SetColliderRadius(*self, normalRadius);
-    self->gameObject().tag = Tags::Player;
-    if (auto* rb = self->body()) {
+    if (self)
+        OrrekCancel(*self);
+}
+
+void OrrekSkill::OrrekCancel(YourZorlin& self) {
+    if (!self.orrekSkill())
+        return;
+    SkillSteps::SetColliderRadius(self, NormalRadius(self));
+    self.SetOrrekSkill(false);
+    self.gameObject().tag = Tags::Player;
+    if (auto* rb = self.body()) {
         rb->SetDrag(0.0f);
         rb->SetGravityScale(SkillSteps::kNormalGravityScale);
     }
-    present::RemoveGlow(&self->gameObject());
-    self->SetSteady(false);
+    present::RemoveGlow(&self.gameObject());
+    self.SetSteady(false);
 }
 
 }  // namespace game

@@ -18,9 +18,12 @@ class OrrekSkill {
     static constexpr float kStanceTime = 3.0f;
 
     static void PowerORREK(YourZorlin& self);
+    // Ends a running stance at once; nothing when none runs.
+    static void OrrekCancel(YourZorlin& self);
 
   private:
-    static engine::Routine OrrekStop(engine::Ref<YourZorlin> self, float normalRadius);
+    static engine::Routine OrrekStop(engine::Ref<YourZorlin> self);
+    static float NormalRadius(const YourZorlin& self);
 };
 
 }  // namespace game
