@@ -24,8 +24,9 @@ class LaterSkillDeathTest : public LaterSkillFixture {
             engine::GameObject* saw = SawOn(f);
             Step();
             engine.Destroy(saw);
-            if (mustSurvive)
+            if (mustSurvive) {
                 EXPECT_TRUE(f->gameObject().activeSelf()) << "killed while untouchable";
+            }
         }
         return !f->gameObject().activeSelf();
     }
