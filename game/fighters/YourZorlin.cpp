@@ -352,18 +352,22 @@ void YourZorlin::FixedUpdate() {
 
     if (!rb)
         return;
+    // SEVRIN's clones have no opponent of their own to share the hum with; they leave it to the
+    // fighters, or the slow ones would cut it off every step.
+    const bool isClone = self.CompareTag(Tags::PlayerClone);
     const float speed = rb->speed();
     if (speed > kTrailSpeed) {
         if (speed > kSpeedCap)
             rb->SetVelocity(rb->velocity().Normalized() * kSpeedCap);
         present::SetTrail(&self, true);
-        if (speed > kMechaSpeed && !sound::IsSFXPlaying("SFX_MECHA"))
+        if (speed > kMechaSpeed && !isClone && !sound::IsSFXPlaying("SFX_MECHA"))
             sound::PlaySFX("SFX_MECHA");
     } else {
         present::SetTrail(&self, false);
         // The hum is one sound for both fighters: a slow fighter leaves the opponent's alone.
         engine::Rigidbody2D* theirs = otherZorlin ? otherZorlin->body() : nullptr;
-        if (!(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
+        if (!isClone &&
+            !(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
             sound::StopName("SFX_MECHA");
     }
 }
