@@ -13,24 +13,6 @@ namespace game {
 
 namespace {
 
-// The clock ZUBI stops must not stay stopped if the smash never comes: the match scene may be
-// unloaded (match over, back to the menu) while the screen is frozen, taking the routine with it.
-class FreezeGuard {
-  public:
-    FreezeGuard() : engine_(&engine::Engine::Current()) {}
-    FreezeGuard(const FreezeGuard&) = delete;
-    FreezeGuard& operator=(const FreezeGuard&) = delete;
-    ~FreezeGuard() {
-        if (armed_ && engine_->clocks().timeScale == 0.0)
-            engine_->clocks().timeScale = 1.0;
-    }
-    void Disarm() { armed_ = false; }
-
-  private:
-    engine::Engine* engine_;
-    bool armed_ = true;
-};
-
 engine::GameObject* Static(YourZorlin& self) {
     sound::PlaySFX("SFX_STATIC");
     const engine::Vec2 cam = present::CameraPosition(self.cameraMain.get());
@@ -54,7 +36,7 @@ void ZubiSkill::PowerZUBI(YourZorlin& self) {
 }
 
 engine::Routine ZubiSkill::ZubiSmash(engine::Ref<YourZorlin> self) {
-    FreezeGuard guard;
+    // A match left while the clock is stopped starts it again as it goes (GameController).
     engine::Time::SetTimeScale(0.0);
     engine::Ref<engine::GameObject> first = Static(*self);
     co_await engine::WaitRealtime(kFirstStatic);
@@ -90,7 +72,6 @@ engine::Routine ZubiSkill::ZubiSmash(engine::Ref<YourZorlin> self) {
     sound::PlaySFX("SFX_WINDEXPLODE");
     engine::Instantiate("Effects/crack", at.position(), 0.0f);
     engine::Time::SetTimeScale(kSmashTimeScale);
-    guard.Disarm();
 
     const YourZorlin* opponent = z.otherZorlin.get();
     const bool leftOfOpponent = opponent && at.position().x < opponent->transform().position().x;
