@@ -17,6 +17,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
+#include "game/core/ZorlinRules.h"
 #include "game/frontend/SelectZorlin.h"
 #include "game/frontend/ZorlinSelect.h"
 #include "game/frontend/ZorlinShow.h"
@@ -133,6 +134,9 @@ void BuildSeat(engine::Engine& e, GameObject* canvas, ZorlinSelect& select, int 
     present::SetPicture(image, ResourcePaths::ZorlinPicturePath(stored));
     kit::Label(e, &image->gameObject(), "Name", ToString(stored), {0.5f, 0.0f}, {0.0f, -52.0f},
                {kPreviewSize.x, 56.0f}, 44.0f, engine::TextAnchor::kMiddleCenter, colour, true);
+    // A stored value that names no character (an edited settings file) shows no preview until
+    // the seat picks one.
+    preview->SetActive(IsRealCharacter(stored));
 
     engine::Button* player =
         Grouped(kit::LabelledButton(e, panel, one ? "Player1" : "Player2",
