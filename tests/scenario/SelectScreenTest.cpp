@@ -2,19 +2,24 @@
 // once with their own keys and pads, the toggles, the arcade's switch, and what starting writes.
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/CharacterList.h"
 #include "game/content/GameContent.h"
+#include "game/content/ScreenKit.h"
 #include "game/core/EnumTraits.h"
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/ScrollContent2.h"
+#include "game/frontend/SelectZorlin.h"
 #include "game/frontend/ZorlinSelect.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/SaveController.h"
@@ -284,6 +289,43 @@ TEST_F(SelectScreenTest, TheTogglesCycleTheirLabels) {
     Press("GameModeBtnBack");
     EXPECT_EQ(select->GameModeText->text, "HOLD HANDS");
     EXPECT_EQ(Label(select->KillGoalBtn.get()), "You Die, You Lose");
+}
+
+// The same list on another screen, wired as the profile screen wires it.
+TEST_F(SelectScreenTest, TheListServesAProfileScreenToo) {
+    std::optional<Z> current;
+    e().content().RegisterScene("ProfileLike", [&current](engine::Engine& en) {
+        engine::GameObject* canvas = kit::ScreenCanvas(en);
+        engine::GameObject* panel = kit::Box(en, canvas, "F1Panel", {0.5f, 1.0f}, {}, {400, 400});
+        panel->SetActive(false);
+        engine::Image* image = kit::Picture(en, panel, "F1Image", "", {0.5f, 0.5f}, {}, {300, 300});
+        kit::Label(en, &image->gameObject(), "Name", "", {0.5f, 0.0f}, {}, {300, 50});
+        engine::Image* body = kit::Picture(en, canvas, "F1Body", "", {0.0f, 0.5f}, {}, {300, 300});
+        CharacterListSpec spec;
+        spec.focusOnStart = Z::KESSA;
+        spec.wire = [&current, panel, image, body](SelectZorlin& z, engine::Button& b) {
+            z.F1Panel = panel;
+            z.F1Image = image;
+            z.F1Body = body;
+            z.profileController = [&current](Z picked) { current = picked; };
+            const engine::Ref<SelectZorlin> ref(&z);
+            b.onClick.AddListener([ref] {
+                if (ref)
+                    ref->SelectMeProfile();
+            });
+        };
+        BuildCharacterList(en, canvas, "List", spec);
+    });
+    ASSERT_TRUE(e().LoadSceneNow("ProfileLike"));
+    Frames(2);
+    Tap({Key::kReturn});
+    ASSERT_EQ(current, Z::KESSA);
+    EXPECT_TRUE(e().scene().Find("F1Panel")->activeSelf());
+    EXPECT_EQ(e().scene().Find("F1Image")->GetComponent<engine::Image>()->sprite,
+              e().scene().Find("KESSA")->GetComponent<engine::Image>()->sprite);
+    EXPECT_EQ(e().scene().Find("Name")->GetComponent<engine::Text>()->text, "KESSA");
+    EXPECT_EQ(e().scene().Find("F1Body")->GetComponent<engine::Image>()->sprite, "Zorlins/KESSAX");
+    EXPECT_FALSE(e().scene().Find("KESSA")->FindChild("Text")->activeSelf());
 }
 
 TEST_F(SelectScreenTest, BackGoesToTheMenuAndAsksForASave) {
