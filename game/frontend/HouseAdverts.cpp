@@ -37,9 +37,12 @@ const std::vector<Z>& Advertised() {
     return list;
 }
 
-Z AnyCharacter(engine::Random& random) {
-    const auto& all = Advertised();
-    return all[static_cast<size_t>(random.Int(0, static_cast<int>(all.size()) - 1))];
+Z CharacterAt(int index) {
+    return Advertised()[static_cast<size_t>(index)];
+}
+
+int CharacterCount() {
+    return static_cast<int>(Advertised().size());
 }
 
 bool Owned(Z zorlin) {
@@ -53,25 +56,22 @@ Advert Pick(engine::Random& random) {
     // Training is left out: it has no description of its own to sell it.
     static constexpr std::array<M, 4> kModes = {M::ARCADE, M::HEAD_TO_HEAD, M::SURVIVAL,
                                                 M::HOLD_HANDS};
-    const int draw = random.Int(0, static_cast<int>(kModes.size()));
     Advert advert;
-    if (draw < static_cast<int>(kModes.size())) {
-        const M mode = kModes[static_cast<size_t>(draw)];
+    // Half the cards sell a mode (with two characters in it), half a character.
+    if (random.Int(0, 1) == 0) {
+        const M mode =
+            kModes[static_cast<size_t>(random.Int(0, static_cast<int>(kModes.size()) - 1))];
         advert.title = std::string("Play ") + SelectLabels::ModeTitle(mode);
         advert.line = SelectLabels::ModeSubtext(mode);
-        const Z one = AnyCharacter(random);
-        Z two = AnyCharacter(random);
-        if (two == one)
-            two = Advertised()[(static_cast<size_t>(
-                                    std::find(Advertised().begin(), Advertised().end(), one) -
-                                    Advertised().begin()) +
-                                1) %
-                               Advertised().size()];
-        advert.picture = BodyPicture(one);
-        advert.partner = BodyPicture(two);
+        const int one = random.Int(0, CharacterCount() - 1);
+        int two = random.Int(0, CharacterCount() - 2);
+        if (two >= one)
+            ++two;  // never the same character twice
+        advert.picture = BodyPicture(CharacterAt(one));
+        advert.partner = BodyPicture(CharacterAt(two));
         return advert;
     }
-    const Z zorlin = AnyCharacter(random);
+    const Z zorlin = CharacterAt(random.Int(0, CharacterCount() - 1));
     advert.title = "Meet " + ToString(zorlin);
     advert.line = Owned(zorlin)
                       ? "Already on your team. Pick " + ToString(zorlin) + " for your next fight!"

@@ -86,6 +86,8 @@ TEST_F(HouseAdvertsTest, CardsAdvertiseModesAndCharactersWithPicturesThatExist) 
         SCOPED_TRACE(a.title);
         EXPECT_FALSE(a.line.empty());
         EXPECT_TRUE(e().content().FindTemplate(a.picture)) << a.picture;
+        for (const char* boss : {"Zorlins/DARK_GX", "Zorlins/AZOX"})
+            EXPECT_TRUE(a.picture != boss && a.partner != boss) << "bosses are never offered";
         titles.insert(a.title);
         if (!a.partner.empty()) {
             sawMode = true;
