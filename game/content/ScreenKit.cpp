@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/AudioManagerTemplate.h"
 
 namespace game::kit {
 
@@ -143,6 +145,51 @@ engine::Button* LabelledButton(engine::Engine& e, GameObject* parent, const char
           {size.x - 60.0f, size.y * 0.8f}, fontSize, engine::TextAnchor::kMiddleCenter,
           Color::White(), true);
     return button;
+}
+
+GameObject* Portrait(engine::Engine& e, GameObject* parent, const char* name, Vec2 anchor,
+                     Vec2 position, float size, int seat) {
+    // The frame art is 240 across with the 200 px portrait inside it.
+    GameObject* holder = Box(e, parent, name, anchor, position, {size, size});
+    const float inner = size * 200.0f / 240.0f;
+    AddImage(Box(e, holder, "Disc", {0.5f, 0.5f}, {}, {inner, inner}),
+             seat == 2 ? "UI/PortraitBackP2" : "UI/PortraitBackP1", false);
+    // The picture sits alone in the child "Face", for screens that fill "the child image" of
+    // a holder.
+    GameObject* face = Box(e, holder, "Face", {0.5f, 0.5f}, {}, {inner, inner});
+    engine::Image* picture = AddImage(Fill(e, face, "Picture"), "", false);
+    picture->preserveAspect = true;
+    const char* ring = seat == 1   ? "UI/PortraitFrameP1"
+                       : seat == 2 ? "UI/PortraitFrameP2"
+                                   : "UI/PortraitFrame";
+    AddImage(Fill(e, holder, "Ring"), ring, false);
+    return holder;
+}
+
+namespace {
+
+GameObject* Child(GameObject* parent, std::string_view name) {
+    if (parent)
+        for (GameObject* child : parent->children())
+            if (child->name == name)
+                return child;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* PortraitFace(GameObject* portrait) {
+    return Child(portrait, "Face");
+}
+
+engine::Image* PortraitPicture(GameObject* portrait) {
+    GameObject* picture = Child(PortraitFace(portrait), "Picture");
+    return picture ? picture->GetComponent<engine::Image>() : nullptr;
+}
+
+void EnsureAudioManager(engine::Engine& e) {
+    if (!AudioManager::instance)
+        e.Instantiate(kAudioManagerTemplate);
 }
 
 engine::Text* ButtonLabel(engine::Button* button) {
