@@ -33,8 +33,11 @@ constexpr Vec2 kTorvanSize{4.4f, 4.4f};
 
 // --- the reward panel, in canvas units.
 constexpr Vec2 kPanelSize{1200.0f, 820.0f};
-constexpr float kStar = 130.0f;
-constexpr float kPortrait = 300.0f;
+constexpr float kStar = 110.0f;
+constexpr float kStarStep = 130.0f;
+constexpr float kPortrait = 320.0f;
+constexpr float kLeftColumn = -330.0f;
+constexpr float kRightColumn = 230.0f;
 
 // MOREL's puff, the ending's fourth blast, unless the skills have registered it already.
 constexpr const char* kSmoke = "Particles/SMOKE";
@@ -111,26 +114,29 @@ void Build(engine::Engine& e) {
         Fade(e, canvas, "BlackFade", Color{0.02f, 0.01f, 0.06f, 1.0f}, 0.0f, 1.0f, 1.2f);
 
     GameObject* pause = kit::Fill(e, canvas, "PausePanel");
+    // The card: the title in its header band; the fighter with its stars on the left; the
+    // reward and the way on to the credits on the right.
     GameObject* card =
-        &kit::Panel(e, pause, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize, true)->gameObject();
-    kit::Title(e, card, "Title", "LADDER CLEARED!", {0.5f, 1.0f}, {0.0f, -62.0f}, {1100.0f, 110.0f},
-               76.0f);
-    GameObject* portrait =
-        kit::Portrait(e, card, "WinnerPortrait", {0.0f, 1.0f}, {250.0f, -330.0f}, kPortrait, 0);
+        &kit::Panel(e, pause, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize, true)
+             ->gameObject();
+    kit::Title(e, card, "Title", "LADDER CLEARED!", {0.5f, 1.0f}, {0.0f, -8.0f},
+               {1100.0f, 100.0f}, 72.0f);
+    GameObject* portrait = kit::Portrait(e, card, "WinnerPortrait", {0.5f, 0.5f},
+                                         {kLeftColumn, 70.0f}, kPortrait, 0);
     ending->WinnerPic = kit::PortraitPicture(portrait);
     for (int i = 0; i < 3; ++i) {
-        const Vec2 at{-60.0f + 170.0f * static_cast<float>(i), 250.0f};
+        const Vec2 at{kLeftColumn + kStarStep * static_cast<float>(i - 1), -205.0f};
         kit::Picture(e, card, "StarSlot", "UI/StarEmpty", {0.5f, 0.5f}, at, {kStar, kStar});
         ending->Stars[static_cast<size_t>(i)] =
             &kit::Picture(e, card, "Star", "UI/Star", {0.5f, 0.5f}, at, {kStar, kStar})
                  ->gameObject();
     }
-    ending->YouGained =
-        kit::Label(e, card, "YouGained", "", {0.5f, 0.5f}, {110.0f, 10.0f}, {760.0f, 240.0f}, 42.0f,
-                   engine::TextAnchor::kMiddleCenter, Color::White(), true);
+    ending->YouGained = kit::Label(e, card, "YouGained", "", {0.5f, 0.5f}, {kRightColumn, 70.0f},
+                                   {620.0f, 320.0f}, 42.0f, engine::TextAnchor::kMiddleCenter,
+                                   Color::White(), true);
     engine::Button* credits =
-        kit::LabelledButton(e, card, "CreditsButton", "Credits", {0.5f, 0.0f}, {0.0f, 130.0f},
-                            kit::kButtonSize, kit::ButtonLook::kGold);
+        kit::LabelledButton(e, card, "CreditsButton", "Credits", {0.5f, 0.0f},
+                            {kRightColumn, 60.0f}, kit::kButtonSize, kit::ButtonLook::kGold);
     Ref<EndingController> endingRef(ending);
     credits->onClick.AddListener([endingRef] {
         if (endingRef)

@@ -20,7 +20,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr engine::Image::SliceBorder kPanelBorder{60.0f, 60.0f, 110.0f, 60.0f};
-constexpr engine::Image::SliceBorder kDarkPanelBorder{60.0f, 60.0f, 60.0f, 60.0f};
 constexpr engine::Image::SliceBorder kPillBorder{48.0f, 48.0f, 48.0f, 48.0f};
 constexpr Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
 
@@ -94,7 +93,8 @@ engine::Image* Panel(engine::Engine& e, GameObject* parent, const char* name, Ve
     engine::Image* panel = AddImage(Box(e, parent, name, anchor, position, size),
                                     dark ? "UI/PanelDark" : "UI/Panel", false);
     panel->type = engine::Image::Type::kSliced;
-    panel->sliceBorder = dark ? kDarkPanelBorder : kPanelBorder;
+    // Both cards have the same header band.
+    panel->sliceBorder = kPanelBorder;
     return panel;
 }
 

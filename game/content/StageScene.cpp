@@ -71,7 +71,7 @@ void Build(engine::Engine& e) {
     next->StageText = kit::Title(e, canvas, "StageText", "", {0.5f, 1.0f}, {0.0f, -120.0f},
                                  {1800.0f, 170.0f}, 130.0f);
     next->subText =
-        kit::Label(e, canvas, "subText", "", {0.5f, 1.0f}, {0.0f, -245.0f}, {1700.0f, 80.0f}, 50.0f,
+        kit::Label(e, canvas, "subText", "", {0.5f, 1.0f}, {0.0f, -268.0f}, {1700.0f, 80.0f}, 50.0f,
                    engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
 
     engine::Text* one = nullptr;
