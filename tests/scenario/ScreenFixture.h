@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -69,8 +70,11 @@ class ScreenFixture : public DataFolderFixture {
         Step();
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames; ++i) {
             engine.RunFrame(kFrame);
+            if (afterFrame)
+                afterFrame();
+        }
     }
     void RunFor(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
     // A key tapped: down at the start of one frame, up at the start of the next.
@@ -108,6 +112,8 @@ class ScreenFixture : public DataFolderFixture {
 
     engine::Engine engine{42};
     std::vector<std::string> log;
+    // Called after every frame the fixture runs (a scene may last a single frame).
+    std::function<void()> afterFrame;
 
   private:
     KeyFeed* keys_ = nullptr;
