@@ -117,12 +117,11 @@ void Build(engine::Engine& e) {
     // The card: the title in its header band; the fighter with its stars on the left; the
     // reward and the way on to the credits on the right.
     GameObject* card =
-        &kit::Panel(e, pause, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize, true)
-             ->gameObject();
-    kit::Title(e, card, "Title", "LADDER CLEARED!", {0.5f, 1.0f}, {0.0f, -8.0f},
-               {1100.0f, 100.0f}, 72.0f);
-    GameObject* portrait = kit::Portrait(e, card, "WinnerPortrait", {0.5f, 0.5f},
-                                         {kLeftColumn, 70.0f}, kPortrait, 0);
+        &kit::Panel(e, pause, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize, true)->gameObject();
+    kit::Title(e, card, "Title", "LADDER CLEARED!", {0.5f, 1.0f}, {0.0f, -8.0f}, {1100.0f, 100.0f},
+               72.0f);
+    GameObject* portrait =
+        kit::Portrait(e, card, "WinnerPortrait", {0.5f, 0.5f}, {kLeftColumn, 70.0f}, kPortrait, 0);
     ending->WinnerPic = kit::PortraitPicture(portrait);
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{kLeftColumn + kStarStep * static_cast<float>(i - 1), -205.0f};
@@ -131,9 +130,9 @@ void Build(engine::Engine& e) {
             &kit::Picture(e, card, "Star", "UI/Star", {0.5f, 0.5f}, at, {kStar, kStar})
                  ->gameObject();
     }
-    ending->YouGained = kit::Label(e, card, "YouGained", "", {0.5f, 0.5f}, {kRightColumn, 70.0f},
-                                   {620.0f, 320.0f}, 42.0f, engine::TextAnchor::kMiddleCenter,
-                                   Color::White(), true);
+    ending->YouGained =
+        kit::Label(e, card, "YouGained", "", {0.5f, 0.5f}, {kRightColumn, 70.0f}, {620.0f, 320.0f},
+                   42.0f, engine::TextAnchor::kMiddleCenter, Color::White(), true);
     engine::Button* credits =
         kit::LabelledButton(e, card, "CreditsButton", "Credits", {0.5f, 0.0f},
                             {kRightColumn, 60.0f}, kit::kButtonSize, kit::ButtonLook::kGold);
