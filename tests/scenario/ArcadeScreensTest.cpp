@@ -6,12 +6,15 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/EnumTraits.h"
 #include "game/core/Prefs.h"
+#include "game/core/StaticState.h"
 #include "game/match/GameController.h"
 #include "game/progress/ArcadeLadder.h"
 #include "game/progress/EndingController.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/NextStage.h"
+#include "game/progress/SaveController.h"
 #include "tests/scenario/ScreenFixture.h"
 
 namespace game::test {
@@ -133,6 +136,32 @@ TEST_F(StageScreen, DynamicDifficultyFromLaunch) {
     OpenStage(Mode::HEAD_TO_HEAD);
     EXPECT_FLOAT_EQ(LocalData::DynamicDifficulty, 1.0f);
     EXPECT_TRUE(Logged("dynamic D: 1.0"));
+}
+
+// A run left at stage 5 and resumed after the game restarts: the saved ladder comes back and the
+// stage screen names the same opponent; left at a game over, the prompt shows again.
+TEST_F(StageScreen, ARunResumesAfterARestart) {
+    ArcadeLadder::GetArcadeEnemies();
+    const Z fifth = LocalData::arcadeEnemies[4];
+    Pref(Prefs::GAMEMODEint, static_cast<int>(Mode::ARCADE));
+    Pref(Prefs::STAGENUMBER, 5);
+    SaveController::SaveGame();
+
+    // The next launch: statics back to launch values, the progress read from the save.
+    ResetAllStatics();
+    ASSERT_TRUE(LocalData::arcadeEnemies.empty());
+    SaveController::LoadGame();
+    NextStage* next = OpenStage(Mode::ARCADE, Stored(Prefs::STAGENUMBER));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Shown(next->StageText), "Stage 5");
+    EXPECT_EQ(Shown(next->P2Name), EnumName(fifth));
+
+    Pref(Prefs::YOUareGAMEOVER, 1);
+    ResetAllStatics();
+    SaveController::LoadGame();
+    next = OpenStage(Mode::ARCADE, 5);
+    EXPECT_EQ(Shown(next->StageText), "GAME OVER");
+    EXPECT_EQ(LocalData::arcadeEnemies[4], fifth);
 }
 
 struct NineCase {
