@@ -57,7 +57,7 @@ void Build(engine::Engine& e) {
              ->gameObject();
     Header(e, card, "WINNER");
     GameObject* portrait = kit::Portrait(e, card, "WinnerPortrait", {0.5f, 1.0f},
-                                         {0.0f, -kHeaderBand - 20.0f}, kPortrait, 1);
+                                         {0.0f, -kHeaderBand - 20.0f}, kPortrait, 0);
     panel->WingleWinner = kit::PortraitFace(portrait);
     panel->WinnerNameText =
         kit::Label(e, card, "WinnerNameText", "", {0.5f, 0.0f}, {0.0f, 120.0f}, {680.0f, 80.0f},
