@@ -6,13 +6,16 @@
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
 #include "game/content/HouseAdvertCardTemplate.h"
 #include "game/content/LaterSkillTemplates.h"
+#include "game/content/ResultScene.h"
 #include "game/content/SelectScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/StageScene.h"
 #include "game/content/TipsScene.h"
 
 namespace game {
@@ -35,6 +38,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSelectScene(engine);
     RegisterTipsScene(engine);
     RegisterHouseAdvertCardTemplate(engine);
+    RegisterResultScene(engine);
+    RegisterStageScene(engine);
+    RegisterEndingScene(engine);
 }
 
 }  // namespace game

@@ -221,6 +221,32 @@ TEST_F(SelectScreenTest, TheArcadeSwitchMovesTheHumanBetweenSeats) {
     EXPECT_EQ(e().sceneName(), SceneNames::ZorlinSelect);
 }
 
+TEST_F(SelectScreenTest, AnArcadeRunStartsWithOnePressAndAFreshLadder) {
+    for (bool switched : {false, true}) {
+        SCOPED_TRACE(switched);
+        LocalData::arcadeEnemies.clear();
+        engine::Settings::SetInt(Prefs::STAGENUMBER, 4);
+        engine::Settings::SetInt(Prefs::YOUareGAMEOVER, 1);
+        Open(Mode::ARCADE);
+        select->zorlinType1 = Z::KESSA;
+        select->zorlinType2 = Z::TEEL;
+        if (switched) {
+            Press("Ready2");  // "Switch": the human moves to seat two
+            Press("Ready2");
+        } else {
+            Press("Ready1");
+        }
+        Frames(1);
+        EXPECT_EQ(e().sceneName(), SceneNames::StageNumber);
+        EXPECT_EQ(Stored(Prefs::STAGENUMBER), 1);
+        EXPECT_EQ(Stored(Prefs::YOUareGAMEOVER), 0);
+        EXPECT_EQ(Stored(Prefs::PLAYER1isHOOMAN), switched ? 0 : 1);
+        EXPECT_EQ(LocalData::arcadeLastPick, switched ? Z::TEEL : Z::KESSA);
+        ASSERT_EQ(LocalData::arcadeEnemies.size(), 9u);
+        EXPECT_EQ(LocalData::arcadeEnemies.back(), Z::AZO);
+    }
+}
+
 // The human/computer toggles change a seat only in the modes where both seats may be either.
 struct SeatToggleCase {
     Mode mode;
