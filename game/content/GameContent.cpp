@@ -5,11 +5,13 @@
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
+#include "game/content/BossEffectTemplates.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/StageEventTemplates.h"
 
 namespace game {
 
@@ -25,6 +27,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSkillObjectTemplates(engine);
     RegisterSkillEffectTemplates(engine);
     RegisterCreatureTemplates(engine);
+    RegisterStageEventTemplates(engine);
+    RegisterBossEffectTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
 }

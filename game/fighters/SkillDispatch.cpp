@@ -3,7 +3,10 @@
 #include <string>
 
 #include "game/fighters/YourZorlin.h"
+#include "game/fighters/skills/AzoSkill.h"
+#include "game/fighters/skills/DarkGSkill.h"
 #include "game/fighters/skills/DrossSkill.h"
+#include "game/fighters/skills/GrandelSkill.h"
 #include "game/fighters/skills/GumbroSkill.h"
 #include "game/fighters/skills/KessaSkill.h"
 #include "game/fighters/skills/TavroSkill.h"
@@ -39,6 +42,9 @@ constexpr Row kRows[] = {
     {Z::GUMBRO, &GumbroSkill::PowerGUMBRO, After(0.5f), kNone},
     {Z::TEEL, &TeelSkill::PowerTEEL, After(1.5f), kNone},
     {Z::UZ, &UzSkill::PowerUZ, After(1.0f), kNone},
+    {Z::GRANDEL, &GrandelSkill::PowerGRANDEL, After(0.5f), After(4.0f)},
+    {Z::DARK_G, &DarkGSkill::PowerDARK_G, kNone, After(4.0f)},
+    {Z::AZO, &AzoSkill::PowerAZO, kNone, After(5.0f)},
 };
 
 void Apply(const Timer& timer, bool before, YourZorlin& self, bool specialUse) {

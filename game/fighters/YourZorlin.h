@@ -136,6 +136,7 @@ class YourZorlin : public engine::Behaviour {
     void SetOrrekSkill(bool on) { OrrekSkill = on; }
     engine::GameObject* fullGaugeEffect() const { return superTorvan.get(); }
     engine::GameObject* lastHitEffect() const { return particle_hit.get(); }
+    void SetLastHitEffect(engine::GameObject* effect) { particle_hit = effect; }
 
     engine::Rigidbody2D* body() const;
     // The character's member name, as the match messages show it.

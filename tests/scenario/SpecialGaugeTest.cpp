@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"TEEL", Z::TEEL, 1.5f, 0.0f}, TimerCase{"UZ", Z::UZ, 1.0f, 0.0f},
         // Not built yet: sound and an empty gauge only.
         TimerCase{"SOLWICK", Z::SOLWICK, 0.0f, 0.0f}, TimerCase{"SEVRIN", Z::SEVRIN, 0.0f, 0.0f},
-        TimerCase{"AZO", Z::AZO, 0.0f, 0.0f},
+        // AZO's row sets only the kill timer; his skill itself holds the pose for 1 s.
+        TimerCase{"GRANDEL", Z::GRANDEL, 0.5f, 4.0f}, TimerCase{"AZO", Z::AZO, 1.0f, 5.0f},
         // Placeholders and markers never have a skill.
         TimerCase{"T109", Z::T109, 0.0f, 0.0f}, TimerCase{"END", Z::END, 0.0f, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
