@@ -258,15 +258,15 @@ TEST_F(BossSkillTest, DarkGsComboStopsAtOnceWhenTheOpponentDies) {
 
 class AzoTest : public BossSkillTest {
   protected:
-    // Two chainsaws, three clones (one without a body) and a missile in the arena.
+    // Two chainsaws and a missile, and more clones than killers (one without a body).
     void FillArena() {
         for (float x : {-5.0f, 5.0f})
             frozen.emplace_back(Saw(CameraAt() + Vec2{x, 3.5f}));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             engine::GameObject* clone = engine.CreateObject("Clone" + std::to_string(i));
             clone->tag = Tags::PlayerClone;
             clone->transform().localPosition = {CameraAt() + Vec2{-6.0f + 2.0f * i, -4.0f}, 0.0f};
-            if (i < 2) {
+            if (i < 4) {
                 clone->AddComponent<engine::Rigidbody2D>()->SetGravityScale(1.0f);
                 clone->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
                 frozen.emplace_back(clone);
