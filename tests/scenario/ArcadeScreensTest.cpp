@@ -107,8 +107,8 @@ TEST_F(StageScreen, GameOverAsksAndReturnContinuesThroughTheTips) {
 
     Tap(Key::kReturn);  // the focus starts on "yes"
     EXPECT_EQ(Stored(Prefs::YOUareGAMEOVER), 0);
-    // The tips screen takes the pending continue and counts it.
-    EXPECT_EQ(Scene(), "Tips");
+    // The tips screen takes the pending continue at once: it counts it and leads to a rematch.
+    ASSERT_EQ(Scene(), "Tips");
     EXPECT_FALSE(LocalData::isContinue);
     EXPECT_EQ(Stored(Prefs::CONTINUE_COUNT), 1);
 }
