@@ -354,6 +354,23 @@ TEST_F(SelectScreenTest, TheListServesAProfileScreenToo) {
     EXPECT_FALSE(e().scene().Find("KESSA")->FindChild("Text")->activeSelf());
 }
 
+TEST_F(SelectScreenTest, TheEyeAndTheFlyDropByAsTheScreenWaits) {
+    Open(Mode::HEAD_TO_HEAD);
+    engine::GameObject* camera = e().scene().Find("Main Camera");
+    bool eye = false, fly = false;
+    for (int frame = 0; frame < 81 * 60 && !(eye && fly); ++frame) {
+        Frames(1);
+        for (engine::GameObject* child : camera->children()) {
+            eye = eye || child->name.find("EyeOfDoom") != std::string::npos;
+            fly = fly || child->name.find("LANGAW") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(eye);
+    EXPECT_TRUE(fly);
+    EXPECT_EQ(e().sceneName(), SceneNames::ZorlinSelect);
+    EXPECT_FALSE(Logged("Unknown template"));
+}
+
 TEST_F(SelectScreenTest, BackGoesToTheMenuAndAsksForASave) {
     Open(Mode::HEAD_TO_HEAD);
     Tap({Key::kEscape});
