@@ -48,6 +48,8 @@ void InputState::BeginFrame() {
     released_.reset();
     joyPressed_.reset();
     joyReleased_.reset();
+    focusLost_ = false;
+    padUnplugged_ = false;
     std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });
     for (Pointer& p : pointers_) {
         p.down = false;

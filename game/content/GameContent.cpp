@@ -7,6 +7,7 @@
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/FrontEndScenes.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
@@ -20,6 +21,8 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(10, "PowerUp");
     layers.Define(11, "Scenery");
     RegisterAudioManagerTemplate(engine);
+    // First: the boot loader is build index 0 and the main menu 1.
+    RegisterFrontEndScenes(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);

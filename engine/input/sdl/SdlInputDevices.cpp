@@ -19,6 +19,7 @@ struct Pad {
     bool buttons[kMappedButtons] = {};
     bool up = false, down = false, left = false, right = false;
     float stickX = 0.0f, stickY = 0.0f;  // SDL's sense: y grows downwards
+    bool used = false;                   // a button has been pressed on it
 };
 
 struct DeviceState {
@@ -191,6 +192,9 @@ void RemovePad(SDL_JoystickID id, InputState& input) {
         return;
     if (it->second.controller)
         SDL_GameControllerClose(it->second.controller);
+    // Pulling out a pad nobody played with is no reason to interrupt anything.
+    if (it->second.used)
+        input.UnplugPad();
     State().pads.erase(it);
     // What only this pad held is let go.
     for (int b = 0; b < kMappedButtons; ++b)
@@ -291,6 +295,7 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
         case SDL_CONTROLLERBUTTONUP: {
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
             Pad& pad = State().pads[event.cbutton.which];
+            pad.used = pad.used || pressed;
             if (const int number = ButtonNumber(event.cbutton.button); number >= 0) {
                 pad.buttons[number] = pressed;
                 SyncButton(number, input);

@@ -1,0 +1,53 @@
+// The boot loader's screen: the logo, a bar and the percentage, on the menu backdrop. The whole
+// screen hangs under the loader's object, so it outlives the load it shows.
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/AudioManagerTemplate.h"
+#include "game/content/FrontEndScenes.h"
+#include "game/content/FrontEndWidgets.h"
+#include "game/frontend/SceneLoader.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec2;
+
+void BuildLoadingScene(engine::Engine& e) {
+    if (!AudioManager::instance)
+        e.Instantiate(kAudioManagerTemplate);
+    GameObject* root = e.CreateObject("SceneLoader");
+    auto* loader = root->AddComponent<SceneLoader>();
+
+    GameObject* screen = e.CreateObject("LoadingScreen", root);
+    screen->AddComponent<engine::Canvas>()->sortingOrder = 100;  // over the scene it loads
+    // A canvas places itself only at the top of the hierarchy; under the loader (at the origin)
+    // it is put where it would be.
+    screen->transform().localPosition = {engine::Canvas::kReferenceSize * 0.5f, 0.0f};
+    fe::Backdrop(e, screen);
+    GameObject* logo = e.CreateObject("Logo", screen);
+    logo->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 140.0f},
+                                                       {1100.0f, 420.0f});
+    auto* logoImage = logo->AddComponent<engine::Image>("UI/Logo");
+    logoImage->preserveAspect = true;
+    logoImage->raycastTarget = false;
+
+    GameObject* bar = fe::Panel(e, screen, "ProgressBar", {960.0f, 330.0f}, {900.0f, 70.0f});
+    GameObject* fill = e.CreateObject("Fill", bar);
+    fill->AddComponent<engine::RectTransform>()->Stretch();
+    fill->AddComponent<engine::Image>("UI/HealthBarFill")->raycastTarget = false;
+    engine::Text* percent =
+        fe::Label(e, screen, "PercentLoaded", "0%", {960.0f, 240.0f}, {400.0f, 80.0f}, 52.0f);
+
+    loader->loadingScreen = screen;
+    loader->progressBar = bar;
+    loader->barFillRectTransform = fill->GetComponent<engine::RectTransform>();
+    loader->percentLoadedText = percent;
+    screen->SetActive(false);  // Show turns it on
+}
+
+}  // namespace game
