@@ -124,7 +124,10 @@ int Launch(const LaunchOptions& options) {
             windowOptions.width = options.size->first;
             windowOptions.height = options.size->second;
         }
-        windowOptions.fullscreen = options.fullscreen;
+        // Without a flag, the window mode the player chose on the settings screen.
+        windowOptions.fullscreen =
+            options.fullscreen ||
+            (!options.windowed && engine::Settings::GetInt(Prefs::FULL_SCREEN, 0) == 1);
         std::string error;
         auto opened = engine::SdlWindow::Open(windowOptions, &error);
         if (!opened) {

@@ -190,6 +190,18 @@ TEST_F(SdlInput, SeveralPadsFeedOneStateAndAPulledPadLetsGo) {
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
 }
 
+TEST_F(SdlInput, PullingOutAPadSomeonePlayedWithIsReportedForOneFrame) {
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 9000));  // a stick brushed, nothing pressed
+    Feed(PadRemoved(1));
+    EXPECT_FALSE(state.padUnplugged());
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_X, true));
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_X, false));
+    Feed(PadRemoved(2));
+    EXPECT_TRUE(state.padUnplugged());
+    state.BeginFrame();
+    EXPECT_FALSE(state.padUnplugged());
+}
+
 TEST_F(SdlInput, StickPastTheDeadZoneAndTheDpadOverridesIt) {
     Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 6000));  // about 0.18: inside the dead zone
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
