@@ -23,6 +23,7 @@
 #include "game/content/ContactSheet.h"
 #include "game/content/ContentCatalogue.h"
 #include "game/content/GameContent.h"
+#include "game/content/ScreensGallery.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
 #include "game/launch/MatchSimulator.h"
@@ -61,6 +62,8 @@ int Launch(const LaunchOptions& options) {
     }
     if (options.contactSheet)
         return WriteContactSheet(*options.contactSheet);
+    if (options.screensGallery)
+        return WriteScreensGallery(*options.screensGallery);
     if (options.simulate)
         return RunSimulation(*options.simulate);
 
