@@ -27,15 +27,15 @@ namespace game {
 const std::vector<GalleryScreen>& GalleryScreens() {
     // clang-format off
     static const std::vector<GalleryScreen> screens = {
-        {SceneNames::Loading, "Boot loader", 10},
-        {SceneNames::MainMenu, "Main menu", 40},
+        {SceneNames::Loading, "Boot loader", 10, {}, {}},
+        {SceneNames::MainMenu, "Main menu", 40, {}, {}},
         {SceneNames::MainMenu, "Main menu: arcade run in progress", 40, {{Prefs::STAGENUMBER, 3}},
          {"ArcadeButton"}},
-        {SceneNames::Settings, "Settings", 40},
+        {SceneNames::Settings, "Settings", 40, {}, {}},
         {SceneNames::Battle, "Match: paused", 90,
          {{Prefs::GAMEMODEint, 1}, {Prefs::PLAYER1isHOOMAN, 1}, {Prefs::PLAYER2isHOOMAN, 1},
           {Prefs::WINGLEONEint, 0}, {Prefs::WINGLETWOint, 3}}, {"PauseButton"}},
-        {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30},
+        {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30, {}, {}},
         {SceneNames::Credits, "Credits (the libraries)", 25 * 60 + 30, {}, {"TapArea", "TapArea"}},
     };
     // clang-format on

@@ -51,8 +51,9 @@ TEST_P(MainMenuRoutes, EachButtonStoresItsModeAndOpensItsScreen) {
     EXPECT_EQ(Asked(), r.scene);
     EXPECT_EQ(Stored(Prefs::GAMEMODEint), r.mode);
     EXPECT_EQ(SplashPlayed(), r.splash);
-    if (std::string_view(r.scene) == SceneNames::Tutorial)
+    if (std::string_view(r.scene) == SceneNames::Tutorial) {
         EXPECT_EQ(TutorialManager::tutorialSeq, 0);
+    }
     Step();
     EXPECT_EQ(engine.sceneName(), r.scene);
 }
