@@ -23,10 +23,12 @@ TEST(ScreensGallery, ShowsEveryRegisteredScreen) {
         listed.insert(s.scene);
     }
     const std::set<std::string> notScreens = {"Showcase"};  // the art review scene
-    for (const std::string& scene : e.content().SceneNames())
-        if (!notScreens.count(scene))
-            EXPECT_TRUE(listed.count(scene))
-                << scene << " is missing from GalleryScreens() (game/content/ScreensGallery.cpp)";
+    for (const std::string& scene : e.content().SceneNames()) {
+        if (notScreens.count(scene))
+            continue;
+        EXPECT_TRUE(listed.count(scene))
+            << scene << " is missing from GalleryScreens() (game/content/ScreensGallery.cpp)";
+    }
 }
 
 }  // namespace
