@@ -11,8 +11,8 @@ void RegisterFrontEndScenes(engine::Engine& engine) {
     // What the loader warms while its screen shows: the menu's look and its first sounds.
     content.RegisterScene(
         SceneNames::MainMenu, BuildMainMenuScene,
-        {"UI/MenuBackground", "UI/Logo", "UI/Button", "UI/ButtonPressed", "UI/Panel",
-         "audio/BGM_TITLE.wav", "audio/SFX_HEAVYHIT.wav", "audio/SFX_SPLASH.wav"});
+        {"UI/MenuBackground", "UI/Logo", "UI/Button", "UI/Panel", "audio/BGM_TITLE.wav",
+         "audio/SFX_HEAVYHIT.wav", "audio/SFX_SPLASH.wav"});
     content.RegisterScene(SceneNames::Settings, BuildSettingsScene);
     content.RegisterScene(SceneNames::Credits, BuildCreditsScene);
 }

@@ -36,10 +36,13 @@ void BuildLoadingScene(engine::Engine& e) {
     logoImage->preserveAspect = true;
     logoImage->raycastTarget = false;
 
-    GameObject* bar = fe::Panel(e, screen, "ProgressBar", {960.0f, 330.0f}, {900.0f, 70.0f});
+    GameObject* bar = e.CreateObject("ProgressBar", screen);
+    bar->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -210.0f},
+                                                      {900.0f, 70.0f});
+    bar->AddComponent<engine::Image>("UI/LoadingTrack")->raycastTarget = false;
     GameObject* fill = e.CreateObject("Fill", bar);
-    fill->AddComponent<engine::RectTransform>()->Stretch();
-    fill->AddComponent<engine::Image>("UI/HealthBarFill")->raycastTarget = false;
+    fill->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 3.0f}, {876.0f, 46.0f});
+    fill->AddComponent<engine::Image>("UI/LoadingStripes")->raycastTarget = false;
     engine::Text* percent =
         fe::Label(e, screen, "PercentLoaded", "0%", {960.0f, 240.0f}, {400.0f, 80.0f}, 52.0f);
 

@@ -21,11 +21,15 @@ void BuildPauseMenu(engine::Engine& e, GameObject* canvas) {
     const Ref<PauseController> p(pause);
 
     // Top centre, between the two seats' displays.
-    pause->wait =
-        fe::LabelButton(e, root, "PauseButton", "II", {960.0f, 1005.0f}, {130.0f, 130.0f}, [p] {
-            if (p)
-                p->Pause();
-        });
+    GameObject* button = e.CreateObject("PauseButton", root);
+    button->AddComponent<engine::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -12.0f},
+                                                         {130.0f, 130.0f});
+    button->AddComponent<engine::Image>("UI/PauseButton")->raycastTarget = true;
+    pause->wait = button->AddComponent<engine::Button>();
+    pause->wait->onClick.AddListener([p] {
+        if (p)
+            p->Pause();
+    });
 
     GameObject* veil = e.CreateObject("PausePanel", root);
     veil->AddComponent<engine::RectTransform>()->Stretch();
