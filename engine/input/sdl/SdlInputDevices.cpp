@@ -20,6 +20,7 @@ struct Pad {
     bool up = false, down = false, left = false, right = false;
     float stickX = 0.0f, stickY = 0.0f;  // SDL's sense: y grows downwards
     bool used = false;                   // a button has been pressed on it
+    int slot = -1;                       // the input state's pad slot; -1 beyond kPads
 };
 
 struct DeviceState {
@@ -163,6 +164,31 @@ void SyncAxes(InputState& input) {
     }
     input.SetAxis("DPAD_H", result.x);
     input.SetAxis("DPAD_V", result.y);
+    for (auto& [id, pad] : State().pads)
+        input.SetPadDirection(pad.slot, PadDirection(pad));
+}
+
+// The lowest slot no open pad holds, or -1 when all are taken.
+int FreeSlot() {
+    for (int slot = 0; slot < InputState::kPads; ++slot) {
+        bool taken = false;
+        for (auto& [id, pad] : State().pads)
+            taken = taken || pad.slot == slot;
+        if (!taken)
+            return slot;
+    }
+    return -1;
+}
+
+// The pad of an SDL instance id, given a slot the first time it is seen.
+Pad& PadOf(SDL_JoystickID id) {
+    auto it = State().pads.find(id);
+    if (it != State().pads.end())
+        return it->second;
+    const int slot = FreeSlot();
+    Pad& pad = State().pads[id];
+    pad.slot = slot;
+    return pad;
 }
 
 float AxisFraction(int16_t value) {
@@ -176,7 +202,7 @@ void AddPad(int deviceIndex) {
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    Pad& pad = State().pads[id];
+    Pad& pad = PadOf(id);
     if (pad.controller) {
         SDL_GameControllerClose(controller);  // already open: drop the extra reference
         return;
@@ -195,7 +221,11 @@ void RemovePad(SDL_JoystickID id, InputState& input) {
     // Pulling out a pad nobody played with is no reason to interrupt anything.
     if (it->second.used)
         input.UnplugPad();
+    const int slot = it->second.slot;
     State().pads.erase(it);
+    for (int b = 0; b < kMappedButtons; ++b)
+        input.SetPadButton(slot, b, false);
+    input.SetPadDirection(slot, {});
     // What only this pad held is let go.
     for (int b = 0; b < kMappedButtons; ++b)
         SyncButton(b, input);
@@ -294,10 +324,11 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
-            Pad& pad = State().pads[event.cbutton.which];
+            Pad& pad = PadOf(event.cbutton.which);
             pad.used = pad.used || pressed;
             if (const int number = ButtonNumber(event.cbutton.button); number >= 0) {
                 pad.buttons[number] = pressed;
+                input.SetPadButton(pad.slot, number, pressed);
                 SyncButton(number, input);
             } else {
                 HandleDpad(pad, event.cbutton.button, pressed);
@@ -306,7 +337,7 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            Pad& pad = State().pads[event.caxis.which];
+            Pad& pad = PadOf(event.caxis.which);
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 pad.stickX = AxisFraction(event.caxis.value);
             } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
