@@ -1,18 +1,15 @@
 // The credits: who made the game and every part of others' work that ships with it, with its
-// licence, on five panels a tap (anywhere) moves through.
+// licence, on five panels a tap (anywhere) or the next button moves through.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/FrontEndScenes.h"
-#include "game/content/FrontEndWidgets.h"
+#include "game/content/ScreenKit.h"
 #include "game/frontend/CreditsController.h"
 
 namespace game {
@@ -21,6 +18,9 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kPanelSize{1560.0f, 760.0f};
 
 struct CreditPanel {
     const char* name;
@@ -32,8 +32,8 @@ struct CreditPanel {
 const CreditPanel kPanels[] = {
     {"TTC1", "SMASH ZORLINS",
      "A game by the Smash Zorlins team.\n"
-     "Design, code, pictures, music, sound effects and the announcer's\n"
-     "lines were all made for this game.\n\n"
+     "Design, code, pictures, music, sound effects and the\n"
+     "announcer's lines were all made for this game.\n\n"
      "Thank you for playing!"},
     {"TTC2", "BUILT ON",
      "SDL2, SDL2_image, SDL2_mixer and SDL2_ttf\n"
@@ -41,16 +41,16 @@ const CreditPanel kPanels[] = {
      "Box2D 2.4 physics\n"
      "Erin Catto - MIT licence"},
     {"TTC3", "AND THE LIBRARIES BENEATH THEM",
-     "FreeType - FreeType licence     HarfBuzz - MIT licence\n"
-     "libpng - libpng licence     zlib - zlib licence\n"
-     "libjpeg-turbo - IJG and BSD licences     libtiff - libtiff licence\n"
+     "FreeType - FreeType licence    HarfBuzz - MIT licence\n"
+     "libpng - libpng licence    zlib - zlib licence\n"
+     "libjpeg-turbo - IJG and BSD licences    libtiff - libtiff licence\n"
      "libwebp, libogg, libvorbis, Opus, opusfile, FLAC - BSD licences\n"
      "mpg123, FluidSynth, libsndfile, PulseAudio, ALSA - LGPL 2.1\n"
-     "libmodplug - public domain     libsamplerate - BSD licence\n"
+     "libmodplug - public domain    libsamplerate - BSD licence\n"
      "X11, Wayland and xkbcommon libraries - MIT licences"},
     {"TTC4", "TYPE AND VOICE",
      "DejaVu fonts\n"
-     "Bitstream Vera licence, with DejaVu's changes in the public domain\n\n"
+     "Bitstream Vera licence, DejaVu's changes in the public domain\n\n"
      "The announcer speaks through eSpeak NG\n"
      "GNU General Public Licence 3 or later"},
     {"TTC5", "THANK YOU!", "See you in the arena.\n\nTap to go back to the main menu."},
@@ -64,23 +64,32 @@ void BuildCreditsScene(engine::Engine& e) {
     GameObject* hub = e.CreateObject("CreditsController");
     auto* credits = hub->AddComponent<CreditsController>();
     const engine::Ref<CreditsController> c(credits);
+    auto impatient = [c] {
+        if (c)
+            c->impatient();
+    };
 
-    GameObject* canvas = fe::Canvas(e);
-    fe::Backdrop(e, canvas);
-    // A tap anywhere moves on; the panels above it do not catch pointers.
-    engine::Button* tap =
-        fe::LabelButton(e, canvas, "TapArea", "", {960.0f, 540.0f}, {1920.0f, 1080.0f}, [c] {
-            if (c)
-                c->impatient();
-        });
-    tap->gameObject().GetComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    GameObject* canvas = kit::ScreenCanvas(e);
+    kit::Backdrop(e, canvas);
+    kit::Picture(e, canvas, "Logo", "UI/Logo", kCentre, {0.0f, 40.0f}, {1100.0f, 420.0f});
+    // A tap anywhere moves on (the panels let pointers through to it); keys and pads press the
+    // next button, which the focus rests on.
+    GameObject* area = kit::Fill(e, canvas, "TapArea");
+    engine::Image* catcher = area->AddComponent<engine::Image>();
+    catcher->color = engine::Color::Clear();
+    catcher->raycastTarget = true;
+    auto* tap = area->AddComponent<engine::Button>();
+    tap->navigable = false;
+    tap->onClick.AddListener(impatient);
 
     std::vector<GameObject*> panels;
     for (const CreditPanel& p : kPanels) {
-        GameObject* panel = fe::Panel(e, canvas, p.name, {960.0f, 540.0f}, {1560.0f, 760.0f});
-        panel->GetComponent<engine::Image>()->raycastTarget = false;
-        fe::Label(e, panel, "Heading", p.heading, {780.0f, 650.0f}, {1400.0f, 110.0f}, 72.0f);
-        fe::Label(e, panel, "Body", p.body, {780.0f, 320.0f}, {1440.0f, 500.0f}, 36.0f);
+        GameObject* panel =
+            &kit::Panel(e, canvas, p.name, kCentre, {0.0f, 40.0f}, kPanelSize)->gameObject();
+        kit::Label(e, panel, "Heading", p.heading, {0.5f, 1.0f}, {0.0f, -12.0f}, {1400.0f, 90.0f},
+                   60.0f, engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
+        kit::Label(e, panel, "Body", p.body, kCentre, {0.0f, -50.0f}, {1460.0f, 560.0f}, 40.0f,
+                   engine::TextAnchor::kMiddleCenter, kit::kInk);
         panel->SetActive(false);
         panels.push_back(panel);
     }
@@ -89,6 +98,12 @@ void BuildCreditsScene(engine::Engine& e) {
     credits->TTC3 = panels[2];
     credits->TTC4 = panels[3];
     credits->TTC5 = panels[4];
+
+    engine::Button* next = kit::LabelledButton(e, canvas, "NextButton", "NEXT", {1.0f, 0.0f},
+                                               {-40.0f, 30.0f}, {320.0f, 120.0f});
+    next->isDefaultFocus = true;
+    next->isBack = true;
+    next->onClick.AddListener(impatient);
 }
 
 }  // namespace game

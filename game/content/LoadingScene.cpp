@@ -9,13 +9,12 @@
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/FrontEndScenes.h"
-#include "game/content/FrontEndWidgets.h"
+#include "game/content/ScreenKit.h"
 #include "game/frontend/SceneLoader.h"
 
 namespace game {
 
 using engine::GameObject;
-using engine::Vec2;
 
 void BuildLoadingScene(engine::Engine& e) {
     if (!AudioManager::instance)
@@ -28,23 +27,17 @@ void BuildLoadingScene(engine::Engine& e) {
     // A canvas places itself only at the top of the hierarchy; under the loader (at the origin)
     // it is put where it would be.
     screen->transform().localPosition = {engine::Canvas::kReferenceSize * 0.5f, 0.0f};
-    fe::Backdrop(e, screen);
-    GameObject* logo = e.CreateObject("Logo", screen);
-    logo->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 140.0f},
-                                                       {1100.0f, 420.0f});
-    auto* logoImage = logo->AddComponent<engine::Image>("UI/Logo");
-    logoImage->preserveAspect = true;
-    logoImage->raycastTarget = false;
+    kit::Backdrop(e, screen);
+    kit::Picture(e, screen, "Logo", "UI/Logo", {0.5f, 0.5f}, {0.0f, 140.0f}, {1100.0f, 420.0f});
 
-    GameObject* bar = e.CreateObject("ProgressBar", screen);
-    bar->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, -210.0f},
-                                                      {900.0f, 70.0f});
+    GameObject* bar =
+        kit::Box(e, screen, "ProgressBar", {0.5f, 0.5f}, {0.0f, -210.0f}, {900.0f, 70.0f});
     bar->AddComponent<engine::Image>("UI/LoadingTrack")->raycastTarget = false;
-    GameObject* fill = e.CreateObject("Fill", bar);
-    fill->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 3.0f}, {876.0f, 46.0f});
+    GameObject* fill = kit::Box(e, bar, "Fill", {0.5f, 0.5f}, {0.0f, 3.0f}, {876.0f, 46.0f});
     fill->AddComponent<engine::Image>("UI/LoadingStripes")->raycastTarget = false;
     engine::Text* percent =
-        fe::Label(e, screen, "PercentLoaded", "0%", {960.0f, 240.0f}, {400.0f, 80.0f}, 52.0f);
+        kit::Label(e, screen, "PercentLoaded", "0%", {0.5f, 0.5f}, {0.0f, -305.0f}, {400.0f, 90.0f},
+                   56.0f, engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
 
     loader->loadingScreen = screen;
     loader->progressBar = bar;

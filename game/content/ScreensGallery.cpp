@@ -91,7 +91,7 @@ std::optional<engine::PixelImage> Capture(const GalleryScreen& screen, std::stri
             *error = std::string("no button ") + name + " on " + screen.scene;
             return std::nullopt;
         }
-        button->onClick.Invoke();
+        engine::UiSystem::Click(o);
         e.RunFrames(20);
     }
     render->DrawSettled(e);

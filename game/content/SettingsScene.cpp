@@ -2,14 +2,16 @@
 // a row of its name, a step back, the value and a step on; the back button beneath.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/FrontEndScenes.h"
-#include "game/content/FrontEndWidgets.h"
+#include "game/content/ScreenKit.h"
 #include "game/frontend/SettingsController.h"
 
 namespace game {
@@ -20,22 +22,35 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kPanelSize{880.0f, 780.0f};
-constexpr float kRowTop = 590.0f;  // in the panel
-constexpr float kRowStep = 125.0f;
+constexpr Vec2 kPanelSize{880.0f, 760.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kFirstRow = 205.0f;  // from the panel's centre, under its header band
+constexpr float kRowStep = 118.0f;
 constexpr Vec2 kArrowSize{120.0f, 120.0f};
 
 // One row: "<" steps back (or toggles), ">" steps on. Returns the value's text.
 engine::Text* Row(engine::Engine& e, GameObject* panel, const char* name, const char* label,
                   int index, std::function<void(bool)> step) {
-    const float y = kRowTop - kRowStep * static_cast<float>(index);
-    fe::Label(e, panel, label, label, {200.0f, y}, {340.0f, 120.0f}, 36.0f)->wrap = true;
-    std::string left = std::string(name) + "Back";
-    std::string right = std::string(name) + "On";
-    fe::LabelButton(e, panel, left.c_str(), "<", {445.0f, y}, kArrowSize, [step] { step(false); });
-    engine::Text* value = fe::Label(e, panel, name, "", {625.0f, y}, {230.0f, 120.0f}, 36.0f);
-    fe::LabelButton(e, panel, right.c_str(), ">", {805.0f, y}, kArrowSize, [step] { step(true); });
+    const float y = kFirstRow - kRowStep * static_cast<float>(index);
+    kit::Label(e, panel, (std::string(name) + "Label").c_str(), label, kCentre, {-250.0f, y},
+               {320.0f, 120.0f}, 34.0f, engine::TextAnchor::kMiddleLeft, kit::kInk);
+    const std::string back = std::string(name) + "Back";
+    const std::string on = std::string(name) + "On";
+    kit::LabelledButton(e, panel, back.c_str(), "<", kCentre, {-15.0f, y}, kArrowSize)
+        ->onClick.AddListener([step] { step(false); });
+    engine::Text* value = kit::Label(e, panel, name, "", kCentre, {170.0f, y}, {240.0f, 120.0f},
+                                     34.0f, engine::TextAnchor::kMiddleCenter, kit::kInk);
+    kit::LabelledButton(e, panel, on.c_str(), ">", kCentre, {355.0f, y}, kArrowSize)
+        ->onClick.AddListener([step] { step(true); });
     return value;
+}
+
+GameObject* Card(engine::Engine& e, GameObject* canvas, const char* name, const char* heading,
+                 float x) {
+    GameObject* card = &kit::Panel(e, canvas, name, kCentre, {x, 0.0f}, kPanelSize)->gameObject();
+    kit::Label(e, card, "Heading", heading, {0.5f, 1.0f}, {0.0f, -12.0f}, {780.0f, 90.0f}, 52.0f,
+               engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
+    return card;
 }
 
 }  // namespace
@@ -59,12 +74,12 @@ void BuildSettingsScene(engine::Engine& e) {
         };
     };
 
-    GameObject* canvas = fe::Canvas(e);
-    fe::Backdrop(e, canvas);
-    fe::Label(e, canvas, "Title", "SETTINGS", {960.0f, 1000.0f}, {1200.0f, 120.0f}, 90.0f);
+    GameObject* canvas = kit::ScreenCanvas(e);
+    kit::Backdrop(e, canvas);
+    kit::Title(e, canvas, "Title", "SETTINGS", {0.5f, 1.0f}, {0.0f, -20.0f}, {1200.0f, 130.0f},
+               96.0f);
 
-    GameObject* match = fe::Panel(e, canvas, "MatchPanel", {500.0f, 545.0f}, kPanelSize);
-    fe::Label(e, match, "Heading", "MATCH", {440.0f, 720.0f}, {800.0f, 80.0f}, 52.0f);
+    GameObject* match = Card(e, canvas, "MatchPanel", "MATCH", -460.0f);
     settings->DifficultyText =
         Row(e, match, "DifficultyText", "Computer", 0, with(&SettingsController::ToggleDifficulty));
     settings->KillerFrequencyText =
@@ -74,8 +89,7 @@ void BuildSettingsScene(engine::Engine& e) {
     settings->ControlSchemeText =
         Row(e, match, "ControlSchemeText", "Buttons", 3, with(&SettingsController::ToggleControl));
 
-    GameObject* you = fe::Panel(e, canvas, "PlayerPanel", {1420.0f, 545.0f}, kPanelSize);
-    fe::Label(e, you, "Heading", "SOUND AND SCREEN", {440.0f, 720.0f}, {800.0f, 80.0f}, 52.0f);
+    GameObject* you = Card(e, canvas, "PlayerPanel", "SOUND AND SCREEN", 460.0f);
     settings->MusicVolumeText =
         Row(e, you, "MusicVolumeText", "Music", 0, with(&SettingsController::ToggleMusicVolume));
     settings->EffectsVolumeText = Row(e, you, "EffectsVolumeText", "Effects", 1,
@@ -88,7 +102,11 @@ void BuildSettingsScene(engine::Engine& e) {
         Row(e, you, "ReduceFlashesText", "Reduce flashes and screen shake", 4,
             toggle(&SettingsController::ToggleReduceFlashes));
 
-    fe::LabelButton(e, canvas, "BackButton", "BACK", {960.0f, 75.0f}, {360.0f, 120.0f}, [s] {
+    engine::Button* back =
+        kit::LabelledButton(e, canvas, "BackButton", "BACK", {0.5f, 0.0f}, {0.0f, 20.0f},
+                            {360.0f, 120.0f}, kit::ButtonLook::kGold);
+    back->isBack = true;
+    back->onClick.AddListener([s] {
         if (s)
             s->BackToMain();
     });

@@ -38,6 +38,7 @@ void PauseController::Pause() {
         pausePanel->SetActive(true);
     engine::Time::SetTimeScale(0.0);
     HoldMatchInput(true);
+    changedFrame_ = engine::Time::frameCount();
 }
 
 void PauseController::OK() {
@@ -46,6 +47,7 @@ void PauseController::OK() {
         pausePanel->SetActive(false);
     engine::Time::SetTimeScale(1.0);
     HoldMatchInput(false);
+    changedFrame_ = engine::Time::frameCount();
 }
 
 void PauseController::Back() {
@@ -58,6 +60,8 @@ void PauseController::Back() {
 }
 
 void PauseController::Update() {
+    if (changedFrame_ == engine::Time::frameCount())
+        return;
     const engine::InputState& in = Input::State();
     // With the developer keys on, Escape scores a kill instead.
     const bool escape = !LaunchFlags::devKeys && in.GetKeyDown(Key::kEscape);

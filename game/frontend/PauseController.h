@@ -4,6 +4,8 @@
 // on-screen pause button open it; so do the window losing focus and a used game pad being
 // pulled out. Pausing stops game time; routines on real time go on.
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -35,6 +37,10 @@ class PauseController final : public engine::Behaviour {
   private:
     // While paused the match's keys and pad must not steer the fighters.
     void HoldMatchInput(bool hold);
+
+    // The frame the menu last opened or closed: the key that did it (Escape, through the focus
+    // navigation's back) must not also undo it in the same frame.
+    uint64_t changedFrame_ = 0;
 };
 
 }  // namespace game

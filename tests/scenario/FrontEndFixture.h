@@ -22,6 +22,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/LiveObjects.h"
@@ -104,7 +105,7 @@ class FrontEndFixture : public DataFolderFixture {
         auto* button = o->GetComponent<engine::Button>();
         if (!button || !button->interactable)
             return false;
-        button->onClick.Invoke();
+        engine::UiSystem::Click(o);
         return true;
     }
 
