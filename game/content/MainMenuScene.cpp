@@ -98,6 +98,7 @@ void BuildMainMenuScene(engine::Engine& e) {
                veil, {300.0f, 120.0f});
     close->isBack = true;
     menu->ContinuePanel = veil;
+    veil->SetActive(false);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include "game/frontend/MainMenuController.h"
 
+#include "game/match/MatchTrace.h"
+
 #include "game/audio/AudioManager.h"
 #include "game/core/Enums.h"
 #include "game/core/Prefs.h"
@@ -114,6 +116,28 @@ TEST_F(MainMenuTest, OpeningRestoresTheClockAndStrikesUpTheTitleAfterAMoment) {
     Wait(0.1);
     EXPECT_TRUE(AudioManager::instance->IsBGMPlaying("BGM_TITLE"));
     EXPECT_TRUE(AudioManager::instance->IsSFXPlaying("SFX_HEAVYHIT"));
+}
+
+TEST_F(MainMenuTest, TheTraceNamesTheFocusAndEveryShownButtonWithItsRectangle) {
+    Pref(Prefs::STAGENUMBER, 2);
+    Open(SceneNames::MainMenu);
+    auto has = [](const std::string& line, const std::string& part) {
+        return line.find(part) != std::string::npos;
+    };
+    std::string line = MatchTrace::Line(engine);
+    EXPECT_TRUE(has(line, "\"focus\":\"ArcadeButton\"")) << line;
+    EXPECT_TRUE(has(line,
+                    "{\"name\":\"QuitButton\",\"x\":810,\"y\":30,\"w\":300,\"h\":120,"
+                    "\"interactable\":true,\"focused\":false}"))
+        << line;
+    EXPECT_FALSE(has(line, "ResumeButton")) << "the hidden panel's buttons are not shown";
+    KeyPress(engine::Key::kDown);
+    EXPECT_TRUE(has(MatchTrace::Line(engine), "\"focus\":\"CoopButton\""));
+    KeyPress(engine::Key::kUp);
+    KeyPress(engine::Key::kReturn);  // the arcade button, by key: the panel opens on resume
+    line = MatchTrace::Line(engine);
+    EXPECT_TRUE(has(line, "\"focus\":\"ResumeButton\"")) << line;
+    EXPECT_TRUE(has(line, "\"name\":\"StartOverButton\"")) << line;
 }
 
 }  // namespace
