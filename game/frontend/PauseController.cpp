@@ -38,6 +38,7 @@ void PauseController::Pause() {
         pausePanel->SetActive(true);
     engine::Time::SetTimeScale(0.0);
     HoldMatchInput(true);
+    handBackPending_ = false;
     changedFrame_ = engine::Time::frameCount();
 }
 
@@ -46,7 +47,7 @@ void PauseController::OK() {
     if (pausePanel)
         pausePanel->SetActive(false);
     engine::Time::SetTimeScale(1.0);
-    HoldMatchInput(false);
+    handBackPending_ = true;
     changedFrame_ = engine::Time::frameCount();
 }
 
@@ -62,6 +63,10 @@ void PauseController::Back() {
 void PauseController::Update() {
     if (changedFrame_ == engine::Time::frameCount())
         return;
+    if (handBackPending_) {
+        handBackPending_ = false;
+        HoldMatchInput(false);
+    }
     const engine::InputState& in = Input::State();
     // With the developer keys on, Escape scores a kill instead.
     const bool escape = !LaunchFlags::devKeys && in.GetKeyDown(Key::kEscape);

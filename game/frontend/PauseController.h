@@ -41,6 +41,9 @@ class PauseController final : public engine::Behaviour {
     // The frame the menu last opened or closed: the key that did it (Escape, through the focus
     // navigation's back) must not also undo it in the same frame.
     uint64_t changedFrame_ = 0;
+    // The match's keys come back a frame after resuming: the Space that pressed "resume" is
+    // seat one's special key too.
+    bool handBackPending_ = false;
 };
 
 }  // namespace game

@@ -166,7 +166,18 @@ TEST_F(PauseTest, TheSeatsKeysDoNothingWhilePaused) {
     EXPECT_EQ(one->transform().position().x, at.x);
     EXPECT_EQ(one->body()->velocity().x, 0.0f);
     ASSERT_TRUE(Press("ResumeButton"));
+    Step(2);
     EXPECT_TRUE(References::GameController()->enabled());
+}
+
+TEST_F(PauseTest, ResumingWithSpaceDoesNotAlsoFireSeatOnesSpecial) {
+    YourZorlin* one = References::GameController()->WingleOne.get();
+    KeyPress(Key::kEscape);
+    ASSERT_TRUE(Paused());
+    one->SpecialCurrent = one->SpecialMax;
+    KeyPress(Key::kSpace);  // the focus rests on resume
+    EXPECT_FALSE(Paused());
+    EXPECT_GE(one->SpecialCurrent, one->SpecialMax);
 }
 
 TEST_F(PauseTest, LeavingGoesToTheTipsWithoutAContinue) {
