@@ -6,11 +6,14 @@
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
 #include "game/content/LaterSkillTemplates.h"
+#include "game/content/ResultScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/StageScene.h"
 
 namespace game {
 
@@ -29,6 +32,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterResultScene(engine);
+    RegisterStageScene(engine);
+    RegisterEndingScene(engine);
 }
 
 }  // namespace game
