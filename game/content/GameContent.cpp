@@ -8,6 +8,7 @@
 #include "game/content/BossEffectTemplates.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/LaterSkillTemplates.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);
     RegisterSkillEffectTemplates(engine);
+    RegisterLaterSkillTemplates(engine);
     RegisterCreatureTemplates(engine);
     RegisterStageEventTemplates(engine);
     RegisterBossEffectTemplates(engine);

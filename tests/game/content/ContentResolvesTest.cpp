@@ -32,12 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PictureLibrary;
 
-// Paths the game names whose templates belong to behaviour not built yet: SEVRIN's clone. Its
-// art ships. Shrinks as they are built: a path registered since fails the check below until it
-// is taken off.
-const std::set<std::string> kNotYetBuilt = {
-    ResourcePaths::WingleClone,
-};
+// Paths the game names whose templates belong to behaviour not built yet; their art ships. A
+// path registered since fails the check below until it is taken off. Every template is built.
+const std::set<std::string> kNotYetBuilt = {};
 
 class ContentResolves : public ::testing::Test {
   protected:
