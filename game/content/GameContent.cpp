@@ -7,12 +7,15 @@
 #include "game/content/BattleScene.h"
 #include "game/content/BossEffectTemplates.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
 #include "game/content/LaterSkillTemplates.h"
+#include "game/content/ResultScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 #include "game/content/StageEventTemplates.h"
+#include "game/content/StageScene.h"
 
 namespace game {
 
@@ -33,6 +36,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterBossEffectTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterResultScene(engine);
+    RegisterStageScene(engine);
+    RegisterEndingScene(engine);
 }
 
 }  // namespace game
