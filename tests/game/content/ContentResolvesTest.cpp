@@ -32,8 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PictureLibrary;
 
-// Paths the game names whose templates belong to behaviour not built yet; their art ships. A
-// path registered since fails the check below until it is taken off. Every template is built.
+// Paths the game names whose templates belong to behaviour not built yet; empty now that every
+// skill and stage event is built. A path added here fails the check below once it is registered.
 const std::set<std::string> kNotYetBuilt = {};
 
 class ContentResolves : public ::testing::Test {
