@@ -9,13 +9,16 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
+#include "game/content/HouseAdvertCardTemplate.h"
 #include "game/content/LaterSkillTemplates.h"
 #include "game/content/ResultScene.h"
+#include "game/content/SelectScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 #include "game/content/StageEventTemplates.h"
 #include "game/content/StageScene.h"
+#include "game/content/TipsScene.h"
 
 namespace game {
 
@@ -39,6 +42,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterResultScene(engine);
     RegisterStageScene(engine);
     RegisterEndingScene(engine);
+    RegisterSelectScene(engine);
+    RegisterTipsScene(engine);
+    RegisterHouseAdvertCardTemplate(engine);
 }
 
 }  // namespace game
