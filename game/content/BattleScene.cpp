@@ -36,9 +36,17 @@ using engine::Ref;
 using engine::Vec2;
 
 // --- the fighters' scene data
-constexpr float kFighterRadius = 0.47f;  // the body of a 1.5 u picture
-constexpr float kFighterBounce = 0.6f;   // a dash at the speed cap can still smash
-constexpr float kFighterStartX = 3.0f;   // each side of the camera centre
+constexpr float kFighterRadius = 0.47f;
+// The character art shares one 300 px frame: a round body of radius 94 px (plus half its 6.5 px
+// outline) centred 22 px below the frame's centre. Drawn at this size and lifted by this much,
+// the body covers the collider exactly; larger, two fighters in contact overlap on screen.
+constexpr float kArtFrame = 300.0f;
+constexpr float kArtBodyRadius = 97.25f;
+constexpr float kArtBodyDrop = 22.0f;
+constexpr float kFighterPictureSize = kFighterRadius * kArtFrame / kArtBodyRadius;
+constexpr float kFighterPictureLift = kArtBodyDrop / kArtFrame * kFighterPictureSize;
+constexpr float kFighterBounce = 0.6f;  // a dash at the speed cap can still smash
+constexpr float kFighterStartX = 3.0f;  // each side of the camera centre
 constexpr float kFighterStartY = 1.0f;
 constexpr int kFighterOrder = 10;
 constexpr Color kSeatOneColor{0.45f, 0.75f, 1.0f, 1.0f};
@@ -94,6 +102,8 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color sea
     o->transform().localPosition = {x, kFighterStartY, 0.0f};
 
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->size = {kFighterPictureSize, kFighterPictureSize};
+    sprite->offset = {0.0f, kFighterPictureLift};
     sprite->sortingOrder = kFighterOrder;
     o->AddComponent<engine::Animator>();
     auto* body = o->AddComponent<engine::Rigidbody2D>();
