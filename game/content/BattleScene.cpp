@@ -23,8 +23,10 @@
 #include "game/core/Tags.h"
 #include "game/fighters/LongPress.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/frontend/StayUpright.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
+#include "game/match/SeatMarker.h"
 
 namespace game {
 
@@ -49,6 +51,12 @@ constexpr float kFighterBounce = 0.6f;  // a dash at the speed cap can still sma
 constexpr float kFighterStartX = 3.0f;  // each side of the camera centre
 constexpr float kFighterStartY = 1.0f;
 constexpr int kFighterOrder = 10;
+// The seat's ring hugs the body; its tag and the invincibility shield float upright above it.
+constexpr float kSeatRingSize = 1.2f;
+constexpr float kSeatMarkerScale = 0.45f;  // of the tag's 1.2 u picture
+constexpr Vec2 kSeatMarkerLift{0.0f, 0.86f};
+constexpr Vec2 kShieldLift{0.52f, 0.9f};
+constexpr Vec2 kShieldSize{0.4f, 0.44f};
 constexpr Color kSeatOneColor{0.45f, 0.75f, 1.0f, 1.0f};
 constexpr Color kSeatTwoColor{1.0f, 0.5f, 0.45f, 1.0f};
 
@@ -96,7 +104,15 @@ engine::Image* AddImage(GameObject* o, const char* picture, bool catchesPointers
 
 // --- fighters
 
-YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color seatColor) {
+// An upright child above the fighter: it never turns with the body.
+GameObject* UprightChild(engine::Engine& e, GameObject* fighter, const char* name, Vec2 lift) {
+    GameObject* o = e.CreateObject(name, fighter);
+    o->transform().localPosition = {lift.x, lift.y, 0.0f};
+    o->AddComponent<StayUpright>()->offset = lift;
+    return o;
+}
+
+YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, int seat, Color seatColor) {
     GameObject* o = e.CreateObject(name);
     o->tag = Tags::Player;
     o->transform().localPosition = {x, kFighterStartY, 0.0f};
@@ -129,6 +145,20 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color sea
     auraSprite->sortingOrder = kFighterOrder - 1;
     fighter->Aura = aura;
 
+    GameObject* ring = e.CreateObject("SeatRing", o);
+    auto* ringSprite = ring->AddComponent<engine::SpriteRenderer>("Fighter/SeatRing");
+    ringSprite->size = {kSeatRingSize, kSeatRingSize};
+    ringSprite->color = seatColor;
+    ringSprite->sortingOrder = kFighterOrder - 1;
+
+    GameObject* marker = UprightChild(e, o, "SeatMarker", kSeatMarkerLift);
+    marker->transform().localScale = {kSeatMarkerScale, kSeatMarkerScale};
+    marker->AddComponent<engine::SpriteRenderer>(SeatMarker::PictureFor(seat, true))->sortingOrder =
+        kFighterOrder + 2;
+    auto* tag = marker->AddComponent<SeatMarker>();
+    tag->seat = seat;
+    tag->fighter = fighter;
+
     GameObject* magic = e.CreateObject("MAGIC_LOOP", o);
     magic->AddComponent<engine::SpriteRenderer>("Fighter/MagicLoop")->sortingOrder =
         kFighterOrder - 1;
@@ -139,10 +169,10 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color sea
         kFighterOrder + 1;
     torvan->SetActive(false);
 
-    GameObject* you = e.CreateObject("YouIndicator", o);
-    you->transform().localPosition = {0.0f, 1.15f, 0.0f};
-    you->AddComponent<engine::SpriteRenderer>("Fighter/YouIndicator")->sortingOrder =
-        kFighterOrder + 2;
+    GameObject* you = UprightChild(e, o, "YouIndicator", kShieldLift);
+    auto* shield = you->AddComponent<engine::SpriteRenderer>("Fighter/YouIndicator");
+    shield->size = kShieldSize;
+    shield->sortingOrder = kFighterOrder + 3;
     fighter->YouIndicator = you;
     return fighter;
 }
@@ -211,7 +241,18 @@ struct SeatHud {
     engine::Text* kills;
 };
 
-SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameController> gc) {
+// The seat's tag on a HUD piece, at `anchor` of it.
+void HudSeatTag(engine::Engine& e, GameObject* parent, int seat, YourZorlin* fighter, Vec2 anchor,
+                Vec2 position, float height) {
+    GameObject* o = Box(e, parent, "SeatTag", anchor, position, {height * 1.2f, height});
+    AddImage(o, SeatMarker::PictureFor(seat, true).c_str(), false)->preserveAspect = true;
+    auto* tag = o->AddComponent<SeatMarker>();
+    tag->seat = seat;
+    tag->fighter = fighter;
+}
+
+SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, YourZorlin* fighter,
+                     Ref<GameController> gc) {
     const bool one = seat == 1;
     const float side = one ? 0.0f : 1.0f;
     const float dir = one ? 1.0f : -1.0f;
@@ -236,6 +277,7 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     GameObject* frame =
         Box(e, back, "Frame", {0.5f, 0.5f}, {}, {kPortraitSize + 34.0f, kPortraitSize + 34.0f});
     AddImage(frame, one ? "UI/PortraitFrameP1" : "UI/PortraitFrameP2", false);
+    HudSeatTag(e, back, seat, fighter, {1.0f - side, 0.0f}, {dir * -8.0f, 8.0f}, 70.0f);
 
     const float inner = kEdge + kPortraitSize + 30.0f;
     GameObject* barFrame = Box(e, canvas, one ? "HPFrame1" : "HPFrame2", corner,
@@ -254,6 +296,7 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     hud.bar = barObject->AddComponent<engine::Slider>();
     hud.bar->interactable = false;
     hud.bar->SetValueWithoutNotify(1.0f);
+    HudSeatTag(e, barFrame, seat, fighter, {1.0f - side, 0.5f}, {dir * 40.0f, 0.0f}, 52.0f);
 
     GameObject* gaugeFrame = Box(e, canvas, one ? "Gauge1" : "Gauge2", corner,
                                  {dir * inner, -kEdge - 80.0f}, {280.0f, 80.0f});
@@ -286,8 +329,8 @@ void BuildBattle(engine::Engine& e) {
 
     BuildArena(e);
 
-    YourZorlin* one = BuildFighter(e, "Wingle1", -kFighterStartX, kSeatOneColor);
-    YourZorlin* two = BuildFighter(e, "Wingle2", kFighterStartX, kSeatTwoColor);
+    YourZorlin* one = BuildFighter(e, "Wingle1", -kFighterStartX, 1, kSeatOneColor);
+    YourZorlin* two = BuildFighter(e, "Wingle2", kFighterStartX, 2, kSeatTwoColor);
     one->otherZorlin = two;
     two->otherZorlin = one;
     gc->WingleOne = one;
@@ -305,8 +348,8 @@ void BuildBattle(engine::Engine& e) {
     speed->SetActive(false);
     gc->SpeedLine = speed;
 
-    const SeatHud hud1 = BuildSeatHud(e, canvas, 1, gcRef);
-    const SeatHud hud2 = BuildSeatHud(e, canvas, 2, gcRef);
+    const SeatHud hud1 = BuildSeatHud(e, canvas, 1, one, gcRef);
+    const SeatHud hud2 = BuildSeatHud(e, canvas, 2, two, gcRef);
     gc->ProfilePic1 = hud1.portrait;
     gc->ProfilePic2 = hud2.portrait;
     one->HPBar = hud1.bar;

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/PixelImage.h"
+#include "engine/ui/Image.h"
 #include "game/core/EnumTraits.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/ZorlinRules.h"
@@ -80,6 +82,52 @@ TEST_P(FighterLookTest, DrawnBodyCoversTheColliderInEveryPose) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCharacter, FighterLookTest, ::testing::ValuesIn(RealCharacters()),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// Seats told apart in a mirror match without colour: each seat's tag (P1, P2 or CPU, in its own
+// shape) above its fighter, on its portrait and on its health bar, and upright however the
+// fighter turns; so is the invincibility shield.
+class SeatIdentityTest : public DuelFixture {};
+
+TEST_F(SeatIdentityTest, MirrorMatchTagsEachSeatUprightAboveItsFighterAndOnItsHud) {
+    Pref(Prefs::WINGLEONEint, 3);
+    Pref(Prefs::WINGLETWOint, 3);
+    Pref(Prefs::PLAYER2isHOOMAN, 0);
+    Build("Battle");
+    struct Seat {
+        YourZorlin* fighter;
+        const char* picture;
+    };
+    for (const Seat& seat : {Seat{one, "Fighter/Seat/P1"}, Seat{two, "Fighter/Seat/CPU2"}}) {
+        engine::GameObject& f = seat.fighter->gameObject();
+        f.transform().SetRotation(150.0f);
+        Step();
+        engine::GameObject* tag = f.FindChild("SeatMarker");
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->GetComponent<engine::SpriteRenderer>()->sprite, seat.picture);
+        ASSERT_TRUE(seat.fighter->YouIndicator);
+        for (engine::GameObject* upright : {tag, seat.fighter->YouIndicator.get()}) {
+            EXPECT_FLOAT_EQ(upright->transform().rotation(), 0.0f) << upright->name;
+            EXPECT_GT(upright->transform().position().y, f.transform().position().y + 0.6f)
+                << upright->name << " sits above its fighter";
+        }
+        EXPECT_TRUE(f.FindChild("SeatRing")->activeInHierarchy());
+    }
+    // The HUD carries the same tags: two per seat (portrait and health bar).
+    std::map<std::string, int> hudTags;
+    for (engine::Image* image :
+         engine::FindObject("Canvas")->GetComponentsInChildren<engine::Image>())
+        if (image->gameObject().name == "SeatTag")
+            ++hudTags[image->sprite];
+    EXPECT_EQ(hudTags,
+              (std::map<std::string, int>{{"Fighter/Seat/CPU2", 2}, {"Fighter/Seat/P1", 2}}));
+
+    // A seat handed to the computer changes its tags.
+    one->isHooman = false;
+    Step();
+    EXPECT_EQ(
+        one->gameObject().FindChild("SeatMarker")->GetComponent<engine::SpriteRenderer>()->sprite,
+        "Fighter/Seat/CPU1");
+}
 
 }  // namespace
 }  // namespace game::test
