@@ -97,6 +97,10 @@ void Text::DrawUi(const UiDrawContext& context) const {
     style.lineSpacing = lineSpacing;
     style.bold = bold;
     style.scale = entryScale();
+    const float toPixels = std::fabs(scale.y) * context.pixelsPerUnit;
+    style.minPixelSize = minFontSize * toPixels;
+    style.outlineWidth = outlineWidth * toPixels;
+    style.backingPadding = backingPadding * toPixels;
     const float alpha = entryAlpha() * context.multiply.a;
     const Color c = drawColor();
     const Rect box = context.ToPixels(r);
@@ -111,6 +115,10 @@ void Text::DrawUi(const UiDrawContext& context) const {
     }
     style.color = {c.r * context.multiply.r, c.g * context.multiply.g, c.b * context.multiply.b,
                    c.a * alpha};
+    style.outlineColor = {outlineColor.r, outlineColor.g, outlineColor.b,
+                          outlineColor.a * c.a * alpha};
+    style.backingColor = {backingColor.r, backingColor.g, backingColor.b,
+                          backingColor.a * c.a * alpha};
     context.painter.DrawText(text, style, box);
 }
 

@@ -46,6 +46,11 @@ class Text final : public Graphic {
     std::string font;  // "" = the game's default font; else a file below fonts/
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};  // drawn behind, offset; alpha 0 = no shadow
     Vec2 shadowOffset{3.0f, -3.0f};
+    float minFontSize = 0.0f;  // above 0: shrink to fit the rectangle first, then wrap
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};  // ring around the glyphs; alpha 0 = none
+    float outlineWidth = 0.0f;                   // canvas units
+    Color backingColor{0.0f, 0.0f, 0.0f, 0.0f};  // soft panel behind the lines; alpha 0 = none
+    float backingPadding = 24.0f;                // canvas units beyond the lines
 
     TextEntry entry = TextEntry::kPop;
     float entryDuration = 0.3f;  // seconds

@@ -1,5 +1,6 @@
 #include "game/content/BattleScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -65,6 +66,12 @@ constexpr float kButtonSize = 220.0f;
 constexpr float kEdge = 30.0f;
 constexpr float kPortraitSize = 170.0f;
 constexpr Vec2 kBarSize{400.0f, 10.0f};
+constexpr Color kTextOutline{0.09f, 0.06f, 0.16f, 1.0f};
+constexpr Color kMessageBacking{0.07f, 0.04f, 0.14f, 0.55f};
+// The message: a main line (up to two lines of large type) and, hanging below it, a subtitle.
+constexpr Vec2 kMainTextBox{1700.0f, 250.0f};
+constexpr Vec2 kSubTextBox{1700.0f, 84.0f};
+constexpr float kSubTextGap = 18.0f;
 
 GameObject* UiObject(engine::Engine& e, GameObject* parent, const char* name) {
     GameObject* o = e.CreateObject(name, parent);
@@ -86,6 +93,7 @@ GameObject* FullScreen(engine::Engine& e, GameObject* parent, const char* name) 
     return o;
 }
 
+// Every match text is outlined and shadowed, so it reads over any sky.
 engine::Text* AddText(GameObject* o, float size, engine::TextAnchor alignment, Color color) {
     auto* text = o->AddComponent<engine::Text>();
     text->fontSize = size;
@@ -93,6 +101,17 @@ engine::Text* AddText(GameObject* o, float size, engine::TextAnchor alignment, C
     text->color = color;
     text->bold = true;
     text->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.75f};
+    text->outlineColor = kTextOutline;
+    text->outlineWidth = std::max(3.0f, size * 0.07f);
+    return text;
+}
+
+// A message line: shrinks to fit its box before it wraps, on a soft dark panel.
+engine::Text* AddMessageText(GameObject* o, float size, float smallest,
+                             engine::TextAnchor alignment, Color color) {
+    engine::Text* text = AddText(o, size, alignment, color);
+    text->minFontSize = smallest;
+    text->backingColor = kMessageBacking;
     return text;
 }
 
@@ -371,12 +390,15 @@ void BuildBattle(engine::Engine& e) {
         AddText(finisher, 52.0f, engine::TextAnchor::kMiddleCenter, Color{1.0f, 0.85f, 0.3f, 1.0f});
     finisher->SetActive(false);
 
-    // The sub line is a child of the main line, so the two come and go together.
-    GameObject* main = Box(e, canvas, "MainText", {0.5f, 0.6f}, {}, {1700.0f, 170.0f});
-    gc->MainText = AddText(main, 110.0f, engine::TextAnchor::kMiddleCenter, Color::White());
-    GameObject* sub = Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -70.0f}, {1700.0f, 120.0f});
-    gc->SubText =
-        AddText(sub, 54.0f, engine::TextAnchor::kMiddleCenter, Color{1.0f, 0.9f, 0.55f, 1.0f});
+    // The sub line is a child of the main line, so the two come and go together. The main text
+    // sits at the bottom of its box and the subtitle hangs below it: they never overlap.
+    GameObject* main = Box(e, canvas, "MainText", {0.5f, 0.62f}, {}, kMainTextBox);
+    gc->MainText =
+        AddMessageText(main, 110.0f, 60.0f, engine::TextAnchor::kLowerCenter, Color::White());
+    GameObject* sub = Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -kSubTextGap}, kSubTextBox);
+    sub->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};
+    gc->SubText = AddMessageText(sub, 54.0f, 34.0f, engine::TextAnchor::kUpperCenter,
+                                 Color{1.0f, 0.9f, 0.55f, 1.0f});
     main->SetActive(false);
 
     GameObject* p11 = CornerPanel(e, canvas, "Buttons1Panel1", 1, gcRef);
