@@ -67,11 +67,18 @@ constexpr float kEdge = 30.0f;
 constexpr float kPortraitSize = 170.0f;
 constexpr Vec2 kBarSize{400.0f, 10.0f};
 constexpr Color kTextOutline{0.09f, 0.06f, 0.16f, 1.0f};
-constexpr Color kMessageBacking{0.07f, 0.04f, 0.14f, 0.55f};
-// The message: a main line (up to two lines of large type) and, hanging below it, a subtitle.
-constexpr Vec2 kMainTextBox{1700.0f, 250.0f};
-constexpr Vec2 kSubTextBox{1700.0f, 84.0f};
-constexpr float kSubTextGap = 18.0f;
+constexpr Color kMessageBacking{0.07f, 0.04f, 0.14f, 0.62f};
+constexpr Color kHudBacking{0.07f, 0.04f, 0.14f, 0.72f};
+// Texts below the HUD, which ends 261 units from the top; the middle button layouts start at 327.
+constexpr float kBelowHud = 266.0f;
+constexpr Vec2 kSmashBox{440.0f, 60.0f};
+constexpr Vec2 kFinisherBox{560.0f, 120.0f};
+// The message: a main line (up to two lines of large type) and, hanging below it, a subtitle;
+// narrow enough to clear the buttons at the screen's sides.
+constexpr float kMainTextTop = 396.0f;
+constexpr Vec2 kMainTextBox{1400.0f, 230.0f};
+constexpr Vec2 kSubTextBox{1400.0f, 84.0f};
+constexpr float kSubTextGap = 16.0f;
 
 GameObject* UiObject(engine::Engine& e, GameObject* parent, const char* name) {
     GameObject* o = e.CreateObject(name, parent);
@@ -103,6 +110,13 @@ engine::Text* AddText(GameObject* o, float size, engine::TextAnchor alignment, C
     text->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.75f};
     text->outlineColor = kTextOutline;
     text->outlineWidth = std::max(3.0f, size * 0.07f);
+    return text;
+}
+
+// A HUD text on a soft dark panel, readable over the palest sky.
+engine::Text* Backed(engine::Text* text) {
+    text->backingColor = kHudBacking;
+    text->backingPadding = 20.0f;
     return text;
 }
 
@@ -328,9 +342,9 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, YourZorlin
 
     GameObject* kills = Box(e, canvas, one ? "LeftKillsText" : "RightKillsText", corner,
                             {dir * inner, -kEdge - 175.0f}, {520.0f, 56.0f});
-    hud.kills = AddText(kills, 40.0f,
-                        one ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight,
-                        Color::White());
+    hud.kills = Backed(AddText(
+        kills, 40.0f, one ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight,
+        Color::White()));
     hud.kills->entry = engine::TextEntry::kNone;
     return hud;
 }
@@ -378,21 +392,31 @@ void BuildBattle(engine::Engine& e) {
     gc->LeftKillsText = hud1.kills;
     gc->RightKillsText = hud2.kills;
 
-    GameObject* smash1 = Box(e, canvas, "SmashText1", {0.2f, 0.62f}, {}, {600.0f, 110.0f});
-    gc->SmashText1 = AddText(smash1, 64.0f, engine::TextAnchor::kMiddleCenter, kSeatOneColor);
+    // Below the HUD, top to bottom and clear of every button layout: each seat's combo under its
+    // kill count, the finish notice between them, then the message and its subtitle.
+    const float inner = kEdge + kPortraitSize + 30.0f;
+    GameObject* smash1 = Box(e, canvas, "SmashText1", {0.0f, 1.0f}, {inner, -kBelowHud}, kSmashBox);
+    gc->SmashText1 = Backed(AddText(smash1, 56.0f, engine::TextAnchor::kMiddleLeft, kSeatOneColor));
+    gc->SmashText1->minFontSize = 36.0f;
     smash1->SetActive(false);
-    GameObject* smash2 = Box(e, canvas, "SmashText2", {0.8f, 0.62f}, {}, {600.0f, 110.0f});
-    gc->SmashText2 = AddText(smash2, 64.0f, engine::TextAnchor::kMiddleCenter, kSeatTwoColor);
+    GameObject* smash2 =
+        Box(e, canvas, "SmashText2", {1.0f, 1.0f}, {-inner, -kBelowHud}, kSmashBox);
+    gc->SmashText2 =
+        Backed(AddText(smash2, 56.0f, engine::TextAnchor::kMiddleRight, kSeatTwoColor));
+    gc->SmashText2->minFontSize = 36.0f;
     smash2->SetActive(false);
 
-    GameObject* finisher = Box(e, canvas, "FinisherIDText", {0.5f, 0.8f}, {}, {1200.0f, 140.0f});
-    gc->FinisherIDText =
-        AddText(finisher, 52.0f, engine::TextAnchor::kMiddleCenter, Color{1.0f, 0.85f, 0.3f, 1.0f});
+    GameObject* finisher =
+        Box(e, canvas, "FinisherIDText", {0.5f, 1.0f}, {0.0f, -kBelowHud}, kFinisherBox);
+    gc->FinisherIDText = Backed(
+        AddText(finisher, 50.0f, engine::TextAnchor::kUpperCenter, Color{1.0f, 0.85f, 0.3f, 1.0f}));
+    gc->FinisherIDText->minFontSize = 30.0f;
     finisher->SetActive(false);
 
     // The sub line is a child of the main line, so the two come and go together. The main text
     // sits at the bottom of its box and the subtitle hangs below it: they never overlap.
-    GameObject* main = Box(e, canvas, "MainText", {0.5f, 0.62f}, {}, kMainTextBox);
+    GameObject* main =
+        Box(e, canvas, "MainText", {0.5f, 1.0f}, {0.0f, -kMainTextTop}, kMainTextBox);
     gc->MainText =
         AddMessageText(main, 110.0f, 60.0f, engine::TextAnchor::kLowerCenter, Color::White());
     GameObject* sub = Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -kSubTextGap}, kSubTextBox);

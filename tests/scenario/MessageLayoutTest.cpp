@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/render/sdl/TextCache.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/core/EnumTraits.h"
 #include "game/core/ZorlinRules.h"
 #include "game/match/PromptMessage.h"
 #include "tests/scenario/DuelFixture.h"
+#include "tests/scenario/TextLayoutSupport.h"
 
 namespace game::test {
 namespace {
@@ -58,26 +56,6 @@ std::set<Message> EveryMessage() {
     return out;
 }
 
-// The style a text is drawn with at the canvas's reference size (one pixel per canvas unit).
-engine::TextStyle StyleOf(const engine::Text& text) {
-    engine::TextStyle style;
-    style.font = text.font;
-    style.pixelSize = text.fontSize;
-    style.minPixelSize = text.minFontSize;
-    style.bold = text.bold;
-    style.wrap = text.wrap;
-    style.lineSpacing = text.lineSpacing;
-    const int a = static_cast<int>(text.alignment);
-    style.horizontal = static_cast<engine::HorizontalAlign>(a % 3);
-    style.vertical = static_cast<engine::VerticalAlign>(a / 3);
-    return style;
-}
-
-engine::Rect PixelBox(const engine::Text& text) {
-    const engine::Rect r = text.gameObject().GetComponent<engine::RectTransform>()->canvasRect();
-    return {r.x, engine::Canvas::kReferenceSize.y - (r.y + r.height), r.width, r.height};
-}
-
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     constexpr float kSlack = 0.5f;
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
@@ -105,7 +83,21 @@ TEST_F(MessageLayoutTest, EveryMessageFitsItsBoxAndTheTwoLinesNeverOverlap) {
     const engine::Rect subBox = PixelBox(*gc->SubText);
     ASSERT_TRUE(Inside(mainBox, canvas));
     ASSERT_TRUE(Inside(subBox, canvas));
-    ASSERT_FALSE(Overlap(mainBox, subBox));
+    // Nothing the match shows at the same moment shares room: kill counts, combos, the finish
+    // notice, the message.
+    const std::vector<engine::Text*> shownTogether = {
+        gc->LeftKillsText.get(), gc->RightKillsText.get(), gc->SmashText1.get(),
+        gc->SmashText2.get(),    gc->FinisherIDText.get(), gc->MainText.get(),
+        gc->SubText.get()};
+    for (size_t i = 0; i < shownTogether.size(); ++i) {
+        ASSERT_NE(shownTogether[i], nullptr);
+        const engine::Rect a = PixelBox(*shownTogether[i]);
+        EXPECT_TRUE(Inside(a, canvas)) << shownTogether[i]->gameObject().name;
+        for (size_t j = i + 1; j < shownTogether.size(); ++j)
+            EXPECT_FALSE(Overlap(a, PixelBox(*shownTogether[j])))
+                << shownTogether[i]->gameObject().name << " and "
+                << shownTogether[j]->gameObject().name;
+    }
 
     const std::set<Message> messages = EveryMessage();
     ASSERT_GT(messages.size(), 400u);
