@@ -45,8 +45,11 @@ TextCache::~TextCache() {
 }
 
 std::optional<std::string> TextCache::DefaultFontPath(bool bold) {
-    if (auto shipped = AssetLocator::Find(bold ? "fonts/Default-Bold.ttf" : "fonts/Default.ttf"))
-        return shipped;
+    static constexpr const char* kRegular[] = {"fonts/Default.ttf", "fonts/Default.otf"};
+    static constexpr const char* kBold[] = {"fonts/Default-Bold.ttf", "fonts/Default-Bold.otf"};
+    for (const char* shipped : bold ? kBold : kRegular)
+        if (auto found = AssetLocator::Find(shipped))
+            return found;
     const char* system = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
                               : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (Readable(system))

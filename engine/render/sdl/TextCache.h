@@ -21,8 +21,8 @@ namespace engine {
 // (and shadow) to one texture cropped to its visible pixels, so a shadowed line costs a single
 // copy and unchanged text is never rasterised again. Lines not drawn for a few seconds are freed,
 // and beyond a small number the longest unused go first (texts that change every frame would
-// otherwise pile up). The default font is the game's own ("fonts/Default.ttf", bold
-// "fonts/Default-Bold.ttf") when it ships one, else DejaVu Sans from the system.
+// otherwise pile up). The default font is the game's own ("fonts/Default.ttf" or ".otf", bold
+// "fonts/Default-Bold.ttf" or ".otf") when it ships one, else DejaVu Sans from the system.
 class TextCache {
   public:
     explicit TextCache(SDL_Renderer* renderer);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/sdl/SdlPainter.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/storage/AssetLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -300,6 +303,23 @@ TEST_F(TextDrawing, AnOutlineRingsTheGlyphs) {
     style.outlineColor = Color::Black();
     style.outlineWidth = 4.0f;
     EXPECT_GT(darkPixels(style), 1500);
+}
+
+TEST(DefaultFont, TheGamesOwnFaceComesBeforeTheSystemSans) {
+    const auto system = TextCache::DefaultFontPath(false);
+    if (!system)
+        GTEST_SKIP() << "no font on this machine";
+    std::string root = sztest::ScratchDir("sz-font");
+    root.pop_back();  // a root names a folder without its final slash
+    std::filesystem::create_directories(root + "/fonts");
+    std::filesystem::copy_file(*system, root + "/fonts/Default.otf",
+                               std::filesystem::copy_options::overwrite_existing);
+    AssetLocator::AddRoot(root);
+    const auto regular = TextCache::DefaultFontPath(false);
+    const auto bold = TextCache::DefaultFontPath(true);
+    AssetLocator::RemoveRoot(root);
+    EXPECT_EQ(regular, root + "/fonts/Default.otf");
+    EXPECT_NE(bold, root + "/fonts/Default.otf") << "a regular face is not taken for bold";
 }
 
 }  // namespace
