@@ -185,6 +185,8 @@ void RenderSystem::LateUpdate(Engine& engine) {
 void RenderSystem::DrawWorld(Engine& engine, Painter& painter, const Camera& camera) {
     WorldView wv;
     wv.view = camera.viewRect();
+    wv.view.x += camera.drawOffset.x;
+    wv.view.y += camera.drawOffset.y;
     wv.letterbox = Viewport::Letterbox(painter.outputSize());
     wv.ppu = wv.view.height > 0.0f ? wv.letterbox.height / wv.view.height : 1.0f;
     const Vec2 out = painter.outputSize();

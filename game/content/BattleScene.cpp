@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -24,6 +25,7 @@
 #include "game/core/Tags.h"
 #include "game/fighters/LongPress.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/frontend/HitFeel.h"
 #include "game/frontend/StayUpright.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
@@ -376,6 +378,14 @@ void BuildBattle(engine::Engine& e) {
     GameObject* danger = FullScreen(e, canvas, "DangerPanel");
     AddImage(danger, "UI/DangerTint", false)->color = Color{1.0f, 0.0f, 0.0f, 0.0f};
     gc->dangerPanel = danger;
+    // The flash of a heavy blow, under the HUD so the read-outs stay steady.
+    GameObject* flash = FullScreen(e, canvas, "HitFlash");
+    engine::Image* flashImage = AddImage(flash, "", false);
+    flashImage->color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    if (engine::Camera* camera = engine::Camera::main()) {
+        auto* feel = camera->gameObject().AddComponent<HitFeel>();
+        feel->flash = flashImage;
+    }
     GameObject* speed = FullScreen(e, canvas, "SpeedLine");
     AddImage(speed, "UI/SpeedLines", false)->color = Color{1.0f, 1.0f, 1.0f, 0.6f};
     speed->SetActive(false);

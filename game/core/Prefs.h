@@ -27,6 +27,7 @@ class Prefs {
     static constexpr const char* CONTROLS = "Controls";
     static constexpr const char* CONTINUE_COUNT = "Continue";
     static constexpr const char* SHOW_ADS = "ADS";
+    static constexpr const char* REDUCE_FLASHES = "ReduceFlashes";
 };
 
 }  // namespace game
