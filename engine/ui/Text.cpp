@@ -99,7 +99,8 @@ void Text::DrawUi(const UiDrawContext& context) const {
     style.scale = entryScale();
     const float toPixels = std::fabs(scale.y) * context.pixelsPerUnit;
     style.minPixelSize = minFontSize * toPixels;
-    style.outlineWidth = outlineWidth * toPixels;
+    if (outlineColor.a > 0.0f)
+        style.outlineWidth = outlineWidth * toPixels;
     style.backingPadding = backingPadding * toPixels;
     const float alpha = entryAlpha() * context.multiply.a;
     const Color c = drawColor();
@@ -115,8 +116,8 @@ void Text::DrawUi(const UiDrawContext& context) const {
     }
     style.color = {c.r * context.multiply.r, c.g * context.multiply.g, c.b * context.multiply.b,
                    c.a * alpha};
-    style.outlineColor = {outlineColor.r, outlineColor.g, outlineColor.b,
-                          outlineColor.a * c.a * alpha};
+    style.outlineColor = {outlineColor.r * context.multiply.r, outlineColor.g * context.multiply.g,
+                          outlineColor.b * context.multiply.b, outlineColor.a * c.a * alpha};
     style.backingColor = {backingColor.r, backingColor.g, backingColor.b,
                           backingColor.a * c.a * alpha};
     context.painter.DrawText(text, style, box);

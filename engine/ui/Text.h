@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -46,9 +47,12 @@ class Text final : public Graphic {
     std::string font;  // "" = the game's default font; else a file below fonts/
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};  // drawn behind, offset; alpha 0 = no shadow
     Vec2 shadowOffset{3.0f, -3.0f};
+    // A ring of this colour `outlineWidth` canvas units round every glyph (alpha 0 = none): the
+    // outlined display type of titles, buttons and the match. The shadow, if any, falls behind
+    // the ring.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 4.0f;
     float minFontSize = 0.0f;  // above 0: shrink to fit the rectangle first, then wrap
-    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};  // ring around the glyphs; alpha 0 = none
-    float outlineWidth = 0.0f;                   // canvas units
     Color backingColor{0.0f, 0.0f, 0.0f, 0.0f};  // soft panel behind the lines; alpha 0 = none
     float backingPadding = 24.0f;                // canvas units beyond the lines
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,21 @@ class RecordingPainter final : public Painter {
     }
     void DrawTriangles(std::span<const PaintVertex> v, std::span<const int>, std::string_view,
                        BlendMode) override {
-        calls.push_back({"triangles", {}, 0, false, v.empty() ? Color{} : v[0].color});
+        // The box is the vertices' bounds.
+        Rect bounds;
+        if (!v.empty()) {
+            Vec2 lo = v[0].position, hi = v[0].position;
+            for (const PaintVertex& p : v) {
+                lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+                hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+            }
+            bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+        calls.push_back({"triangles", bounds, 0, false, v.empty() ? Color{} : v[0].color});
     }
     void DrawText(std::string_view text, const TextStyle& s, const Rect& box) override {
         calls.push_back({std::string(text), box, 0, false, s.color});
+        textStyles.push_back(s);
     }
     bool PreparePicture(std::string_view, Vec2) override { return true; }
     bool SaveScreenshot(const std::string&) override { return false; }
@@ -61,6 +73,7 @@ class RecordingPainter final : public Painter {
 
     Vec2 size{1920.0f, 1080.0f};
     std::vector<Call> calls;
+    std::vector<TextStyle> textStyles;  // of each text drawn, in order
 };
 
 }  // namespace engine::test
