@@ -27,6 +27,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
+#include "game/launch/MatchGallery.h"
 #include "game/launch/MatchSimulator.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchTrace.h"
@@ -63,6 +64,8 @@ int Launch(const LaunchOptions& options) {
     }
     if (options.contactSheet)
         return WriteContactSheet(*options.contactSheet);
+    if (options.matchGallery)
+        return WriteMatchGallery(*options.matchGallery);
     if (options.simulate)
         return RunSimulation(*options.simulate);
 
