@@ -17,6 +17,11 @@ class Camera final : public Component, public Registered<Camera> {
     // Shifts what is drawn (world units), not the camera: a screen shake that moves nothing in
     // the world, so objects that follow the camera and the pointer mapping stay put.
     Vec2 drawOffset;
+    // A grade of the whole world view (not the UI): every sprite, glow, trail and particle it
+    // draws is multiplied by `worldTint`, then `worldWash` is laid over the view (alpha 0: none).
+    // A grey wash over a dimmed tint reads as a drained, frozen picture.
+    Color worldTint = Color::White();
+    Color worldWash = Color::Clear();
 
     // The first enabled camera, in creation order, on an active object tagged "MainCamera";
     // nullptr when there is none.
