@@ -279,10 +279,8 @@ void UiSystem::Click(GameObject* object) {
         return;
     PointerEventData data;
     data.pointerId = -2;  // no pointer: a key or pad press
-    const Rect r = object->GetComponent<RectTransform>()
-                       ? object->GetComponent<RectTransform>()->canvasRect()
-                       : Rect{};
-    data.position = data.pressPosition = r.center();
+    if (const auto* rt = object->GetComponent<RectTransform>())
+        data.position = data.pressPosition = rt->canvasRect().center();
     data.pointerPress = object;
     data.hovered = object;
     Send<PointerClickHandler>(object, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
