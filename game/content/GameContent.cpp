@@ -7,6 +7,8 @@
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/ProfilesScene.h"
+#include "game/content/SecretScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
@@ -27,6 +29,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterSecretScene(engine);
+    RegisterProfilesScene(engine);
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioKeys.h"
+#include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
@@ -52,6 +54,9 @@ void ProfileController::SelectZorlin() {
     present::SetText(SpecialName.get(), profile->SpecialName());
     present::SetText(SpecialDescription.get(), profile->SpecialDescription());
     present::SetText(Stuff.get(), profile->Stuff());
+    // The full-body pose of the character's animation set.
+    if (auto* portrait = present::ImageOn(present::ObjectOf(ZorlinButton.get())))
+        portrait->sprite = ResourcePaths::ZorlinAnimationSetPath(yourZorlin);
     GetStars();
 }
 

@@ -68,8 +68,9 @@ std::string PriceLine(int32_t price) {
     return std::to_string(price) + "BP";
 }
 
+// Named parts are found anywhere below their panel or card, so the layout may nest them.
 engine::Text* TextChild(GameObject* parent, const char* name) {
-    GameObject* child = parent ? parent->FindChild(name) : nullptr;
+    GameObject* child = parent ? parent->FindDescendant(name) : nullptr;
     return child ? child->GetComponent<engine::Text>() : nullptr;
 }
 
@@ -109,7 +110,9 @@ Z SecretController::Offer(int32_t index) {
 bool SecretController::IsAvailable(int32_t index) {
     const Z offer = Offer(index);
     const auto& locked = LocalData::lockedZorlins;
-    return !IsPadding(offer) && std::find(locked.begin(), locked.end(), offer) != locked.end();
+    // Nothing that costs nothing is offered: a slot or marker in the offer shows as sold out.
+    return !IsPadding(offer) && GetPrice(offer) > 0 &&
+           std::find(locked.begin(), locked.end(), offer) != locked.end();
 }
 
 engine::Button* SecretController::ItemButton(int32_t index) const {
@@ -192,7 +195,7 @@ void SecretController::BuyThis(int32_t itemNumber) {
     if (!BuyPanel)
         return;
     BuyPanel->SetActive(true);
-    if (GameObject* toBuy = BuyPanel->FindChild("ToBuy")) {
+    if (GameObject* toBuy = BuyPanel->FindDescendant("ToBuy")) {
         present::SetPicture(toBuy->GetComponent<engine::Image>(),
                             ResourcePaths::ZorlinPicturePath(offer));
         present::SetText(TextChild(toBuy, "NameText"), ToString(offer));

@@ -47,7 +47,7 @@ class SecretController : public engine::Behaviour {
     static int32_t GetPrice(Enums::ZorlinName item);
     // The character of offer `index`, or PADDING1 where the run's offer has none.
     static Enums::ZorlinName Offer(int32_t index);
-    // Offer `index` can still be bought: its character is still locked and not a padding.
+    // Offer `index` can still be bought: a priced character, still locked.
     static bool IsAvailable(int32_t index);
 
     // Offer 0, 1 or 2 pressed: the buy panel, or the no-cash message.
