@@ -62,11 +62,14 @@ engine::Image* Card(GameObject* o, const char* picture, float border) {
 }
 
 GameObject* Modal(engine::Engine& e, GameObject* canvas, const char* name, Vec2 cardSize,
-                  GameObject** card) {
+                  const char* heading, GameObject** card) {
     GameObject* panel = FullScreen(e, canvas, name);
     Picture(panel, "", true)->color = kDim;
     *card = Box(e, panel, "Card", {0.5f, 0.5f}, {}, cardSize);
     Card(*card, "UI/PanelDark", 60.0f);
+    Label(e, *card, "Heading", {0.5f, 1.0f}, {0.0f, -8.0f}, {cardSize.x - 120.0f, 96.0f}, 56.0f,
+          kGold)
+        ->text = heading;
     panel->SetActive(false);
     return panel;
 }

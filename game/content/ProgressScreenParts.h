@@ -33,8 +33,9 @@ engine::Image* Card(engine::GameObject* o, const char* picture, float border);
 engine::Button* MenuButton(engine::Engine& e, engine::GameObject* parent, const char* name,
                            const char* label, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size);
-// A dark card over a dimmer that also keeps presses off the screen below; starts hidden.
+// A dark card with `heading` in its band, over a dimmer that also keeps presses off the screen
+// below; starts hidden.
 engine::GameObject* Modal(engine::Engine& e, engine::GameObject* canvas, const char* name,
-                          engine::Vec2 cardSize, engine::GameObject** card);
+                          engine::Vec2 cardSize, const char* heading, engine::GameObject** card);
 
 }  // namespace game::screenparts

@@ -49,7 +49,7 @@ engine::Button* OfferCard(engine::Engine& e, GameObject* canvas, int index,
     Picture(picture, "")->preserveAspect = true;
     Label(e, o, "PriceText", {0.5f, 0.0f}, {0.0f, 70.0f}, {kCardSize.x - 60.0f, 80.0f}, 52.0f,
           kInk);
-    GameObject* soldOut = FullScreen(e, o, "SoldOut");
+    GameObject* soldOut = Box(e, o, "SoldOut", {0.5f, 0.5f}, {0.0f, -5.0f}, {400.0f, 400.0f});
     Picture(soldOut, "UI/SoldOut");
     soldOut->SetActive(false);
     return button;
@@ -104,38 +104,37 @@ void BuildSecret(engine::Engine& e) {
     reward->secretController = shopRef;
     reward->myButton = advert;
 
-    // Confirmation of a purchase: the character, its price and skill, buy or not.
+    // Confirmation of a purchase: the character and its price on the left, its skill on the
+    // right, and buy or not below the skill.
     GameObject* card = nullptr;
-    GameObject* buy = Modal(e, canvas, "BuyPanel", {1300.0f, 720.0f}, &card);
-    shop->BuyPanel = buy;
-    GameObject* toBuy = Box(e, card, "ToBuy", {0.0f, 0.5f}, {260.0f, 40.0f}, kCardPicture);
+    shop->BuyPanel = Modal(e, canvas, "BuyPanel", {1300.0f, 720.0f}, "Buy this Zorlin?", &card);
+    GameObject* toBuy = Box(e, card, "ToBuy", {0.0f, 1.0f}, {80.0f, -150.0f}, kCardPicture);
     Picture(toBuy, "")->preserveAspect = true;
-    Label(e, toBuy, "NameText", {0.5f, 1.0f}, {0.0f, 60.0f}, {420.0f, 80.0f}, 54.0f, kGold);
-    Label(e, toBuy, "PriceText", {0.5f, 0.0f}, {0.0f, -60.0f}, {420.0f, 80.0f}, 50.0f,
+    Label(e, toBuy, "NameText", {0.5f, 0.0f}, {0.0f, -90.0f}, {340.0f, 80.0f}, 54.0f, kGold);
+    Label(e, toBuy, "PriceText", {0.5f, 0.0f}, {0.0f, -170.0f}, {340.0f, 80.0f}, 50.0f,
           Color::White());
-    shop->SkillDescription = Label(e, card, "SkillDescription", {0.0f, 1.0f}, {800.0f, -110.0f},
-                                   {720.0f, 80.0f}, 48.0f, kGold, engine::TextAnchor::kMiddleLeft);
-    Label(e, &shop->SkillDescription->gameObject(), "Description", {0.5f, 0.5f}, {0.0f, -200.0f},
-          {720.0f, 320.0f}, 32.0f, Color::White(), engine::TextAnchor::kUpperLeft);
+    shop->SkillDescription = Label(e, card, "SkillDescription", {0.0f, 1.0f}, {440.0f, -150.0f},
+                                   {800.0f, 70.0f}, 48.0f, kGold, engine::TextAnchor::kMiddleLeft);
+    Label(e, &shop->SkillDescription->gameObject(), "Description", {0.0f, 0.0f}, {0.0f, -310.0f},
+          {800.0f, 300.0f}, 30.0f, Color::White(), engine::TextAnchor::kUpperLeft);
     engine::Button* ok =
-        MenuButton(e, card, "OK", "Buy", {0.5f, 0.0f}, {-220.0f, 110.0f}, {380.0f, 130.0f});
+        MenuButton(e, card, "OK", "Buy", {1.0f, 0.0f}, {-460.0f, 40.0f}, {360.0f, 130.0f});
     ok->onClick.AddListener([shopRef] {
         if (shopRef)
             shopRef->OKBuy();
     });
     engine::Button* nope =
-        MenuButton(e, card, "Nope", "Not now", {0.5f, 0.0f}, {220.0f, 110.0f}, {380.0f, 130.0f});
+        MenuButton(e, card, "Nope", "Not now", {1.0f, 0.0f}, {-60.0f, 40.0f}, {360.0f, 130.0f});
     nope->onClick.AddListener([shopRef] {
         if (shopRef)
             shopRef->Nope();
     });
 
     // Messages: not enough points, the purchase done, the advert's gift.
-    GameObject* message = Modal(e, canvas, "NoCashPanel", {900.0f, 520.0f}, &card);
-    shop->NoCashPanel = message;
-    Label(e, card, "Message", {0.5f, 0.5f}, {0.0f, 70.0f}, {780.0f, 240.0f}, 58.0f, Color::White());
+    shop->NoCashPanel = Modal(e, canvas, "NoCashPanel", {900.0f, 520.0f}, "Zorlin Shop", &card);
+    Label(e, card, "Message", {0.5f, 0.5f}, {0.0f, 20.0f}, {780.0f, 220.0f}, 58.0f, Color::White());
     engine::Button* close =
-        MenuButton(e, card, "Close", "OK", {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 130.0f});
+        MenuButton(e, card, "Close", "OK", {0.5f, 0.0f}, {0.0f, 40.0f}, {360.0f, 130.0f});
     close->onClick.AddListener([shopRef] {
         if (shopRef)
             shopRef->CloseMessage();
