@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
-#include "game/content/ProgressScreenParts.h"
+#include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/ProfileController.h"
 #include "game/progress/StatsPanel.h"
@@ -23,7 +23,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::TextAnchor;
 using engine::Vec2;
-using namespace screenparts;
 
 // The view on the right; the character list takes the left.
 constexpr Vec2 kViewSize{1120.0f, 850.0f};
@@ -31,37 +30,49 @@ constexpr Vec2 kViewPosition{-40.0f, 40.0f};  // from the bottom-right corner
 constexpr float kRowHeight = 78.0f;
 constexpr Vec2 kStarSize{110.0f, 110.0f};
 constexpr Vec2 kPortraitSize{330.0f, 330.0f};
+constexpr Vec2 kTopButton{360.0f, 130.0f};
 constexpr Color kSoft{0.85f, 0.82f, 1.0f, 1.0f};
 
+// Escape and pad B go back one step: from a profile to the statistics, from the statistics to
+// the menu. The focus takes the first back button in layout order, and the menu's is on top.
+class BackFollowsView final : public engine::Behaviour {
+  public:
+    Ref<engine::Button> menu;
+    Ref<GameObject> profileView;
+
+  protected:
+    void Update() override {
+        if (menu)
+            menu->isBack = !(profileView && profileView->activeSelf());
+    }
+};
+
 GameObject* View(engine::Engine& e, GameObject* canvas, const char* name) {
-    GameObject* view = Box(e, canvas, name, {1.0f, 0.0f}, kViewPosition, kViewSize);
-    Card(view, "UI/PanelDark", 60.0f);
-    return view;
+    return &kit::Panel(e, canvas, name, {1.0f, 0.0f}, kViewPosition, kViewSize, true)->gameObject();
 }
 
 // A caption on the left of a row and its value on the right.
 engine::Text* Row(engine::Engine& e, GameObject* view, const char* name, const char* caption,
                   float top) {
     const std::string captionName = std::string(name) + "Caption";
-    Label(e, view, captionName.c_str(), {0.0f, 1.0f}, {90.0f, top}, {560.0f, kRowHeight}, 44.0f,
-          kSoft, TextAnchor::kMiddleLeft)
-        ->text = caption;
-    return Label(e, view, name, {1.0f, 1.0f}, {-90.0f, top}, {420.0f, kRowHeight}, 48.0f,
-                 Color::White(), TextAnchor::kMiddleRight);
+    kit::Label(e, view, captionName.c_str(), caption, {0.0f, 1.0f}, {90.0f, top},
+               {560.0f, kRowHeight}, 44.0f, TextAnchor::kMiddleLeft, kSoft);
+    return kit::Label(e, view, name, "", {1.0f, 1.0f}, {-90.0f, top}, {420.0f, kRowHeight}, 48.0f,
+                      TextAnchor::kMiddleRight);
 }
 
 GameObject* BuildStats(engine::Engine& e, GameObject* canvas) {
     GameObject* view = View(e, canvas, "StatsPanel");
     auto* stats = view->AddComponent<StatsPanel>();
-    Label(e, view, "Heading", {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 90.0f}, 64.0f, kGold)->text =
-        "Your Statistics";
+    kit::Label(e, view, "Heading", "Your Statistics", {0.5f, 1.0f}, {0.0f, -8.0f}, {900.0f, 96.0f},
+               64.0f, TextAnchor::kMiddleCenter, kit::kGold, true);
 
-    GameObject* star = Box(e, view, "StarIcon", {0.5f, 1.0f}, {-150.0f, -150.0f}, kStarSize);
-    Picture(star, "UI/Star");
-    stats->starsCount = Label(e, view, "starsCount", {0.5f, 1.0f}, {80.0f, -150.0f},
-                              {320.0f, kStarSize.y}, 80.0f, kGold, TextAnchor::kMiddleLeft);
-    stats->rank = Label(e, view, "rank", {0.5f, 1.0f}, {0.0f, -270.0f}, {980.0f, 90.0f}, 60.0f,
-                        Color::White());
+    kit::Picture(e, view, "StarIcon", "UI/Star", {0.5f, 1.0f}, {-150.0f, -150.0f}, kStarSize);
+    stats->starsCount =
+        kit::Label(e, view, "starsCount", "", {0.5f, 1.0f}, {80.0f, -150.0f}, {320.0f, kStarSize.y},
+                   80.0f, TextAnchor::kMiddleLeft, kit::kGold, true);
+    stats->rank =
+        kit::Label(e, view, "rank", "", {0.5f, 1.0f}, {0.0f, -270.0f}, {980.0f, 90.0f}, 60.0f);
 
     float top = -380.0f;
     const auto next = [&top] { return top -= kRowHeight; };
@@ -75,48 +86,47 @@ GameObject* BuildStats(engine::Engine& e, GameObject* canvas) {
 
 GameObject* BuildProfile(engine::Engine& e, GameObject* canvas, ProfileController* profiles) {
     const Ref<ProfileController> ref(profiles);
-    GameObject* view = View(e, canvas, "ProfilePanel");
-    profiles->FullName = Label(e, view, "FullName", {0.0f, 1.0f}, {60.0f, -40.0f}, {640.0f, 100.0f},
-                               72.0f, kGold, TextAnchor::kMiddleLeft);
-    profiles->Type = Label(e, view, "Type", {1.0f, 1.0f}, {-60.0f, -40.0f}, {420.0f, 100.0f}, 44.0f,
-                           kSoft, TextAnchor::kMiddleRight);
-
-    // The character itself; tapping it turns back to the statistics.
-    GameObject* portrait =
-        Box(e, view, "ZorlinButton", {0.0f, 1.0f}, {60.0f, -140.0f}, kPortraitSize);
-    Picture(portrait, "", true)->preserveAspect = true;
-    profiles->ZorlinButton = portrait->AddComponent<engine::Button>();
-    profiles->ZorlinButton->onClick.AddListener([ref] {
+    const auto back = [ref] {
         if (ref)
             ref->Back();
-    });
+    };
+    GameObject* view = View(e, canvas, "ProfilePanel");
+    profiles->FullName =
+        kit::Label(e, view, "FullName", "", {0.0f, 1.0f}, {60.0f, -4.0f}, {640.0f, 100.0f}, 72.0f,
+                   TextAnchor::kMiddleLeft, kit::kGold, true);
+    profiles->Type = kit::Label(e, view, "Type", "", {1.0f, 1.0f}, {-60.0f, -4.0f},
+                                {420.0f, 100.0f}, 44.0f, TextAnchor::kMiddleRight, kSoft);
+
+    // The character itself; tapping it turns back to the statistics.
+    engine::Image* portrait =
+        kit::Picture(e, view, "ZorlinButton", "", {0.0f, 1.0f}, {60.0f, -140.0f}, kPortraitSize);
+    portrait->raycastTarget = true;
+    profiles->ZorlinButton = portrait->gameObject().AddComponent<engine::Button>();
+    profiles->ZorlinButton->onClick.AddListener(back);
 
     // Three outlines; a gold star over each one earned.
     for (int i = 0; i < 3; ++i) {
         const std::string slot = "StarSlot" + std::to_string(i + 1);
-        GameObject* empty =
-            Box(e, view, slot.c_str(), {0.0f, 1.0f},
-                {60.0f + static_cast<float>(i) * (kStarSize.x + 15.0f), -490.0f}, kStarSize);
-        Picture(empty, "UI/StarEmpty");
-        GameObject* gold = FullScreen(e, empty, "Star");
-        Picture(gold, "UI/Star");
-        profiles->stars[static_cast<size_t>(i)] = gold;
+        const float x = 60.0f + static_cast<float>(i) * (kStarSize.x + 15.0f);
+        engine::Image* empty = kit::Picture(e, view, slot.c_str(), "UI/StarEmpty", {0.0f, 1.0f},
+                                            {x, -490.0f}, kStarSize);
+        profiles->stars[static_cast<size_t>(i)] =
+            &kit::Picture(e, &empty->gameObject(), "Star", "UI/Star", {0.5f, 0.5f}, {}, kStarSize)
+                 ->gameObject();
     }
 
-    profiles->SpecialName = Label(e, view, "SpecialName", {1.0f, 1.0f}, {-60.0f, -140.0f},
-                                  {620.0f, 60.0f}, 44.0f, kGold, TextAnchor::kMiddleLeft);
+    profiles->SpecialName = kit::Label(e, view, "SpecialName", "", {1.0f, 1.0f}, {-60.0f, -140.0f},
+                                       {620.0f, 60.0f}, 44.0f, TextAnchor::kMiddleLeft, kit::kGold);
     profiles->SpecialDescription =
-        Label(e, view, "SpecialDescription", {1.0f, 1.0f}, {-60.0f, -205.0f}, {620.0f, 360.0f},
-              28.0f, Color::White(), TextAnchor::kUpperLeft);
-    profiles->Stuff = Label(e, view, "Stuff", {1.0f, 0.0f}, {-60.0f, 40.0f}, {620.0f, 230.0f},
-                            26.0f, kSoft, TextAnchor::kUpperLeft);
+        kit::Label(e, view, "SpecialDescription", "", {1.0f, 1.0f}, {-60.0f, -205.0f},
+                   {620.0f, 360.0f}, 28.0f, TextAnchor::kUpperLeft);
+    profiles->Stuff = kit::Label(e, view, "Stuff", "", {1.0f, 0.0f}, {-60.0f, 40.0f},
+                                 {620.0f, 230.0f}, 26.0f, TextAnchor::kUpperLeft, kSoft);
 
-    engine::Button* back =
-        MenuButton(e, view, "Back", "Statistics", {0.0f, 0.0f}, {60.0f, 50.0f}, {360.0f, 130.0f});
-    back->onClick.AddListener([ref] {
-        if (ref)
-            ref->Back();
-    });
+    engine::Button* statistics = kit::LabelledButton(e, view, "Back", "Statistics", {0.0f, 0.0f},
+                                                     {60.0f, 50.0f}, {360.0f, 130.0f});
+    statistics->isBack = true;
+    statistics->onClick.AddListener(back);
     return view;
 }
 
@@ -128,13 +138,13 @@ void BuildProfiles(engine::Engine& e) {
     auto* profiles = hub->AddComponent<ProfileController>();
     const Ref<ProfileController> ref(profiles);
 
-    GameObject* canvas = e.CreateObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    Picture(FullScreen(e, canvas, "Background"), "UI/MenuBackground");
-    Label(e, canvas, "Title", {0.5f, 1.0f}, {0.0f, -25.0f}, {900.0f, 130.0f}, 96.0f, kGold)->text =
-        "Profiles";
-    engine::Button* menu = MenuButton(e, canvas, "BackToMenuBtn", "Back", {0.0f, 1.0f},
-                                      {40.0f, -25.0f}, {360.0f, 130.0f});
+    GameObject* canvas = kit::ScreenCanvas(e);
+    kit::Backdrop(e, canvas);
+    kit::Title(e, canvas, "Title", "Profiles", {0.5f, 1.0f}, {0.0f, -25.0f}, {900.0f, 130.0f},
+               96.0f);
+    engine::Button* menu = kit::LabelledButton(e, canvas, "BackToMenuBtn", "Back", {0.0f, 1.0f},
+                                               {40.0f, -25.0f}, kTopButton);
+    menu->isBack = true;
     menu->onClick.AddListener([ref] {
         if (ref)
             ref->BackToMenu();
@@ -142,6 +152,10 @@ void BuildProfiles(engine::Engine& e) {
 
     profiles->StatsPanel = BuildStats(e, canvas);
     profiles->ProfilePanel = BuildProfile(e, canvas, profiles);
+
+    auto* backs = hub->AddComponent<BackFollowsView>();
+    backs->menu = menu;
+    backs->profileView = profiles->ProfilePanel;
 }
 
 }  // namespace

@@ -102,6 +102,18 @@ TEST_F(ProfilesScreenTest, TheProfileViewShowsTheFiveTextsAndTheStars) {
     EXPECT_FALSE(Visible(profiles->ProfilePanel.get()));
 }
 
+TEST_F(ProfilesScreenTest, EscapeGoesBackOneViewAtATime) {
+    OpenProfiles();
+    Show(Z::ZEPH);
+    LocalData::toSave = false;
+    Step();
+    Press(engine::Key::kEscape);
+    EXPECT_TRUE(Visible(profiles->StatsPanel.get()));
+    EXPECT_FALSE(LocalData::toSave);
+    Press(engine::Key::kEscape);
+    EXPECT_TRUE(LocalData::toSave);
+}
+
 TEST_F(ProfilesScreenTest, ANonCharacterHasNoProfileToOpen) {
     OpenProfiles();
     Show(Z::T207);

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 #include "game/core/StaticState.h"
 #include "game/progress/RunSingletons.h"
@@ -83,11 +84,21 @@ class ProgressScreenFixture : public DataFolderFixture {
     // A tap at the centre of a widget, as a finger makes it.
     void Tap(const engine::Component* widget) {
         ASSERT_NE(widget, nullptr);
+        // Laid out as the UI lays it out before it routes pointers.
+        engine::UiSystem::Layout(*engine_);
         const engine::Vec2 at =
             widget->gameObject().GetComponent<engine::RectTransform>()->canvasRect().center();
         keys->touches.push_back({1, {at.x, 1080.0f - at.y}, true});
         Step();
         keys->touches.push_back({1, {at.x, 1080.0f - at.y}, false});
+        Step();
+    }
+
+    // A key pressed and let go, a frame each.
+    void Press(engine::Key key) {
+        keys->down.push_back(key);
+        Step();
+        keys->up.push_back(key);
         Step();
     }
 

@@ -252,6 +252,30 @@ TEST_F(ShopTest, BackAndProfileButtonsLeaveTheShop) {
     EXPECT_TRUE(LocalData::toSave);
 }
 
+TEST_F(ShopTest, TheKeyboardBuysAndBacksOutThroughTheFocus) {
+    OpenShop({Z::DAVO, Z::TOMLO, Z::SOLWICK});
+    LocalData::BP = 30000;
+    Press(engine::Key::kReturn);  // the first offer has the focus when the shop opens
+    ASSERT_TRUE(Visible(shop->BuyPanel.get()));
+    Press(engine::Key::kEscape);  // backs out of the panel, not out of the shop
+    EXPECT_FALSE(Visible(shop->BuyPanel.get()));
+    EXPECT_EQ(engine().sceneName(), SceneNames::Secret);
+
+    Press(engine::Key::kRight);
+    Press(engine::Key::kReturn);
+    ASSERT_TRUE(Visible(shop->BuyPanel.get()));
+    EXPECT_EQ(shop->itemSelected, 1);
+    Press(engine::Key::kReturn);  // the panel opens on its buy button
+    EXPECT_EQ(LocalData::BP, 18000);
+    EXPECT_EQ(Message(), "Ok. Enjoy!");
+    Press(engine::Key::kEscape);
+    EXPECT_FALSE(Visible(shop->NoCashPanel.get()));
+
+    LocalData::toSave = false;
+    Press(engine::Key::kEscape);
+    EXPECT_TRUE(LocalData::toSave);  // and back to the menu
+}
+
 // --- the rewarded advert
 
 struct AdvertCase {
