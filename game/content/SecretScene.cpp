@@ -138,7 +138,8 @@ void BuildSecret(engine::Engine& e) {
     GameObject* strip =
         &kit::Panel(e, canvas, "Lines", {0.5f, 1.0f}, {0.0f, -178.0f}, {1760.0f, 80.0f}, true)
              ->gameObject();
-    shop->BPText = kit::Label(e, strip, "BPText", "", {0.0f, 0.5f}, {50.0f, 0.0f}, {560.0f, 70.0f},
+    kit::Picture(e, strip, "Coin", "UI/ZorlinPoint", {0.0f, 0.5f}, {36.0f, 0.0f}, {64.0f, 64.0f});
+    shop->BPText = kit::Label(e, strip, "BPText", "", {0.0f, 0.5f}, {112.0f, 0.0f}, {520.0f, 70.0f},
                               42.0f, TextAnchor::kMiddleLeft, kit::kGold);
     shop->SurvivalText = kit::Label(e, strip, "SurvivalText", "", {0.5f, 0.5f}, {40.0f, 0.0f},
                                     {540.0f, 70.0f}, 38.0f);
@@ -152,6 +153,8 @@ void BuildSecret(engine::Engine& e) {
     engine::Button* advert =
         kit::LabelledButton(e, canvas, "RewardedAdsButton", "Watch an advert: +500BP", {0.5f, 0.0f},
                             {0.0f, 55.0f}, {900.0f, 130.0f}, kit::ButtonLook::kGold);
+    kit::Picture(e, &advert->gameObject(), "Icon", "UI/AdvertTv", {0.0f, 0.5f}, {-140.0f, 0.0f},
+                 {120.0f, 120.0f});
     auto* reward = advert->gameObject().AddComponent<RewardedAdsButton>();
     reward->secretController = ref;
     reward->myButton = advert;
