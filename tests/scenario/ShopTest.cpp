@@ -82,7 +82,7 @@ TEST_F(ShopTest, ANewGameShowsItsThreeTierTwoOffersAndTheLines) {
     EXPECT_TRUE(Logged("Saved Game!"));
 }
 
-TEST_F(ShopTest, PricesOfEveryNonCharacterAreZero) {
+TEST_F(ShopTest, EveryCharacterHasItsPriceAndNothingElseIsSold) {
     for (int v = -3; v <= 60; ++v) {
         const auto z = static_cast<Z>(v);
         SCOPED_TRACE(v);
@@ -91,10 +91,16 @@ TEST_F(ShopTest, PricesOfEveryNonCharacterAreZero) {
         else
             EXPECT_EQ(SecretController::GetPrice(z), 0);
     }
-    EXPECT_EQ(SecretController::GetPrice(Z::VELKO), 16969);
-    EXPECT_EQ(SecretController::GetPrice(Z::MOREL), 19001);
-    EXPECT_EQ(SecretController::GetPrice(Z::DARK_G), 99999);
-    EXPECT_EQ(SecretController::GetPrice(Z::AZO), 120000);
+    const std::vector<std::pair<Z, int32_t>> table = {
+        {Z::ZEPH, 12000},    {Z::TAVRO, 15000},   {Z::KESSA, 10000},   {Z::DROSS, 12000},
+        {Z::VELKO, 16969},   {Z::GUMBRO, 15000},  {Z::TEEL, 15000},    {Z::UZ, 12000},
+        {Z::SOLWICK, 32000}, {Z::NESSARA, 15000}, {Z::CORVEN, 24000},  {Z::DAVO, 12000},
+        {Z::WUFFO, 36000},   {Z::TOMLO, 12000},   {Z::VORLA, 20000},   {Z::GORMO, 24000},
+        {Z::ZUBI, 32000},    {Z::PELLA, 12000},   {Z::SEVRIN, 21000},  {Z::ORREK, 25000},
+        {Z::MOREL, 19001},   {Z::OSKO, 15000},    {Z::GRANDEL, 32000}, {Z::DARK_G, 99999},
+        {Z::AZO, 120000}};
+    for (const auto& [zorlin, price] : table)
+        EXPECT_EQ(SecretController::GetPrice(zorlin), price) << ToString(zorlin);
 }
 
 // --- buying: balance, offer and price decide between the buy panel and the no-cash message
