@@ -20,10 +20,11 @@ import effects  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
 import shop  # noqa: E402
+import appicon  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
-PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "screens": screens.generate, "shop": shop.generate}
+PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "screens": screens.generate, "shop": shop.generate, "appicon": appicon.generate}
 
 
 HEADER = """\
