@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/LocalAdvertisingService.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/render/Viewport.h"
 #include "engine/storage/DataFolder.h"
@@ -54,12 +56,22 @@ class ProgressScreenFixture : public DataFolderFixture {
 
     // A launch of the program: launch values, a new engine, the progress loaded (or a new game
     // created) on the first frame, as the launcher does it.
-    void Launch(uint64_t seed = 7) {
+    // With `houseAdverts` the advertising platform is the local one, configured so, in place
+    // of the fake.
+    void Launch(uint64_t seed = 7,
+                std::optional<engine::LocalAdvertisingService::Config> houseAdverts = {}) {
         engine_.reset();
         ResetAllStatics();
         engine_ = std::make_unique<engine::Engine>(seed);
         engine::AudioService::Install(*engine_, false);
-        ads = &engine::test::FakeAdvertisingService::Install(*engine_);
+        ads = nullptr;
+        house = nullptr;
+        if (houseAdverts)
+            house = static_cast<engine::LocalAdvertisingService*>(
+                engine_->AddService<engine::AdvertisingService>(
+                    std::make_unique<engine::LocalAdvertisingService>(*houseAdverts)));
+        else
+            ads = &engine::test::FakeAdvertisingService::Install(*engine_);
         keys = engine_->AddService(std::make_unique<KeyFeed>());
         engine::AddHeadlessPresentation(*engine_);
         engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
@@ -129,6 +141,7 @@ class ProgressScreenFixture : public DataFolderFixture {
     engine::Engine& engine() { return *engine_; }
 
     engine::test::FakeAdvertisingService* ads = nullptr;
+    engine::LocalAdvertisingService* house = nullptr;
     KeyFeed* keys = nullptr;
     std::vector<std::string> log;
 

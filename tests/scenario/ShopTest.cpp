@@ -335,6 +335,59 @@ TEST_F(ShopTest, AnAdvertAlreadyReadyMakesTheButtonPressableAtOnce) {
     EXPECT_EQ(ads->listenerCount(), 1u);
 }
 
+struct HouseAdvertCase {
+    const char* name;
+    bool skippable;
+    bool watchToTheEnd;
+    int32_t gift;
+};
+
+class ShopHouseAdvertTest : public ShopTest,
+                            public ::testing::WithParamInterface<HouseAdvertCase> {};
+
+// The same button on the game's own offline adverts: ready a moment after starting, a card
+// that can be closed once it has played, or skipped early where the placement allows.
+TEST_P(ShopHouseAdvertTest, TheLocalServiceGivesTheGiftOnlyForACardWatchedToTheEnd) {
+    const HouseAdvertCase& c = GetParam();
+    Launch(7, engine::LocalAdvertisingService::Config{{{"rewardedVideo", c.skippable}}});
+    std::vector<engine::LocalAdvertisingService::Showing> cards;
+    house->SetPresenter([&cards](const engine::LocalAdvertisingService::Showing& s) {
+        cards.push_back(s);
+        return true;
+    });
+    house->Initialize("smash-zorlins-test", true);
+    OpenShop();
+    RewardedAdsButton* reward = Reward();
+    EXPECT_FALSE(reward->myButton->interactable);
+    RunFor(engine::LocalAdvertisingService::Config{}.readyAfterSeconds + 0.1);
+    ASSERT_TRUE(reward->myButton->interactable);
+
+    Tap(reward->myButton.get());
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_FALSE(reward->myButton->interactable);  // one advert at a time
+    const int ticket = cards[0].ticket;
+    if (c.watchToTheEnd) {
+        EXPECT_FALSE(house->Close(ticket));  // not before it has played
+        RunFor(cards[0].closableAfterSeconds);
+        EXPECT_TRUE(house->Close(ticket));
+    } else {
+        EXPECT_TRUE(house->Skip(ticket));
+    }
+    Step();
+    EXPECT_EQ(LocalData::BP, 9001 + c.gift);
+    EXPECT_EQ(OnDisk().BP, 9001 + c.gift);
+    EXPECT_EQ(Visible(&reward->gameObject()), c.gift == 0);
+    if (c.gift == 0) {
+        RunFor(0.6);
+        EXPECT_TRUE(reward->myButton->interactable);  // ready again for another try
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShopHouseAdvertTest,
+                         ::testing::Values(HouseAdvertCase{"WatchedToTheEnd", false, true, 500},
+                                           HouseAdvertCase{"SkippedEarly", true, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- developer keys
 
 TEST_F(ShopTest, DeveloperKeysOnlyWithTheFlag) {
