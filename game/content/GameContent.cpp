@@ -6,12 +6,16 @@
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
+#include "game/content/LaterSkillTemplates.h"
 #include "game/content/ProfilesScene.h"
+#include "game/content/ResultScene.h"
 #include "game/content/SecretScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/StageScene.h"
 
 namespace game {
 
@@ -26,9 +30,13 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);
     RegisterSkillEffectTemplates(engine);
+    RegisterLaterSkillTemplates(engine);
     RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterResultScene(engine);
+    RegisterStageScene(engine);
+    RegisterEndingScene(engine);
     RegisterSecretScene(engine);
     RegisterProfilesScene(engine);
 }
