@@ -5,6 +5,7 @@
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
+#include "game/content/BossEffectTemplates.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
@@ -15,6 +16,7 @@
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/StageEventTemplates.h"
 #include "game/content/StageScene.h"
 
 namespace game {
@@ -32,6 +34,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSkillEffectTemplates(engine);
     RegisterLaterSkillTemplates(engine);
     RegisterCreatureTemplates(engine);
+    RegisterStageEventTemplates(engine);
+    RegisterBossEffectTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
     RegisterResultScene(engine);
