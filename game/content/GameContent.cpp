@@ -9,15 +9,18 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
+#include "game/content/HouseAdvertCardTemplate.h"
 #include "game/content/LaterSkillTemplates.h"
 #include "game/content/ProfilesScene.h"
 #include "game/content/ResultScene.h"
 #include "game/content/SecretScene.h"
+#include "game/content/SelectScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 #include "game/content/StageEventTemplates.h"
 #include "game/content/StageScene.h"
+#include "game/content/TipsScene.h"
 
 namespace game {
 
@@ -43,6 +46,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterEndingScene(engine);
     RegisterSecretScene(engine);
     RegisterProfilesScene(engine);
+    RegisterSelectScene(engine);
+    RegisterTipsScene(engine);
+    RegisterHouseAdvertCardTemplate(engine);
 }
 
 }  // namespace game
