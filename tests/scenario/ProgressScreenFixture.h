@@ -33,13 +33,15 @@
 #include "game/progress/SaveCodec.h"
 #include "game/progress/SaveController.h"
 #include "tests/scenario/DataFolderFixture.h"
-#include "tests/scenario/DuelFixture.h"
+#include "tests/scenario/KeyFeed.h"
 #include "tests/support/FakeAdvertisingService.h"
 
 namespace game::test {
 
 class ProgressScreenFixture : public DataFolderFixture {
   protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
     ProgressScreenFixture() : DataFolderFixture("sz-screens") {}
 
     void SetUp() override {

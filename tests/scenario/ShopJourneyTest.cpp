@@ -11,6 +11,7 @@
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
+#include "game/fighters/YourZorlin.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "game/progress/LocalData.h"
