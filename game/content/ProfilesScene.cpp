@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/CharacterList.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
+#include "game/frontend/SelectZorlin.h"
 #include "game/progress/ProfileController.h"
 #include "game/progress/StatsPanel.h"
 
@@ -24,12 +26,14 @@ using engine::Ref;
 using engine::TextAnchor;
 using engine::Vec2;
 
-// The view on the right; the character list takes the left.
-constexpr Vec2 kViewSize{1120.0f, 850.0f};
+// The view on the right; the picked character over the character list on the left.
+constexpr Vec2 kViewSize{1120.0f, 865.0f};
+constexpr Vec2 kPreviewSize{700.0f, 615.0f};
+constexpr Vec2 kBodySize{520.0f, 520.0f};
+constexpr Vec2 kListSize{700.0f, 230.0f};
 constexpr Vec2 kViewPosition{-40.0f, 40.0f};  // from the bottom-right corner
 constexpr float kRowHeight = 78.0f;
 constexpr Vec2 kStarSize{110.0f, 110.0f};
-constexpr Vec2 kPortraitSize{330.0f, 330.0f};
 constexpr Vec2 kTopButton{360.0f, 130.0f};
 constexpr Color kSoft{0.85f, 0.82f, 1.0f, 1.0f};
 
@@ -86,10 +90,6 @@ GameObject* BuildStats(engine::Engine& e, GameObject* canvas) {
 
 GameObject* BuildProfile(engine::Engine& e, GameObject* canvas, ProfileController* profiles) {
     const Ref<ProfileController> ref(profiles);
-    const auto back = [ref] {
-        if (ref)
-            ref->Back();
-    };
     GameObject* view = View(e, canvas, "ProfilePanel");
     profiles->FullName =
         kit::Label(e, view, "FullName", "", {0.0f, 1.0f}, {60.0f, -4.0f}, {640.0f, 100.0f}, 72.0f,
@@ -97,37 +97,87 @@ GameObject* BuildProfile(engine::Engine& e, GameObject* canvas, ProfileControlle
     profiles->Type = kit::Label(e, view, "Type", "", {1.0f, 1.0f}, {-60.0f, -4.0f},
                                 {420.0f, 100.0f}, 44.0f, TextAnchor::kMiddleRight, kSoft);
 
-    // The character itself; tapping it turns back to the statistics.
-    engine::Image* portrait =
-        kit::Picture(e, view, "ZorlinButton", "", {0.0f, 1.0f}, {60.0f, -140.0f}, kPortraitSize);
-    portrait->raycastTarget = true;
-    profiles->ZorlinButton = portrait->gameObject().AddComponent<engine::Button>();
-    profiles->ZorlinButton->onClick.AddListener(back);
-
     // Three outlines; a gold star over each one earned.
     for (int i = 0; i < 3; ++i) {
         const std::string slot = "StarSlot" + std::to_string(i + 1);
         const float x = 60.0f + static_cast<float>(i) * (kStarSize.x + 15.0f);
         engine::Image* empty = kit::Picture(e, view, slot.c_str(), "UI/StarEmpty", {0.0f, 1.0f},
-                                            {x, -490.0f}, kStarSize);
+                                            {x, -135.0f}, kStarSize);
         profiles->stars[static_cast<size_t>(i)] =
             &kit::Picture(e, &empty->gameObject(), "Star", "UI/Star", {0.5f, 0.5f}, {}, kStarSize)
                  ->gameObject();
     }
 
-    profiles->SpecialName = kit::Label(e, view, "SpecialName", "", {1.0f, 1.0f}, {-60.0f, -140.0f},
-                                       {620.0f, 60.0f}, 44.0f, TextAnchor::kMiddleLeft, kit::kGold);
+    profiles->SpecialName = kit::Label(e, view, "SpecialName", "", {1.0f, 1.0f}, {-60.0f, -160.0f},
+                                       {600.0f, 60.0f}, 46.0f, TextAnchor::kMiddleLeft, kit::kGold);
     profiles->SpecialDescription =
-        kit::Label(e, view, "SpecialDescription", "", {1.0f, 1.0f}, {-60.0f, -205.0f},
-                   {620.0f, 360.0f}, 28.0f, TextAnchor::kUpperLeft);
+        kit::Label(e, view, "SpecialDescription", "", {0.0f, 1.0f}, {60.0f, -265.0f},
+                   {1000.0f, 330.0f}, 28.0f, TextAnchor::kUpperLeft);
     profiles->Stuff = kit::Label(e, view, "Stuff", "", {1.0f, 0.0f}, {-60.0f, 40.0f},
-                                 {620.0f, 230.0f}, 26.0f, TextAnchor::kUpperLeft, kSoft);
+                                 {620.0f, 210.0f}, 26.0f, TextAnchor::kUpperLeft, kSoft);
 
     engine::Button* statistics = kit::LabelledButton(e, view, "Back", "Statistics", {0.0f, 0.0f},
                                                      {60.0f, 50.0f}, {360.0f, 130.0f});
     statistics->isBack = true;
-    statistics->onClick.AddListener(back);
+    statistics->onClick.AddListener([ref] {
+        if (ref)
+            ref->Back();
+    });
     return view;
+}
+
+void ColumnHeading(engine::Engine& e, GameObject* panel) {
+    kit::Label(e, panel, "Heading", "Your Zorlins", {0.5f, 1.0f}, {0.0f, -8.0f},
+               {kPreviewSize.x - 120.0f, 96.0f}, 56.0f, TextAnchor::kMiddleCenter, kit::kGold,
+               true);
+}
+
+// The left column: the picked character in full, over the list of owned characters. Tapping
+// the picture turns back to the statistics.
+void BuildPicker(engine::Engine& e, GameObject* canvas, ProfileController* profiles) {
+    const Ref<ProfileController> ref(profiles);
+    GameObject* preview =
+        &kit::Panel(e, canvas, "ZorlinPreview", {0.0f, 1.0f}, {40.0f, -175.0f}, kPreviewSize, true)
+             ->gameObject();
+    ColumnHeading(e, preview);
+    kit::Label(e, preview, "Hint", "Pick a Zorlin below\r\nto see its profile", {0.5f, 0.5f}, {},
+               {kPreviewSize.x - 80.0f, 200.0f}, 44.0f, TextAnchor::kMiddleCenter, kSoft);
+    // Covers the hint once a character is picked.
+    GameObject* shown =
+        &kit::Panel(e, preview, "F1Panel", {0.5f, 0.5f}, {}, kPreviewSize, true)->gameObject();
+    ColumnHeading(e, shown);
+    engine::Image* body = kit::Picture(e, shown, "ZorlinButton", "", {0.5f, 0.5f}, {}, kBodySize);
+    body->raycastTarget = true;
+    profiles->ZorlinButton = body->gameObject().AddComponent<engine::Button>();
+    profiles->ZorlinButton->onClick.AddListener([ref] {
+        if (ref)
+            ref->Back();
+    });
+    shown->SetActive(false);
+
+    CharacterListSpec spec;
+    spec.anchor = {0.0f, 0.0f};
+    spec.position = {40.0f, 40.0f};
+    spec.size = kListSize;
+    spec.buttonSize = 170.0f;
+    const Ref<GameObject> shownRef(shown);
+    const Ref<engine::Image> bodyRef(body);
+    spec.wire = [ref, shownRef, bodyRef](SelectZorlin& z, engine::Button& b) {
+        z.F1Panel = shownRef;
+        z.F1Body = bodyRef;
+        z.profileController = [ref](Enums::ZorlinName zorlin) {
+            if (!ref)
+                return;
+            ref->yourZorlin = zorlin;
+            ref->SelectZorlin();
+        };
+        const Ref<SelectZorlin> zRef(&z);
+        b.onClick.AddListener([zRef] {
+            if (zRef)
+                zRef->SelectMeProfile();
+        });
+    };
+    BuildCharacterList(e, canvas, "ZorlinList", spec);
 }
 
 void BuildProfiles(engine::Engine& e) {
@@ -152,6 +202,7 @@ void BuildProfiles(engine::Engine& e) {
 
     profiles->StatsPanel = BuildStats(e, canvas);
     profiles->ProfilePanel = BuildProfile(e, canvas, profiles);
+    BuildPicker(e, canvas, profiles);
 
     auto* backs = hub->AddComponent<BackFollowsView>();
     backs->menu = menu;

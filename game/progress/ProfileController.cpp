@@ -55,8 +55,8 @@ void ProfileController::SelectZorlin() {
     present::SetText(SpecialDescription.get(), profile->SpecialDescription());
     present::SetText(Stuff.get(), profile->Stuff());
     // The full-body pose of the character's animation set.
-    if (auto* portrait = present::ImageOn(present::ObjectOf(ZorlinButton.get())))
-        portrait->sprite = ResourcePaths::ZorlinAnimationSetPath(yourZorlin);
+    present::SetPicture(present::ImageOn(present::ObjectOf(ZorlinButton.get())),
+                        ResourcePaths::ZorlinAnimationSetPath(yourZorlin));
     GetStars();
 }
 

@@ -1,8 +1,12 @@
 // The profile screen, headless on the real engine: the statistics a launch's progress gives,
 // the profile view of a chosen character with its stars, and the way back.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/ProfileController.h"
@@ -100,6 +104,30 @@ TEST_F(ProfilesScreenTest, TheProfileViewShowsTheFiveTextsAndTheStars) {
     Tap(profiles->ProfilePanel->FindChild("Back")->GetComponent<engine::Button>());
     EXPECT_TRUE(Visible(profiles->StatsPanel.get()));
     EXPECT_FALSE(Visible(profiles->ProfilePanel.get()));
+}
+
+TEST_F(ProfilesScreenTest, TheListHoldsTheOwnedCharactersAndOpensTheirProfiles) {
+    LocalData::ZorlinStars = {{Z::GUMBRO, 3}};
+    OpenProfiles();
+    std::vector<std::string> listed = ListedIn("ZorlinList");
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"DROSS", "GUMBRO", "KESSA", "TAVRO", "TEEL", "UZ",
+                                                "VELKO", "ZEPH"}));
+    engine::GameObject* picked = engine::FindObject("ZorlinPreview")->FindDescendant("F1Panel");
+    EXPECT_FALSE(Visible(picked));
+
+    engine::UiSystem::Click(engine::FindObject("ZorlinList")->FindDescendant("GUMBRO"));
+    Step();
+    EXPECT_EQ(profiles->yourZorlin, Z::GUMBRO);
+    EXPECT_EQ(Shown(profiles->FullName.get()), "Gumbro");
+    EXPECT_EQ(StarsVisible(), 3);
+    EXPECT_TRUE(
+        Visible(profiles->ZorlinButton.get() ? &profiles->ZorlinButton->gameObject() : nullptr));
+    EXPECT_FALSE(
+        profiles->ZorlinButton->gameObject().GetComponent<engine::Image>()->sprite.empty());
+
+    Tap(profiles->ZorlinButton.get());  // the picture turns back to the statistics
+    EXPECT_TRUE(Visible(profiles->StatsPanel.get()));
 }
 
 TEST_F(ProfilesScreenTest, EscapeGoesBackOneViewAtATime) {

@@ -116,6 +116,16 @@ class ProgressScreenFixture : public DataFolderFixture {
         Step();
     }
 
+    // The characters a list shows, by its buttons' names, in the list's order.
+    static std::vector<std::string> ListedIn(const char* list) {
+        std::vector<std::string> names;
+        if (engine::GameObject* content =
+                engine::FindObject(list) ? engine::FindObject(list)->FindChild("Content") : nullptr)
+            for (engine::GameObject* child : content->children())
+                names.push_back(child->name);
+        return names;
+    }
+
     // What a text shows, or "<hidden>".
     static std::string Shown(const engine::Text* text) {
         return text && text->gameObject().activeInHierarchy() ? text->text

@@ -1,7 +1,7 @@
 // A new player's way to a second-tier character, on the real scenes with a real save: duels won
 // with the developer kill key and the advert's gift earn the points, the shop sells the
-// cheapest character on offer, and the bought character is then played in a match, also after
-// a restart.
+// cheapest character on offer, and after a restart the bought character is in every character
+// list and plays a match.
 
 #include <algorithm>
 #include <string>
@@ -101,6 +101,17 @@ TEST_F(ShopJourneyTest, ANewPlayerEarnsBuysAndPlaysATierTwoCharacter) {
     EXPECT_EQ(LocalData::BP, balance);
     EXPECT_EQ(std::count(LocalData::lockedZorlins.begin(), LocalData::lockedZorlins.end(), bought),
               0);
+    const std::string name = ToString(bought);
+    Open(SceneNames::ZorlinSelect);
+    for (const char* list : {"ZorlinList1", "ZorlinList2"}) {
+        const std::vector<std::string> listed = ListedIn(list);
+        EXPECT_EQ(listed.size(), 9u) << list;
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), name), 1) << list;
+    }
+    Open(SceneNames::Profiles);
+    const std::vector<std::string> profiles = ListedIn("ZorlinList");
+    EXPECT_EQ(std::count(profiles.begin(), profiles.end(), name), 1);
+
     Pref(Prefs::GAMEMODEint, static_cast<int>(Enums::GameMode::HEAD_TO_HEAD));
     Pref(Prefs::WINGLEONEint, static_cast<int>(bought));
     Pref(Prefs::PLAYER1isHOOMAN, 1);
