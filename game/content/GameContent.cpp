@@ -9,6 +9,7 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
+#include "game/content/FrontEndScenes.h"
 #include "game/content/HouseAdvertCardTemplate.h"
 #include "game/content/LaterSkillTemplates.h"
 #include "game/content/ProfilesScene.h"
@@ -31,6 +32,8 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(10, "PowerUp");
     layers.Define(11, "Scenery");
     RegisterAudioManagerTemplate(engine);
+    // First: the boot loader is build index 0 and the main menu 1.
+    RegisterFrontEndScenes(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);
