@@ -6,12 +6,12 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/MenuFixture.h"
 
 namespace game::test {
 namespace {
 
-class CreditsTest : public FrontEndFixture {
+class CreditsTest : public MenuFixture {
   protected:
     // The panel showing now, 1 to 5, or 0.
     int Showing() const {

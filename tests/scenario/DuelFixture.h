@@ -29,38 +29,12 @@
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/KeyFeed.h"
 #include "tests/scenario/LiveObjects.h"
 
 namespace game::test {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-// Feeds the keys a test asks for into the frame's input, as a device would.
-class KeyFeed final : public engine::EngineService {
-  public:
-    struct Touch {
-        int64_t id;
-        engine::Vec2 window;
-        bool down;
-    };
-    void PollInput(engine::Engine& e) override {
-        for (engine::Key k : down)
-            e.input().PressKey(k);
-        for (engine::Key k : up)
-            e.input().ReleaseKey(k);
-        for (const Touch& t : touches) {
-            if (t.down)
-                e.input().PointerDown(t.id, t.window);
-            else
-                e.input().PointerUp(t.id, t.window);
-        }
-        down.clear();
-        up.clear();
-        touches.clear();
-    }
-    std::vector<engine::Key> down, up;
-    std::vector<Touch> touches;
-};
 
 class DuelFixture : public DataFolderFixture {
   protected:

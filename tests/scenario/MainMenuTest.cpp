@@ -11,17 +11,17 @@
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
 #include "game/tutorial/TutorialManager.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/MenuFixture.h"
 
 namespace game::test {
 namespace {
 
 constexpr int kUntouched = 77;  // a "GameMode" no button writes
 
-class MainMenuFixture : public FrontEndFixture {
+class MainMenuFixture : public MenuFixture {
   protected:
     void SetUp() override {
-        FrontEndFixture::SetUp();
+        MenuFixture::SetUp();
         for (const char* s : {SceneNames::ZorlinSelect, SceneNames::StageNumber,
                               SceneNames::Profiles, SceneNames::Secret, SceneNames::Tutorial})
             StandIn(s);

@@ -13,7 +13,7 @@
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "game/progress/LocalData.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/MenuFixture.h"
 
 namespace game::test {
 namespace {
@@ -47,17 +47,17 @@ class Ticker final : public engine::Behaviour {
     }
 };
 
-class PauseTest : public FrontEndFixture {
+class PauseTest : public MenuFixture {
   public:
     // For the table of ways to pause.
-    using FrontEndFixture::Input;
-    using FrontEndFixture::KeyPress;
-    using FrontEndFixture::Press;
-    using FrontEndFixture::Step;
+    using MenuFixture::Input;
+    using MenuFixture::KeyPress;
+    using MenuFixture::Press;
+    using MenuFixture::Step;
 
   protected:
     void SetUp() override {
-        FrontEndFixture::SetUp();
+        MenuFixture::SetUp();
         StandIn(SceneNames::Tips);
         Pref(Prefs::GAMEMODEint, 1);
         Pref(Prefs::PLAYER1isHOOMAN, 1);

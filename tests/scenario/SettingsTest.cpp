@@ -10,16 +10,16 @@
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/MenuFixture.h"
 
 namespace game::test {
 namespace {
 
-class SettingsTest : public FrontEndFixture {
+class SettingsTest : public MenuFixture {
   protected:
     void TearDown() override {
         engine::Screen::SetFullscreen(false);
-        FrontEndFixture::TearDown();
+        MenuFixture::TearDown();
     }
     void PressTimes(const std::string& button, int times) {
         for (int i = 0; i < times; ++i)
