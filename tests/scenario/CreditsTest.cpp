@@ -6,12 +6,12 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
 
-class CreditsTest : public MenuFixture {
+class CreditsTest : public FrontEndFixture {
   protected:
     // The panel showing now, 1 to 5, or 0.
     int Showing() const {

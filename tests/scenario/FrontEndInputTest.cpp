@@ -5,7 +5,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/RunSingletons.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
@@ -13,10 +13,10 @@ namespace {
 using engine::InputState;
 using engine::Key;
 
-class FrontEndInputTest : public MenuFixture {
+class FrontEndInputTest : public FrontEndFixture {
   protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        FrontEndFixture::SetUp();
         CreateRunSingletons(engine, 1);
         ASSERT_TRUE(engine.LoadSceneNow(SceneNames::Loading));
         for (int i = 0; i < 120 && engine.sceneName() != SceneNames::MainMenu; ++i)

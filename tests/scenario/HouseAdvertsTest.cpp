@@ -17,7 +17,7 @@
 #include "game/progress/LocalData.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/SaveController.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/SeatScreenFixture.h"
 #include "tests/support/FakeAdvertisingService.h"
 
 namespace game::test {
@@ -25,9 +25,9 @@ namespace {
 
 using engine::test::FakeAdvertisingService;
 
-class HouseAdvertsTest : public FrontEndFixture {
+class HouseAdvertsTest : public SeatScreenFixture {
   protected:
-    HouseAdvertsTest() : FrontEndFixture("sz-adverts") {}
+    HouseAdvertsTest() : SeatScreenFixture("sz-adverts") {}
 
     AdsManager* MakeManager(const std::string& id, bool test) {
         engine::Engine::ConstructionScope scope(e());

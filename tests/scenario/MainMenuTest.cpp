@@ -11,17 +11,17 @@
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
 #include "game/tutorial/TutorialManager.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
 
 constexpr int kUntouched = 77;  // a "GameMode" no button writes
 
-class MainMenuFixture : public MenuFixture {
+class MainFrontEndFixture : public FrontEndFixture {
   protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        FrontEndFixture::SetUp();
         for (const char* s : {SceneNames::ZorlinSelect, SceneNames::StageNumber,
                               SceneNames::Profiles, SceneNames::Secret, SceneNames::Tutorial})
             StandIn(s);
@@ -43,7 +43,7 @@ void PrintTo(const Route& r, std::ostream* os) {
     *os << r.button;
 }
 
-class MainMenuRoutes : public MainMenuFixture, public ::testing::WithParamInterface<Route> {};
+class MainMenuRoutes : public MainFrontEndFixture, public ::testing::WithParamInterface<Route> {};
 
 TEST_P(MainMenuRoutes, EachButtonStoresItsModeAndOpensItsScreen) {
     const Route& r = GetParam();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"SecretButton", kUntouched, SceneNames::Secret, false},
         Route{"TutorialButton", kUntouched, SceneNames::Tutorial, false}));
 
-class MainMenuTest : public MainMenuFixture {};
+class MainMenuTest : public MainFrontEndFixture {};
 
 TEST_F(MainMenuTest, AnArcadeRunInProgressAsksBeforeAnythingIsLoaded) {
     Pref(Prefs::STAGENUMBER, 4);

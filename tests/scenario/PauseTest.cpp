@@ -13,7 +13,7 @@
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "game/progress/LocalData.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
@@ -47,17 +47,17 @@ class Ticker final : public engine::Behaviour {
     }
 };
 
-class PauseTest : public MenuFixture {
+class PauseTest : public FrontEndFixture {
   public:
     // For the table of ways to pause.
-    using MenuFixture::Input;
-    using MenuFixture::KeyPress;
-    using MenuFixture::Press;
-    using MenuFixture::Step;
+    using FrontEndFixture::Input;
+    using FrontEndFixture::KeyPress;
+    using FrontEndFixture::Press;
+    using FrontEndFixture::Step;
 
   protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        FrontEndFixture::SetUp();
         StandIn(SceneNames::Tips);
         Pref(Prefs::GAMEMODEint, 1);
         Pref(Prefs::PLAYER1isHOOMAN, 1);

@@ -6,7 +6,7 @@
 #include "game/core/SceneNames.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/SaveController.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, SceneLoaderPercent,
                                            PercentCase{0.45f, "45%"}, PercentCase{0.001f, "1%"},
                                            PercentCase{0.9f, "90%"}));
 
-class SceneLoaderTest : public MenuFixture {
+class SceneLoaderTest : public FrontEndFixture {
   protected:
     // A launch without --scene: the run's singletons, then the first registered scene.
     void Launch() {

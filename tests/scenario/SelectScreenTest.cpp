@@ -23,7 +23,7 @@
 #include "game/frontend/ZorlinSelect.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/SaveController.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/SeatScreenFixture.h"
 
 namespace game::test {
 namespace {
@@ -32,12 +32,12 @@ using engine::Key;
 using Mode = Enums::GameMode;
 using Z = Enums::ZorlinName;
 
-class SelectScreenTest : public FrontEndFixture {
+class SelectScreenTest : public SeatScreenFixture {
   protected:
-    SelectScreenTest() : FrontEndFixture("sz-select") {}
+    SelectScreenTest() : SeatScreenFixture("sz-select") {}
 
     void SetUp() override {
-        FrontEndFixture::SetUp();
+        SeatScreenFixture::SetUp();
         RegisterGameContent(e());
         Destinations({SceneNames::StageNumber, SceneNames::MainMenu, SceneNames::Secret});
         SaveController::LockStuffOnStart();

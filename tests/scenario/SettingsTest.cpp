@@ -10,16 +10,16 @@
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/LocalData.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
 
-class SettingsTest : public MenuFixture {
+class SettingsTest : public FrontEndFixture {
   protected:
     void TearDown() override {
         engine::Screen::SetFullscreen(false);
-        MenuFixture::TearDown();
+        FrontEndFixture::TearDown();
     }
     void PressTimes(const std::string& button, int times) {
         for (int i = 0; i < times; ++i)

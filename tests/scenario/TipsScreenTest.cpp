@@ -12,7 +12,7 @@
 #include "game/frontend/TipsStuff.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/SaveController.h"
-#include "tests/scenario/FrontEndFixture.h"
+#include "tests/scenario/SeatScreenFixture.h"
 #include "tests/support/FakeAdvertisingService.h"
 
 namespace game::test {
@@ -20,12 +20,12 @@ namespace {
 
 using engine::test::FakeAdvertisingService;
 
-class TipsScreenTest : public FrontEndFixture {
+class TipsScreenTest : public SeatScreenFixture {
   protected:
-    TipsScreenTest() : FrontEndFixture("sz-tips") {}
+    TipsScreenTest() : SeatScreenFixture("sz-tips") {}
 
     void SetUp() override {
-        FrontEndFixture::SetUp();
+        SeatScreenFixture::SetUp();
         ads = &FakeAdvertisingService::Install(e());
         Destinations({SceneNames::StageNumber, SceneNames::MainMenu});
     }

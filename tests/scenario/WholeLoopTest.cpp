@@ -9,14 +9,14 @@
 #include "game/progress/LocalData.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/SaveController.h"
-#include "tests/scenario/MenuFixture.h"
+#include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
 namespace {
 
 using engine::Key;
 
-class WholeLoopTest : public MenuFixture {
+class WholeLoopTest : public FrontEndFixture {
   protected:
     // Frames until the scene is `scene`, at most `seconds` of them.
     bool StepUntil(const char* scene, double seconds) {
