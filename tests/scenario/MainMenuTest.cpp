@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kUntouched = 77;  // a "GameMode" no button writes
 
-class MainFrontEndFixture : public FrontEndFixture {
+class MainMenuFixture : public FrontEndFixture {
   protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
@@ -43,7 +43,7 @@ void PrintTo(const Route& r, std::ostream* os) {
     *os << r.button;
 }
 
-class MainMenuRoutes : public MainFrontEndFixture, public ::testing::WithParamInterface<Route> {};
+class MainMenuRoutes : public MainMenuFixture, public ::testing::WithParamInterface<Route> {};
 
 TEST_P(MainMenuRoutes, EachButtonStoresItsModeAndOpensItsScreen) {
     const Route& r = GetParam();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"SecretButton", kUntouched, SceneNames::Secret, false},
         Route{"TutorialButton", kUntouched, SceneNames::Tutorial, false}));
 
-class MainMenuTest : public MainFrontEndFixture {};
+class MainMenuTest : public MainMenuFixture {};
 
 TEST_F(MainMenuTest, AnArcadeRunInProgressAsksBeforeAnythingIsLoaded) {
     Pref(Prefs::STAGENUMBER, 4);
