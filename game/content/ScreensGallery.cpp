@@ -49,6 +49,8 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::Tips, "Tips: unlocked after 5 s", 5 * 60 + 20, {}, {}},
         {SceneNames::Ending, "Ending: before the blast", 3 * 60, {}, {}},
         {SceneNames::Ending, "Ending: the reward", 13 * 60, {}, {}},
+        {SceneNames::Secret, "Shop", 40, {}, {}},
+        {SceneNames::Profiles, "Profiles", 40, {}, {}},
         {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30, {}, {}},
         {SceneNames::Credits, "Credits (the libraries)", 25 * 60 + 30, {}, {"TapArea", "TapArea"}},
     };
