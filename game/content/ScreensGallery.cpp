@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -21,6 +23,7 @@
 #include "game/match/GameController.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/SaveController.h"
+#include "game/progress/SaveFile.h"
 
 namespace game {
 
@@ -72,6 +75,14 @@ constexpr Color kBackground{0.114f, 0.125f, 0.161f, 1.0f};
 
 // One screen, drawn at tile size.
 std::optional<engine::PixelImage> Capture(const GalleryScreen& screen, std::string* error) {
+    // Every screen starts from a new game's save (a returning player's, so no first-launch
+    // tutorial): nothing an earlier screen saved carries over.
+    std::error_code ignored;
+    std::filesystem::remove(SaveFile::BackupPath(), ignored);
+    ResetAllStatics();
+    SaveController::GetEmptySlots();
+    SaveController::LockStuffOnStart();
+    SaveController::SaveGame();
     ResetAllStatics();
     engine::Settings::DeleteAll();
     for (auto& [key, value] : screen.prefs)
