@@ -10,6 +10,7 @@
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/TutorialScene.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterTutorialScene(engine);
 }
 
 }  // namespace game
