@@ -18,10 +18,12 @@ import creatures  # noqa: E402
 import stages  # noqa: E402
 import effects  # noqa: E402
 import ui  # noqa: E402
+import tutorial  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
-PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate}
+PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate,
+         "tutorial": tutorial.generate}
 
 
 HEADER = """\
