@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
+
+#include "engine/core/PrintableText.h"
 
 namespace engine {
 namespace {
@@ -17,6 +20,12 @@ Log::Level& MinimumLevel() {
 void Log::Write(Level level, std::string_view line) {
     if (level < MinimumLevel())
         return;
+    // A line may carry bytes read from a damaged file; a terminal or log viewer gets none raw.
+    std::string escaped;
+    if (!IsPrintableAscii(line)) {
+        escaped = PrintableText(line);
+        line = escaped;
+    }
     if (auto& sink = CurrentSink()) {
         sink(level, line);
         return;

@@ -1,10 +1,9 @@
 #include "engine/input/InputScript.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -105,16 +104,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder or an unreadable file is refused, never taken for an empty script.
+    std::string readError;
+    auto bytes = AtomicFile::Read(path, &readError, kMaxScriptBytes);
+    if (!bytes) {
         if (error)
-            *error = "cannot read input script " + path;
+            *error = "cannot read input script: " + readError;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string why;
-    auto script = Parse(text.str(), &why);
+    auto script = Parse(std::string(bytes->begin(), bytes->end()), &why);
     if (!script && error)
         *error = "input script " + path + " " + why;
     return script;

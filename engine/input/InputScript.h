@@ -35,6 +35,8 @@ class InputScript {
     static std::optional<InputScript> Parse(std::string_view text, std::string* error = nullptr);
     // The same for a file; the error line names the file too.
     static std::optional<InputScript> Load(const std::string& path, std::string* error = nullptr);
+    // A script of a long session is well under this; a larger file is not a script.
+    static constexpr size_t kMaxScriptBytes = 64u << 20;
 
     // By frame, then by line.
     const std::vector<ScriptedInputEvent>& events() const { return events_; }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -73,20 +72,62 @@ std::string AtomicFile::Write(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::vector<unsigned char>> AtomicFile::Read(const std::string& path,
-                                                           std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+                                                           std::string* error, size_t maxBytes,
+                                                           ReadFailure* failure) {
+    auto fail = [&](ReadFailure why, std::string message) {
         if (error)
-            *error = Describe("cannot open", path, errno);
+            *error = std::move(message);
+        if (failure)
+            *failure = why;
         return std::nullopt;
+    };
+    if (failure)
+        *failure = ReadFailure::None;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        return fail(
+            err == ENOENT || err == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable,
+            Describe("cannot open", path, err));
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error)
-            *error = "cannot read " + path;
-        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(ReadFailure::Unreadable, Describe("cannot examine", path, err));
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(ReadFailure::NotAFile, path + " is not a regular file");
+    }
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(ReadFailure::TooLarge, path + ": the file is " + std::to_string(st.st_size) +
+                                               " bytes long, more than the " +
+                                               std::to_string(maxBytes) + " it may have");
+    }
+    std::vector<unsigned char> bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    unsigned char chunk[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(ReadFailure::Unreadable, Describe("cannot read", path, err));
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);  // grew while being read
+            return fail(ReadFailure::TooLarge, path + ": the file is more than the " +
+                                                   std::to_string(maxBytes) + " bytes it may have");
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
     return bytes;
 }
 

@@ -1,12 +1,12 @@
 #include "engine/storage/Settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SetAside.h"
 
 namespace engine {
 
@@ -23,32 +23,58 @@ void SettingsStore::Open(std::string path) {
     path_ = std::move(path);
     values_.clear();
     writeFailureLogged_ = false;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in)
+    notice_.clear();
+    readOnly_ = false;
+    damaged_ = false;
+    if (path_.empty())
         return;
-    std::string line;
+    std::string error;
+    AtomicFile::ReadFailure failure = AtomicFile::ReadFailure::None;
+    auto bytes = AtomicFile::Read(path_, &error, kMaxFileBytes, &failure);
+    if (!bytes) {
+        if (failure == AtomicFile::ReadFailure::Missing)
+            return;
+        readOnly_ = true;
+        Log::Error("Settings file cannot be read, running on defaults and leaving it untouched: " +
+                   error);
+        notice_ = "Your settings file (" + path_ +
+                  ") cannot be read, so the game runs on its default settings and leaves the "
+                  "file as it is. Changes made now last until the game closes.";
+        return;
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);  // a byte-order mark left by a text editor
     int bad = 0;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        auto eq = line.find('=');
-        std::string_view key = std::string_view(line).substr(0, eq == std::string::npos ? 0 : eq);
-        std::string_view text =
-            eq == std::string::npos ? std::string_view{} : std::string_view(line).substr(eq + 1);
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (!IsValidKey(key) || text.empty() || ec != std::errc() ||
-            end != text.data() + text.size()) {
+        const auto eq = line.find('=');
+        const std::string_view key = line.substr(0, eq == std::string_view::npos ? 0 : eq);
+        const std::string_view value =
+            eq == std::string_view::npos ? std::string_view{} : line.substr(eq + 1);
+        int number = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (!IsValidKey(key) || value.empty() || ec != std::errc() ||
+            end != value.data() + value.size()) {
             ++bad;
             continue;
         }
-        values_[std::string(key)] = value;
+        values_[std::string(key)] = number;
     }
-    if (bad > 0)
+    if (bad > 0) {
+        damaged_ = true;
         Log::Warning("Settings file " + path_ + " is damaged: skipped " + std::to_string(bad) +
                      " unreadable line(s), kept " + std::to_string(values_.size()) + " setting(s)");
+        notice_ =
+            "Your settings file was damaged. The settings that could be read were kept; "
+            "the original will be kept beside it when a setting next changes.";
+    }
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -92,6 +118,26 @@ std::vector<std::pair<std::string, int>> SettingsStore::All() const {
 bool SettingsStore::Persist() {
     if (path_.empty())
         return true;  // in-memory store
+    if (readOnly_)
+        return false;  // the unreadable file stays as it is; said once at opening
+    if (damaged_) {
+        // The original goes aside before it is replaced, so nothing in it is lost.
+        std::string moveError;
+        const std::string aside = SetAside::Move(path_, "damaged", &moveError);
+        if (aside.empty()) {
+            if (!writeFailureLogged_)
+                Log::Error("Settings not saved: the damaged file cannot be set aside (" +
+                           moveError + ")");
+            writeFailureLogged_ = true;
+            return false;
+        }
+        damaged_ = false;
+        Log::Warning("Set the damaged settings file aside as " + aside);
+        notice_ =
+            "Your settings file was damaged. The settings that could be read were kept, "
+            "and the original was saved as " +
+            aside.substr(aside.rfind('/') + 1) + ".";
+    }
     std::ostringstream out;
     out << "# Smash Zorlins settings: KEY=VALUE, one a line\n";
     for (auto& [k, v] : values_)

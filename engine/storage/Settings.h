@@ -9,7 +9,9 @@
 namespace engine {
 
 // Stored integer settings in a small text file ("KEY=VALUE", one a line), rewritten atomically on
-// every change. A damaged file keeps every readable entry and logs one line naming the file.
+// every change. A damaged file keeps every readable entry, logs one line naming the file, and is
+// set aside under a dated name before the first rewrite. A file that exists but cannot be read
+// (permissions, I/O) is not empty: the run goes on defaults and never writes over it.
 class SettingsStore {
   public:
     SettingsStore() = default;
@@ -30,11 +32,21 @@ class SettingsStore {
 
     // A key is stored as written on a line of its own, so it must not break the line format.
     static bool IsValidKey(std::string_view key);
+    // A settings file is a few hundred bytes; anything far larger is not one.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+
+    // A sentence for the player about the file (damaged and set aside, unreadable), or empty.
+    const std::string& notice() const { return notice_; }
+    // True when the file could not be read: changes stay in memory for this run.
+    bool readOnly() const { return readOnly_; }
 
   private:
     bool Persist();
 
     std::string path_;
+    std::string notice_;
+    bool readOnly_ = false;
+    bool damaged_ = false;  // set aside before the first rewrite
     std::map<std::string, int, std::less<>> values_;
     bool writeFailureLogged_ = false;
 };

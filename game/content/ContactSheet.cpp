@@ -1,4 +1,5 @@
 #include "game/content/ContactSheet.h"
+#include "game/core/ErrorLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,13 +311,12 @@ int WriteContactSheet(const std::string& file) {
     {
         std::ofstream probe(file, std::ios::binary | std::ios::app);
         if (file.empty() || fs::is_directory(file) || !probe) {
-            std::fprintf(stderr, "smash-zorlins: --contact-sheet: cannot write '%s'\n",
-                         file.c_str());
+            PrintErrorLine("--contact-sheet: cannot write '" + file + "'");
             return 2;
         }
     }
     auto fail = [&](const std::string& why) {
-        std::fprintf(stderr, "smash-zorlins: contact sheet not drawn: %s\n", why.c_str());
+        PrintErrorLine("contact sheet not drawn: " + why);
         if (!existed)
             fs::remove(file);
         return 1;

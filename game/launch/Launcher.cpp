@@ -1,4 +1,5 @@
 #include "game/launch/Launcher.h"
+#include "game/core/ErrorLine.h"
 
 #include <cstdio>
 #include <memory>
@@ -72,7 +73,7 @@ int Launch(const LaunchOptions& options) {
         std::string error;
         script = engine::InputScript::Load(*options.inputScript, &error);
         if (!script) {
-            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
+            PrintErrorLine(error);
             return 2;
         }
     }
@@ -84,13 +85,13 @@ int Launch(const LaunchOptions& options) {
     RegisterGameContent(engine);
     // So is an unknown scene, an unusable data folder or trace file: no setting is written then.
     if (options.scene && !engine.content().FindScene(*options.scene)) {
-        std::fprintf(stderr, "smash-zorlins: unknown scene '%s'\n", options.scene->c_str());
+        PrintErrorLine("unknown scene '" + *options.scene + "'");
         return 2;
     }
     if (options.dataDir) {
         std::string error;
         if (!engine::DataFolder::Set(*options.dataDir, &error)) {
-            std::fprintf(stderr, "smash-zorlins: --data-dir: %s\n", error.c_str());
+            PrintErrorLine("--data-dir: " + error);
             return 2;
         }
     }
@@ -99,7 +100,7 @@ int Launch(const LaunchOptions& options) {
         trace = std::make_unique<MatchTrace>();
         std::string error;
         if (!trace->Open(*options.trace, &error)) {
-            std::fprintf(stderr, "smash-zorlins: %s\n", error.c_str());
+            PrintErrorLine(error);
             return 2;
         }
     }
@@ -128,7 +129,7 @@ int Launch(const LaunchOptions& options) {
         std::string error;
         auto opened = engine::SdlWindow::Open(windowOptions, &error);
         if (!opened) {
-            std::fprintf(stderr, "smash-zorlins: %s (try --headless)\n", error.c_str());
+            PrintErrorLine(error + " (try --headless)");
             return 1;
         }
         window = engine.AddService(std::move(opened));
@@ -142,7 +143,8 @@ int Launch(const LaunchOptions& options) {
         if (options.screenshot) {
             painter = engine::SdlPainter::CreateOffscreen(w, h);
             if (!painter) {
-                std::fprintf(stderr, "smash-zorlins: cannot draw a %dx%d screenshot\n", w, h);
+                PrintErrorLine("cannot draw a " + std::to_string(w) + "x" + std::to_string(h) +
+                               " screenshot");
                 return 1;
             }
         } else {
@@ -173,8 +175,7 @@ int Launch(const LaunchOptions& options) {
         engine.RunFrame(window ? window->WaitForNextFrame() : kHeadlessFrame);
 
     if (options.screenshot && !render->SaveScreenshot(engine, *options.screenshot)) {
-        std::fprintf(stderr, "smash-zorlins: screenshot '%s' not written\n",
-                     options.screenshot->c_str());
+        PrintErrorLine("screenshot '" + *options.screenshot + "' not written");
         return 1;
     }
 
@@ -187,7 +188,7 @@ int LaunchFromArgs(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "smash-zorlins: %s\n", parsed.error.c_str());
+        PrintErrorLine(parsed.error);
         return 2;
     }
     return Launch(parsed.options);

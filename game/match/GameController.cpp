@@ -423,7 +423,7 @@ void GameController::ChangeFace() {
         }
         const auto stored = static_cast<Enums::ZorlinName>(Settings::GetInt(seat.key));
         seat.fighter->zorlinType = gameMode == Mode::ARCADE && seat.ai
-                                       ? progress::ArcadeEnemy(ladder - 1, stored)
+                                       ? progress::ArcadeEnemy(ladder > 0 ? ladder - 1 : -1, stored)
                                        : stored;
         DressFighter(seat.fighter);
     }

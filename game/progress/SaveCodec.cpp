@@ -248,7 +248,8 @@ class Layout {
 // members and value types. Lookups go by member name, so member order does not matter.
 class Binder {
   public:
-    explicit Binder(const nrbf::Graph& graph) : g_(graph) {}
+    Binder(const nrbf::Graph& graph, std::vector<std::string>* dropped)
+        : g_(graph), dropped_(dropped) {}
 
     Save Run() {
         const nrbf::Object* root = g_.Root();
@@ -268,9 +269,12 @@ class Binder {
         s.Stars = Stars(*root);
         s.arcadeEnemies =
             EnumList<Enums::ZorlinName>(*root, "arcadeEnemies", SaveCodec::kZorlinNameType);
-        s.arcadeLastPick =
-            EnumValue<Enums::ZorlinName>(Member(*root, "arcadeLastPick", "Save.arcadeLastPick"),
-                                         SaveCodec::kZorlinNameType, "Save.arcadeLastPick");
+        bool knownPick = true;
+        s.arcadeLastPick = EnumValue<Enums::ZorlinName>(
+            Member(*root, "arcadeLastPick", "Save.arcadeLastPick"), SaveCodec::kZorlinNameType,
+            "Save.arcadeLastPick", &knownPick);
+        if (!knownPick)
+            Dropped("Save.arcadeLastPick names no known character; read as the first one");
         s.continueCount = Int32(*root, "continueCount", "Save.continueCount");
         return s;
     }
@@ -330,16 +334,29 @@ class Binder {
         return true;
     }
 
+    void Dropped(std::string line) {
+        if (dropped_)
+            dropped_->push_back(std::move(line));
+    }
+
+    // With `known`, a value that names no member reads as the first member and clears it;
+    // without, it is a failure.
     template <class E>
-    E EnumValue(const nrbf::Value& v, const char* type, const std::string& path) {
+    E EnumValue(const nrbf::Value& v, const char* type, const std::string& path,
+                bool* known = nullptr) {
         const nrbf::Object* o = Target(v, path);
         if (!o)
             Fail(v.offset, path + " is null");
         if (o->kind != nrbf::Object::Kind::Class || o->className() != type)
             Fail(o->offset, path + " is " + Describe(*o) + ", not a " + type);
         const int32_t value = Int32(*o, "value__", path + ".value__");
-        if (!IsEnumMember(static_cast<E>(value)))
-            Fail(o->offset, path + " holds " + std::to_string(value) + ", which names no " + type);
+        if (!IsEnumMember(static_cast<E>(value))) {
+            if (!known)
+                Fail(o->offset,
+                     path + " holds " + std::to_string(value) + ", which names no " + type);
+            *known = false;
+            return E{};
+        }
         return static_cast<E>(value);
     }
 
@@ -378,13 +395,22 @@ class Binder {
         std::vector<E> out;
         // Every element up to _size must be present, so the stored ones bound the allocation.
         out.reserve(std::min(static_cast<size_t>(size), items.elements.size()));
+        int32_t unknown = 0;
         for (int32_t i = 0; i < size; ++i) {
             const std::string at = path + "[" + std::to_string(i) + "]";
             const nrbf::Value* e = items.Element(i);
             if (!e)
                 Fail(items.offset, at + " is null");
-            out.push_back(EnumValue<E>(*e, type, at));
+            bool known = true;
+            const E value = EnumValue<E>(*e, type, at, &known);
+            if (known)
+                out.push_back(value);
+            else
+                ++unknown;
         }
+        if (unknown > 0)
+            Dropped(path + ": dropped " + std::to_string(unknown) + " of " + std::to_string(size) +
+                    " entries that name no known " + type);
         return out;
     }
 
@@ -402,6 +428,7 @@ class Binder {
         if (!pairsValue || pairsValue->IsNull())
             return out;  // an empty dictionary may leave its pairs out
         const nrbf::Object& pairs = Array(*pairsValue, path + ".KeyValuePairs");
+        int64_t unknown = 0;
         for (int64_t i = 0; i < pairs.length; ++i) {
             const std::string at = path + "[" + std::to_string(i) + "]";
             const nrbf::Value* e = pairs.Element(i);
@@ -411,16 +438,25 @@ class Binder {
             if (!IsGeneric(*pair, "System.Collections.Generic.KeyValuePair`2",
                            {SaveCodec::kZorlinNameType, "System.Int32"}))
                 Fail(pair->offset, at + " is " + Describe(*pair) + ", not a key/value pair");
-            const auto key = EnumValue<Enums::ZorlinName>(Member(*pair, "key", at + ".key"),
-                                                          SaveCodec::kZorlinNameType, at + ".key");
+            bool known = true;
+            const auto key = EnumValue<Enums::ZorlinName>(
+                Member(*pair, "key", at + ".key"), SaveCodec::kZorlinNameType, at + ".key", &known);
             const int32_t value = Int32(*pair, "value", at + ".value");
+            if (!known) {
+                ++unknown;
+                continue;
+            }
             if (!out.emplace(key, value).second)
                 Fail(pair->offset, path + " holds " + ToString(key) + " twice");
         }
+        if (unknown > 0)
+            Dropped(path + ": dropped " + std::to_string(unknown) +
+                    " entries for characters this version does not know");
         return out;
     }
 
     const nrbf::Graph& g_;
+    std::vector<std::string>* dropped_;
 };
 
 }  // namespace
@@ -429,13 +465,14 @@ std::vector<uint8_t> SaveCodec::Encode(const Save& save) {
     return Layout(save).Run();
 }
 
-std::optional<Save> SaveCodec::Decode(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<Save> SaveCodec::Decode(std::span<const uint8_t> bytes, std::string* error,
+                                      std::vector<std::string>* dropped) {
     try {
         if (bytes.size() > kMaxBytes)
             throw NrbfError(kMaxBytes, "the file is " + std::to_string(bytes.size()) +
                                            " bytes long, far more than any save");
         const nrbf::Graph graph = nrbf::NrbfReader::Read(bytes);
-        return Binder(graph).Run();
+        return Binder(graph, dropped).Run();
     } catch (const NrbfError& e) {
         if (error)
             *error = e.Describe();

@@ -30,7 +30,11 @@ class SaveCodec {
     static std::vector<uint8_t> Encode(const Save& save);
 
     // The decoded record, or nothing with `error` set to one line: "byte N: what is wrong".
-    static std::optional<Save> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // Values that name no member of their enumeration (a later version's characters, say) are
+    // dropped from lists and the stars, with one line each in `dropped`; a single value falls
+    // back to the enumeration's first member.
+    static std::optional<Save> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr,
+                                      std::vector<std::string>* dropped = nullptr);
 };
 
 }  // namespace game

@@ -108,6 +108,8 @@ void SaveController::LoadGame() {
         engine::Log::Error("Save file unreadable: " + problem);
     for (const auto& aside : r.setAside)
         engine::Log::Warning("Kept the unreadable save as " + aside);
+    for (const auto& line : r.dropped)
+        engine::Log::Warning("Save file: " + line);
 
     switch (r.kind) {
         case SaveFile::LoadResult::Kind::Loaded:
@@ -132,6 +134,15 @@ void SaveController::LoadGame() {
             NewGame();
             if (auto* engine = engine::Engine::CurrentOrNull())
                 engine->LoadScene(SceneNames::Tutorial);
+            break;
+        case SaveFile::LoadResult::Kind::Locked:
+            // Played on a new game in memory only: the save on disk is intact and stays as it is.
+            TellPlayer("Your saved progress (" + FileName(SaveFile::MainPath()) +
+                       ") is there but cannot be opened, so it was left untouched and this run "
+                       "will not save over it. Make the file readable again and restart the game "
+                       "to get your progress back.");
+            SaveController::LockStuffOnStart();
+            engine::Log::Info("Create New Game!");
             break;
         case SaveFile::LoadResult::Kind::Unreadable:
             TellPlayer(

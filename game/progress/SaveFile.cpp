@@ -25,7 +25,14 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
 void KeepAsBackup(const std::vector<uint8_t>& previous) {
     const std::string backup = SaveFile::BackupPath();
     std::string error;
-    if (engine::AtomicFile::Exists(backup) && !SaveFile::ReadFile(backup, &error)) {
+    bool unreadable = false;
+    if (engine::AtomicFile::Exists(backup) &&
+        !SaveFile::ReadFile(backup, &error, {.intactButUnreadable = &unreadable})) {
+        if (unreadable) {
+            engine::Log::Warning("Keeping the backup that cannot be opened in place (" + error +
+                                 ")");
+            return;
+        }
         std::string moveError;
         std::string aside = engine::SetAside::Move(backup, kDamagedLabel, &moveError);
         if (aside.empty()) {
@@ -50,29 +57,27 @@ std::string SaveFile::BackupPath() {
 }
 
 std::optional<Save> SaveFile::ReadFile(const std::string& path, std::string* error,
-                                       std::vector<uint8_t>* bytesOut) {
+                                       ReadOptions options) {
+    using Failure = engine::AtomicFile::ReadFailure;
+    if (options.intactButUnreadable)
+        *options.intactButUnreadable = false;
     // Refused by its size before it is read: a huge file in memory could end the game.
-    std::error_code sizeError;
-    const uintmax_t size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > SaveCodec::kMaxBytes) {
-        if (error)
-            *error = path + ": the file is " + std::to_string(size) +
-                     " bytes long, far more than any save";
-        return std::nullopt;
-    }
     std::string readError;
-    auto bytes = engine::AtomicFile::Read(path, &readError);
+    Failure failure = Failure::None;
+    auto bytes = engine::AtomicFile::Read(path, &readError, SaveCodec::kMaxBytes, &failure);
     if (!bytes) {
         if (error)
             *error = readError;
+        if (options.intactButUnreadable)
+            *options.intactButUnreadable = failure == Failure::Unreadable;
         return std::nullopt;
     }
     std::string decodeError;
-    auto save = SaveCodec::Decode(*bytes, &decodeError);
+    auto save = SaveCodec::Decode(*bytes, &decodeError, options.dropped);
     if (!save && error)
         *error = path + ": " + decodeError;
-    if (save && bytesOut)
-        *bytesOut = std::move(*bytes);
+    if (save && options.bytes)
+        *options.bytes = std::move(*bytes);
     return save;
 }
 
@@ -81,13 +86,22 @@ SaveFile::LoadResult SaveFile::Load() {
     const std::string main = MainPath();
     const std::string backup = BackupPath();
 
-    // Tries one file; an unreadable one is moved aside so that nothing overwrites it.
-    auto attempt = [&result](const std::string& path, bool isMain) -> std::optional<Save> {
+    // Tries one file; a damaged one is moved aside so that nothing overwrites it. One that is
+    // intact but cannot be opened is not damaged: it stays where it is.
+    bool locked = false;
+    auto attempt = [&result, &locked](const std::string& path, bool isMain) -> std::optional<Save> {
         std::string error;
-        auto save = ReadFile(path, &error);
+        bool unreadable = false;
+        auto save = ReadFile(path, &error,
+                             {.intactButUnreadable = &unreadable, .dropped = &result.dropped});
         if (save)
             return save;
+        result.dropped.clear();
         result.problems.push_back(error);
+        if (unreadable) {
+            locked |= isMain;
+            return std::nullopt;
+        }
         std::string moveError;
         std::string aside = engine::SetAside::Move(path, kDamagedLabel, &moveError);
         if (aside.empty()) {
@@ -103,6 +117,12 @@ SaveFile::LoadResult SaveFile::Load() {
     if (hadMain) {
         if ((result.save = attempt(main, true))) {
             result.kind = LoadResult::Kind::Loaded;
+            return result;
+        }
+        if (locked) {
+            // The backup is older than a save that is still there; playing on it would end in a
+            // save over the newer one once the file can be opened again.
+            result.kind = LoadResult::Kind::Locked;
             return result;
         }
     }
@@ -126,10 +146,14 @@ std::string SaveFile::Write(const Save& save) {
         // one must neither be overwritten nor replace a good backup.
         std::string error;
         std::vector<uint8_t> previous;
-        if (ReadFile(main, &error, &previous)) {
+        bool unreadable = false;
+        if (ReadFile(main, &error, {.bytes = &previous, .intactButUnreadable = &unreadable})) {
             if (previous == bytes)
                 return {};  // already on disk as it is
             KeepAsBackup(previous);
+        } else if (unreadable) {
+            return "the existing save cannot be opened (" + error +
+                   "), so it is left untouched and not saved over";
         } else {
             engine::Log::Error("The save file cannot be read back: " + error);
             std::string moveError;

@@ -14,6 +14,13 @@
 
 namespace game {
 
+// What SaveFile::ReadFile reports beside the record (each optional).
+struct SaveReadOptions {
+    std::vector<uint8_t>* bytes = nullptr;
+    bool* intactButUnreadable = nullptr;
+    std::vector<std::string>* dropped = nullptr;
+};
+
 class SaveFile {
   public:
     // In the persistent data folder.
@@ -26,6 +33,7 @@ class SaveFile {
             Restored,    // the save file was unreadable or missing; the backup read back
             NoSave,      // neither file exists: a first launch
             Unreadable,  // a save existed but neither it nor a backup could be read
+            Locked,      // the save is there but cannot be opened (permissions, I/O): left alone
         };
         Kind kind = Kind::NoSave;
         std::optional<Save> save;
@@ -34,15 +42,19 @@ class SaveFile {
         std::vector<std::string> problems;
         // A damaged save that could not be moved aside either; it stays where it is.
         bool damagedLeftInPlace = false;
+        // Entries of the loaded save that this version does not know and dropped.
+        std::vector<std::string> dropped;
     };
     static LoadResult Load();
 
     // Empty on success, otherwise what went wrong; the previous save is intact then.
     static std::string Write(const Save& save);
 
-    // Reads and decodes one file; nothing with `error` set when it cannot.
+    // Reads and decodes one file; nothing with `error` set when it cannot. `intactButUnreadable`
+    // tells a file that could not be opened or read (permissions, I/O) from a damaged one.
+    using ReadOptions = SaveReadOptions;
     static std::optional<Save> ReadFile(const std::string& path, std::string* error,
-                                        std::vector<uint8_t>* bytes = nullptr);
+                                        ReadOptions options = {});
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Match start: the stage, the seats, the button layout, the kill goal, the difficulty and the
 // gauge charge by missing health.
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Tags.h"
@@ -22,7 +24,9 @@ TEST_F(MatchSetupTest, ArcadeLadderPositionChoosesTheStage) {
     struct Case {
         int position, stage;
     };
-    for (Case c : {Case{1, 0}, Case{8, 7}, Case{9, 6}, Case{23, 6}, Case{0, 0}}) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    for (Case c : {Case{1, 0}, Case{8, 7}, Case{9, 6}, Case{23, 6}, Case{0, 0}, Case{kMin, 0},
+                   Case{kMax, 6}}) {
         SCOPED_TRACE(c.position);
         GameController::gameMode = Mode::ARCADE;
         Pref(Prefs::STAGENUMBER, c.position);
@@ -156,6 +160,23 @@ TEST_F(MatchSetupTest, ArcadeComputerSeatFightsTheLadderOpponent) {
     EXPECT_EQ(one->zorlinType, ZName::ZEPH);
     EXPECT_EQ(two->zorlinType, ZName::GORMO);
     LocalData::arcadeEnemies.clear();
+}
+
+// A damaged ladder position at either end of the integers keeps the stored opponent (the
+// sanitizer build stops on an overflow here).
+TEST_F(MatchSetupTest, AnExtremeLadderPositionKeepsTheStoredOpponent) {
+    for (int position : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(position);
+        GameController::gameMode = Mode::ARCADE;
+        Pref(Prefs::GAMEMODEint, 0);
+        Pref(Prefs::PLAYER2isHOOMAN, 0);
+        Pref(Prefs::WINGLETWOint, static_cast<int>(ZName::TEEL));
+        Pref(Prefs::STAGENUMBER, position);
+        LocalData::arcadeEnemies = {ZName::UZ, ZName::GORMO, ZName::AZO};
+        Build();
+        EXPECT_EQ(two->zorlinType, ZName::TEEL);
+        LocalData::arcadeEnemies.clear();
+    }
 }
 
 TEST_F(MatchSetupTest, SurvivalDrawsARealCharacterAndStartsEasy) {

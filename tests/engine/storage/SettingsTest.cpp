@@ -88,6 +88,85 @@ TEST_F(SettingsFile, AnUnwritableFileKeepsValuesInMemoryAndSaysSoOnce) {
     EXPECT_EQ(lines_.size(), 1u);
 }
 
+// /proc/self/mem is a regular file whose first page cannot be read: a failing read (EIO), as a
+// failing disk gives, that even root meets.
+constexpr const char* kFailingRead = "/proc/self/mem";
+
+TEST_F(SettingsFile, AFailedReadIsAnErrorValueNeverAnException) {
+    using Failure = AtomicFile::ReadFailure;
+    struct Case {
+        std::string path;
+        Failure failure;
+    };
+    for (const Case& c :
+         {Case{kFailingRead, Failure::Unreadable}, Case{dir_.string(), Failure::NotAFile},
+          Case{(dir_ / "absent").string(), Failure::Missing}}) {
+        std::string error;
+        Failure failure = Failure::None;
+        EXPECT_FALSE(AtomicFile::Read(c.path, &error, AtomicFile::kNoLimit, &failure)) << c.path;
+        EXPECT_EQ(failure, c.failure) << c.path;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    }
+    const std::string big = (dir_ / "big").string();
+    ASSERT_EQ(AtomicFile::Write(big, std::string(100, 'x')), "");
+    Failure failure = Failure::None;
+    EXPECT_FALSE(AtomicFile::Read(big, nullptr, 99, &failure));
+    EXPECT_EQ(failure, Failure::TooLarge);
+    EXPECT_TRUE(AtomicFile::Read(big, nullptr, 100));
+}
+
+TEST_F(SettingsFile, AnUnreadableFileIsKeptAndNeverWrittenOver) {
+    fs::create_symlink(kFailingRead, path());
+    SettingsStore s(path());
+    EXPECT_TRUE(s.readOnly());
+    EXPECT_FALSE(s.notice().empty());
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find(path()), std::string::npos) << lines_[0];
+
+    EXPECT_FALSE(s.SetInt("Difficulty", 2));
+    EXPECT_EQ(s.GetInt("Difficulty"), 2) << "the run goes on with the value in memory";
+    s.DeleteAll();
+    EXPECT_TRUE(fs::is_symlink(path())) << "the file was replaced";
+    EXPECT_EQ(lines_.size(), 1u);
+}
+
+TEST_F(SettingsFile, ADamagedFileIsSetAsideBeforeItsFirstRewrite) {
+    std::string junk = "Difficulty=2\n";
+    for (int i = 0; i < 4096; ++i)
+        junk += static_cast<char>(i * 37 % 251 + 1);
+    WriteRaw(junk);
+    SettingsStore s(path());
+    EXPECT_EQ(s.GetInt("Difficulty"), 2);
+    ASSERT_TRUE(s.SetInt("Controls", 1));
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().starts_with("settings.txt.damaged-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    auto original = AtomicFile::Read(aside[0].string());
+    ASSERT_TRUE(original);
+    EXPECT_EQ(std::string(original->begin(), original->end()), junk);
+    EXPECT_NE(s.notice().find(aside[0].filename().string()), std::string::npos) << s.notice();
+
+    ASSERT_TRUE(s.SetInt("Controls", 0));  // set aside once, not on every change
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_))
+        ++files;
+    EXPECT_EQ(files, 2u);
+    EXPECT_EQ(SettingsStore(path()).All().size(), 2u);
+}
+
+TEST_F(SettingsFile, AByteOrderMarkDoesNotCostTheFirstSetting) {
+    WriteRaw(
+        "\xEF\xBB\xBF"
+        "Difficulty=3\r\nControls=1\r\n");
+    SettingsStore s(path());
+    EXPECT_EQ(s.GetInt("Difficulty"), 3);
+    EXPECT_EQ(s.GetInt("Controls"), 1);
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
 TEST_F(SettingsFile, AtomicWriteReplacesWholeFiles) {
     const std::string file = (dir_ / "x.bin").string();
     ASSERT_EQ(AtomicFile::Write(file, "first"), "");

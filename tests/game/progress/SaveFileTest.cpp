@@ -205,10 +205,30 @@ TEST_F(SaveFileTest, AnOversizedSaveIsSetAsideWithoutBeingRead) {
     EXPECT_EQ(LocalData::BP, 1);  // the backup took over
     EXPECT_EQ(fs::file_size(folder_ + "/" + kDamagedName), kHuge);
     EXPECT_EQ(BPIn(Main()), 1);
-    EXPECT_TRUE(Logged("bytes long, far more than any save")) << LogText();
+    EXPECT_TRUE(Logged("bytes long, more than the")) << LogText();
     if (test::AllocationTracker::kAvailable) {
         EXPECT_LT(largest, SaveCodec::kMaxBytes);
     }
+}
+
+// An intact save that cannot be opened (permissions, a failing disk) is not damaged: it is not
+// set aside, the older backup does not replace it, and nothing saves over it this run.
+// /proc/self/mem stands in for it: a regular file whose read fails with EIO, even for root.
+TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNotSavedOver) {
+    SaveTwice();
+    fs::remove(Main());
+    fs::create_symlink("/proc/self/mem", Main());
+
+    Load();
+    EXPECT_EQ(LocalData::BP, 9001) << "a new game in memory, not the older backup";
+    EXPECT_NE(LocalData::pendingNotice.find("cannot be opened"), std::string::npos)
+        << LocalData::pendingNotice;
+    LocalData::BP = 5;
+    SaveController::SaveGame();
+    EXPECT_TRUE(fs::is_symlink(Main())) << "the unreadable save was replaced";
+    EXPECT_EQ(BPIn(Backup()), 1);
+    EXPECT_EQ(FilesInFolder(),
+              (std::vector<std::string>{"WingaruDisk.save", "WingaruDisk.save.bak"}));
 }
 
 TEST_F(SaveFileTest, AnUnreadableBackupIsSetAsideBeforeANewOneIsKept) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include <utility>
 
@@ -241,12 +242,6 @@ std::vector<FaultCase> Faults() {
              b[Find(b, {0x03, 0, 0, 0, 0x01, 0x09, 0x05}) + 4] = 2;
          }),
          "a Boolean holds 2, not 0 or 1"},
-        {"EnumOutOfRange", Edited([](Bytes& b) {
-             const size_t pick = Find(b, {0x05, 0xF9, 0xFF, 0xFF, 0xFF});
-             b[Find(b, {0x03, 0, 0, 0, 0x01, 0, 0, 0}, pick)] = 0x7F;
-         }),
-         "Save.arcadeLastPick holds 127, which names no "
-         "WingleZorlins.GlobalStuff.Enums+ZorlinName"},
         {"SizeBeyondCapacity", Edited([](Bytes& b) {
              b[Find(b, {0x09, 0x08, 0, 0, 0}) + 5] = 5;
          }),
@@ -319,6 +314,43 @@ TEST_P(SaveReaderFaults, AreNamedWithTheirOffset) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveReaderFaults, ::testing::ValuesIn(Faults()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A later version writes characters this one does not know: those entries go, the rest of the
+// progress stays. The unknown value is planted where two encodings differ only in one value.
+TEST(SaveReaderRobustness, UnknownCharactersAreDroppedAndTheRestLoads) {
+    using Z = Enums::ZorlinName;
+    auto encoded = [](Z planted) {
+        Save s;
+        s.BP = 4242;
+        s.locked = {Z::AZO, planted, Z::PELLA};
+        s.Stars = {{Z::ZEPH, 3}, {planted, 2}};
+        s.arcadeEnemies = {Z::DROSS};
+        s.arcadeLastPick = planted;
+        return SaveCodec::Encode(s);
+    };
+    const Bytes a = encoded(Z::ORREK);
+    Bytes b = encoded(Z::MOREL);
+    ASSERT_EQ(a.size(), b.size());
+    int planted = 0;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) {
+            b[i] = 0x7F;
+            ++planted;
+        }
+    ASSERT_EQ(planted, 3);  // the list entry, the star's key, the last pick
+
+    std::string error;
+    std::vector<std::string> dropped;
+    const auto save = SaveCodec::Decode(b, &error, &dropped);
+    ASSERT_TRUE(save) << error;
+    EXPECT_EQ(save->BP, 4242);
+    EXPECT_EQ(save->locked, (std::vector<Z>{Z::AZO, Z::PELLA}));
+    EXPECT_EQ(save->Stars, (std::map<Z, int32_t>{{Z::ZEPH, 3}}));
+    EXPECT_EQ(save->arcadeEnemies, std::vector<Z>{Z::DROSS});
+    EXPECT_EQ(save->arcadeLastPick, Z::ZEPH);
+    ASSERT_EQ(dropped.size(), 3u);
+    EXPECT_NE(dropped[0].find("Save.locked: dropped 1 of 3"), std::string::npos) << dropped[0];
+}
 
 TEST(SaveReaderRobustness, ErrorsPointAtTheFaultyRecord) {
     Bytes b = kSmall;
