@@ -48,6 +48,8 @@ void InputState::BeginFrame() {
     released_.reset();
     joyPressed_.reset();
     joyReleased_.reset();
+    for (PadShare& pad : pads_)
+        pad.pressed.reset();
     std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });
     for (Pointer& p : pointers_) {
         p.down = false;
@@ -92,6 +94,35 @@ bool InputState::GetJoystickButtonDown(int b) const {
 }
 bool InputState::GetJoystickButtonUp(int b) const {
     return b >= 0 && b < kJoystickButtons && joyReleased_[b];
+}
+
+void InputState::SetPadButton(int pad, int button, bool held) {
+    if (pad < 0 || pad >= kPads || button < 0 || button >= kJoystickButtons)
+        return;
+    PadShare& share = pads_[static_cast<size_t>(pad)];
+    if (held && !share.held[button])
+        share.pressed[button] = true;
+    share.held[button] = held;
+}
+
+void InputState::SetPadDirection(int pad, Vec2 direction) {
+    if (pad >= 0 && pad < kPads)
+        pads_[static_cast<size_t>(pad)].direction = {std::clamp(direction.x, -1.0f, 1.0f),
+                                                     std::clamp(direction.y, -1.0f, 1.0f)};
+}
+
+bool InputState::GetPadButton(int pad, int button) const {
+    return pad >= 0 && pad < kPads && button >= 0 && button < kJoystickButtons &&
+           pads_[static_cast<size_t>(pad)].held[button];
+}
+
+bool InputState::GetPadButtonDown(int pad, int button) const {
+    return pad >= 0 && pad < kPads && button >= 0 && button < kJoystickButtons &&
+           pads_[static_cast<size_t>(pad)].pressed[button];
+}
+
+Vec2 InputState::GetPadDirection(int pad) const {
+    return pad >= 0 && pad < kPads ? pads_[static_cast<size_t>(pad)].direction : Vec2{};
 }
 
 void InputState::SetAxis(std::string_view name, float value) {
@@ -162,6 +193,10 @@ void InputState::ReleaseAll() {
         ReleaseJoystickButton(b);
     for (auto& [n, v] : axes_)
         v = 0.0f;
+    for (PadShare& pad : pads_) {
+        pad.held.reset();
+        pad.direction = {};
+    }
     for (Pointer& p : pointers_)
         if (p.held)
             PointerUp(p.id, p.position);

@@ -138,6 +138,17 @@ class InputState {
     bool anyKeyDown() const { return pressed_.any() || joyPressed_.any(); }
 
     static constexpr int kJoystickButtons = 20;
+    static constexpr int kPads = 4;
+
+    // Each pad's own share, by slot (a pad takes the lowest free slot when plugged in), for
+    // screens where each seat steers with its own pad; the merged buttons and axes above stay
+    // what every other screen reads. Slots outside 0..kPads-1 read as nothing held.
+    void SetPadButton(int pad, int button, bool held);
+    void SetPadDirection(int pad, Vec2 direction);
+    bool GetPadButton(int pad, int button) const;
+    bool GetPadButtonDown(int pad, int button) const;
+    // The d-pad or left stick, -1..1 per axis (right and up positive).
+    Vec2 GetPadDirection(int pad) const;
 
   private:
     static size_t Index(Key key) {
@@ -153,6 +164,11 @@ class InputState {
     std::bitset<kJoystickButtons> joyHeld_, joyPressed_, joyReleased_;
     std::vector<std::pair<std::string, float>> axes_;
     std::vector<Pointer> pointers_;
+    struct PadShare {
+        std::bitset<kJoystickButtons> held, pressed;
+        Vec2 direction;
+    };
+    std::array<PadShare, kPads> pads_{};
 };
 
 // Static helpers over the running engine's input state.

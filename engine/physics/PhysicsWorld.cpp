@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -234,6 +235,14 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         const Transform::Pose pose = t.WorldPose();
         if (pose.position == syncedPosition && pose.rotation == syncedRotation)
             return false;
+        if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) ||
+            !std::isfinite(pose.rotation)) {
+            // The body stays where it was; Box2D would assert on the pose.
+            static int logged = 0;
+            if (logged++ < 20)
+                Log::Error("Physics: refused a non-finite pose for '" + t.gameObject().name + "'");
+            return false;
+        }
         body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
         syncedPosition = pose.position;
         syncedRotation = pose.rotation;

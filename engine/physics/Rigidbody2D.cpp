@@ -1,11 +1,35 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace {
+
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+bool Rigidbody2D::Refuse(const char* what, float x, float y) const {
+    // Box2D asserts on a non-finite state and poisons every body it touches; the caller's
+    // arithmetic is at fault, so the value is dropped and named, a bounded number of times.
+    static int logged = 0;
+    if (logged < kMaxRefusalLines) {
+        ++logged;
+        Log::Error(std::string("Physics: refused a non-finite ") + what + " (" + std::to_string(x) +
+                   ", " + std::to_string(y) + ") for '" + gameObject().name + "'");
+    }
+    return true;
+}
 
 void Rigidbody2D::OnEnable() {
     engine().physics().OnBodyEnabled(this);
@@ -27,6 +51,8 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+    if (!Finite(v) && Refuse("velocity", v.x, v.y))
+        return;
     velocity_ = v;
     if (body_)
         body_->SetLinearVelocity(ToB2(v));
@@ -37,30 +63,41 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond) && Refuse("angular velocity", degreesPerSecond, 0.0f))
+        return;
     angularVelocity_ = degreesPerSecond;
     if (body_)
         body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
-    drag_ = drag;
+    // Negative damping near -1 / step divides by zero inside Box2D.
+    if (!std::isfinite(drag) && Refuse("drag", drag, 0.0f))
+        return;
+    drag_ = std::max(drag, 0.0f);
     if (body_)
-        body_->SetLinearDamping(drag);
+        body_->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-    angularDrag_ = drag;
+    if (!std::isfinite(drag) && Refuse("angular drag", drag, 0.0f))
+        return;
+    angularDrag_ = std::max(drag, 0.0f);
     if (body_)
-        body_->SetAngularDamping(drag);
+        body_->SetAngularDamping(angularDrag_);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!std::isfinite(scale) && Refuse("gravity scale", scale, 0.0f))
+        return;
     gravityScale_ = scale;
     if (body_)
         body_->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    if (!std::isfinite(mass) && Refuse("mass", mass, 0.0f))
+        return;
     mass_ = mass > 0.0f ? mass : 0.0001f;
     ApplyMass();
 }
@@ -80,6 +117,8 @@ void Rigidbody2D::SetBullet(bool bullet) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
+    if (!Finite(force) && Refuse("force", force.x, force.y))
+        return;
     if (!body_) {
         if (mode == ForceMode::kImpulse)
             velocity_ += force / mass_;

@@ -11,7 +11,8 @@ class PhysicsWorld;
 
 // A Box2D body under the object. Angles are degrees, angular velocity degrees per second; drag is
 // Box2D's linear damping (v *= 1 / (1 + dt * drag) each step). The mass defaults to 1 whatever the
-// collider size and stays as set through every shape or type change.
+// collider size and stays as set through every shape or type change. Non-finite values (NaN,
+// infinity) are refused and logged, never handed to Box2D; drag is never below 0.
 class Rigidbody2D final : public Component {
   public:
     enum class BodyType { kDynamic, kKinematic, kStatic };
@@ -48,6 +49,9 @@ class Rigidbody2D final : public Component {
   private:
     friend class PhysicsWorld;
     void ApplyMass();
+    // Logs a refused non-finite value (the first few of a run); always true.
+    bool Refuse(const char* what, float x, float y) const;
+    static constexpr int kMaxRefusalLines = 20;
 
     BodyType type_ = BodyType::kDynamic;
     Vec2 velocity_{};

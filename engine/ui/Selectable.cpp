@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -18,8 +19,19 @@ Color Selectable::currentTint() const {
 }
 
 void Selectable::ApplyTint() {
-    if (Graphic* g = targetGraphic.get())
-        g->stateTint = currentTint();
+    Graphic* g = targetGraphic.get();
+    if (!g)
+        return;
+    g->stateTint = currentTint();
+    if (sprites.normal.empty())
+        return;
+    if (auto* image = dynamic_cast<Image*>(g)) {
+        const std::string& want = !interactable && !sprites.disabled.empty() ? sprites.disabled
+                                  : isPressed() && !sprites.pressed.empty()  ? sprites.pressed
+                                                                             : sprites.normal;
+        if (image->sprite != want)
+            image->sprite = want;
+    }
 }
 
 }  // namespace engine

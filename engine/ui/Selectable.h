@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+// Pictures an Image target shows per state; with `normal` empty the picture is left alone.
+struct SpriteState {
+    std::string normal, pressed, disabled;
+};
 
 struct ColorBlock {
     Color normalColor = Color::White();
@@ -20,13 +27,26 @@ class Selectable : public Component {
   public:
     bool interactable = true;
     ColorBlock colors;
+    SpriteState sprites;
     Ref<Graphic> targetGraphic;
+
+    // Keyboard and game-pad focus (see FocusCursor). A widget that is not navigable (a seat's
+    // press-and-hold button in a match) is left to pointers.
+    bool navigable = true;
+    // Which focus cursor serves it: 0 the default one, others a cursor of that group (each seat
+    // choosing at once on one screen has its own).
+    int focusGroup = 0;
+    // Takes the focus when its screen opens, before the first widget in layout order.
+    bool isDefaultFocus = false;
+    // The screen's way back: Escape or pad B presses it wherever the focus is.
+    bool isBack = false;
 
     // Pointers holding it down now (each finger counts).
     int pressCount() const { return pressCount_; }
     bool isPressed() const { return pressCount_ > 0; }
     Color currentTint() const;
-    // Writes the state tint into the target graphic (the UI system does this every frame).
+    // Writes the state tint (and picture) into the target graphic (the UI system does this every
+    // frame).
     void ApplyTint();
 
     // Bookkeeping by the UI system as pointers press and release it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ class Text final : public Graphic {
     std::string font;  // "" = the game's default font; else a file below fonts/
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};  // drawn behind, offset; alpha 0 = no shadow
     Vec2 shadowOffset{3.0f, -3.0f};
+    // A ring of this colour `outlineWidth` canvas units round every glyph (alpha 0 = none): the
+    // outlined display type of titles and buttons. The shadow, if any, falls behind the ring.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 4.0f;
 
     TextEntry entry = TextEntry::kPop;
     float entryDuration = 0.3f;  // seconds
@@ -67,6 +72,9 @@ class Text final : public Graphic {
     void OnEnable() override { RestartEntry(); }
 
   private:
+    void DrawOutlined(const UiDrawContext& context, TextStyle style, const Rect& r, Color c,
+                      float alpha) const;
+
     float entryTime_ = 0.0f;
     uint64_t entryStarts_ = 0;
 };

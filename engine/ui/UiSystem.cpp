@@ -1,14 +1,18 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Viewport.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GroupFocus.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -110,6 +114,52 @@ void Send(GameObject* target, Fn call) {
     }
 }
 
+bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* o) {
+    for (; o; o = o->parent())
+        if (o == ancestor)
+            return true;
+    return false;
+}
+
+// The root canvas an element is drawn on.
+const Canvas* RootCanvasOf(const GameObject& o) {
+    const Canvas* root = nullptr;
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (const auto* c = p->GetComponent<Canvas>())
+            root = c;
+    return root;
+}
+
+// A rounded band just outside `r` (output pixels, corner radius `radius`), `thickness` wide,
+// shading from `inner` at its inside edge to `outer` at its outside edge.
+void RoundedBand(Painter& painter, const Rect& r, float radius, float thickness, Color inner,
+                 Color outer) {
+    constexpr int kCornerSteps = 8;
+    radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
+    const Vec2 centres[4] = {{r.x + r.width - radius, r.y + radius},
+                             {r.x + radius, r.y + radius},
+                             {r.x + radius, r.y + r.height - radius},
+                             {r.x + r.width - radius, r.y + r.height - radius}};
+    std::vector<PaintVertex> vertices;
+    std::vector<int> indices;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            // Output pixels grow downwards: corner 0 is the top right, going anticlockwise.
+            const float angle =
+                std::numbers::pi_v<float> * (0.5f * static_cast<float>(corner) +
+                                             0.5f * static_cast<float>(step) / kCornerSteps);
+            const Vec2 dir{std::cos(angle), -std::sin(angle)};
+            vertices.push_back({centres[corner] + dir * radius, inner, {}});
+            vertices.push_back({centres[corner] + dir * (radius + thickness), outer, {}});
+        }
+    const int n = static_cast<int>(vertices.size());
+    for (int i = 0; i < n; i += 2) {
+        const int j = (i + 2) % n;
+        indices.insert(indices.end(), {i, i + 1, j, j, i + 1, j + 1});
+    }
+    painter.DrawTriangles(vertices, indices);
+}
+
 }  // namespace
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder(Engine& engine) {
@@ -165,6 +215,121 @@ GameObject* UiSystem::Raycast(Engine& engine, Vec2 point) {
 void UiSystem::PollInput(Engine& engine) {
     Layout(engine);
     RoutePointers(engine);
+    Navigate(engine);
+}
+
+std::vector<FocusCursor*> UiSystem::Cursors(Engine& engine) {
+    std::vector<FocusCursor*> out{&defaultCursor_};
+    for (GroupFocus* g : GroupFocus::All())
+        if (&g->engine() == &engine && g->isActiveAndEnabled() &&
+            !g->gameObject().isDestroyPending())
+            out.push_back(&g->cursor);
+    return out;
+}
+
+Selectable* UiSystem::Focused(Engine& engine, int group) {
+    for (FocusCursor* c : Cursors(engine))
+        if (c->group == group)
+            return c->focused();
+    return nullptr;
+}
+
+std::vector<Selectable*> UiSystem::FocusableWidgets(Engine& engine, int group) {
+    std::vector<Selectable*> out;
+    auto visit = [&](GameObject& o) {
+        for (auto& c : o.components()) {
+            auto* s = dynamic_cast<Selectable*>(c.get());
+            if (!s || !s->isActiveAndEnabled() || !s->interactable || !s->navigable ||
+                s->focusGroup != group)
+                continue;
+            const Rect r = FocusCursor::RectOf(*s);
+            if (r.width <= 0.0f || r.height <= 0.0f)
+                continue;
+            // What a pointer cannot reach (under an overlay, scrolled out of view) is skipped.
+            if (IsAncestorOrSelf(&o, Raycast(engine, r.center())))
+                out.push_back(s);
+        }
+    };
+    for (Canvas* c : CanvasesInDrawOrder(engine))
+        Walk(c->gameObject(), visit);
+    FocusCursor::SortInLayoutOrder(out);
+    return out;
+}
+
+std::vector<UiSystem::ShownButton> UiSystem::ShownButtons(Engine& engine) {
+    std::vector<ShownButton> out;
+    std::vector<Selectable*> focused;
+    if (auto* ui = engine.GetService<UiSystem>())
+        for (FocusCursor* c : ui->Cursors(engine))
+            if (c->focused())
+                focused.push_back(c->focused());
+    auto visit = [&](GameObject& o) {
+        if (auto* b = o.GetComponent<Button>(); b && b->isActiveAndEnabled()) {
+            const bool isFocused = std::find(focused.begin(), focused.end(), b) != focused.end();
+            out.push_back({o.name, FocusCursor::RectOf(*b), b->interactable, isFocused});
+        }
+    };
+    for (Canvas* c : CanvasesInDrawOrder(engine))
+        Walk(c->gameObject(), visit);
+    return out;
+}
+
+void UiSystem::Click(GameObject* object) {
+    if (!object)
+        return;
+    PointerEventData data;
+    data.pointerId = -2;  // no pointer: a key or pad press
+    const Rect r = object->GetComponent<RectTransform>()
+                       ? object->GetComponent<RectTransform>()->canvasRect()
+                       : Rect{};
+    data.position = data.pressPosition = r.center();
+    data.pointerPress = object;
+    data.hovered = object;
+    Send<PointerClickHandler>(object, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void UiSystem::Navigate(Engine& engine) {
+    const float dt = static_cast<float>(engine.clocks().unscaledDeltaTime);
+    const std::vector<FocusCursor*> cursors = Cursors(engine);
+    struct Plan {
+        FocusCursor* cursor;
+        std::vector<Selectable*> widgets;
+    };
+    std::vector<Plan> plans;
+    std::vector<Key> claimedKeys;
+    std::vector<int> claimedPads;
+    for (FocusCursor* c : cursors) {
+        Plan plan{c, FocusableWidgets(engine, c->group)};
+        if (c != &defaultCursor_ && !plan.widgets.empty()) {
+            for (int k = 1; k < static_cast<int>(Key::kCount); ++k)
+                if (c->bindings.Claims(static_cast<Key>(k)))
+                    claimedKeys.push_back(static_cast<Key>(k));
+            if (c->bindings.pad >= 0)
+                claimedPads.push_back(c->bindings.pad);
+        }
+        plans.push_back(std::move(plan));
+    }
+    std::vector<FocusIntent> intents;
+    for (const Plan& p : plans) {
+        const bool isDefault = p.cursor == &defaultCursor_;
+        intents.push_back(p.cursor->Read(
+            engine.input(), isDefault ? std::span<const Key>(claimedKeys) : std::span<const Key>(),
+            isDefault ? std::span<const int>(claimedPads) : std::span<const int>()));
+    }
+    // Destroys wait for the frame's end, so the widgets listed stay valid through every press.
+    for (size_t i = 0; i < plans.size(); ++i)
+        plans[i].cursor->Step(intents[i], plans[i].widgets, dt);
+}
+
+void UiSystem::FollowPress(Engine& engine, GameObject* pressed) {
+    if (!pressed)
+        return;
+    auto* s = pressed->GetComponent<Selectable>();
+    if (!s || !s->navigable)
+        return;
+    for (FocusCursor* c : Cursors(engine))
+        if (c->group == s->focusGroup)
+            c->Focus(s);
 }
 
 void UiSystem::RoutePointers(Engine& engine) {
@@ -234,6 +399,7 @@ void UiSystem::RoutePointers(Engine& engine) {
                     route.pressedSelectable = s;
                 }
             pointers_.push_back(route);
+            FollowPress(engine, press);
 
             PointerEventData data;
             data.pointerId = p.id;
@@ -366,6 +532,43 @@ void UiSystem::DrawCanvases(Engine& engine, Painter& painter) {
         }
         if (current)
             painter.SetClip(nullptr);
+        if (auto* ui = engine.GetService<UiSystem>())
+            ui->DrawFocus(engine, *c, context);
+    }
+}
+
+void UiSystem::DrawFocus(Engine& engine, const Canvas& canvas, const UiDrawContext& context) {
+    const float t = static_cast<float>(engine.clocks().realtime);
+    for (FocusCursor* cursor : Cursors(engine)) {
+        Selectable* s = cursor->focused();
+        if (!s || !s->isActiveAndEnabled() || RootCanvasOf(s->gameObject()) != &canvas)
+            continue;
+        const Rect widget = FocusCursor::RectOf(*s);
+        const Rect ring = context.ToPixels({widget.x - kFocusRingGap, widget.y - kFocusRingGap,
+                                            widget.width + 2.0f * kFocusRingGap,
+                                            widget.height + 2.0f * kFocusRingGap});
+        // A steady core line with a glow that breathes; a press flashes it brighter.
+        const float pulse = 0.5f + 0.5f * std::sin(t * 2.0f * std::numbers::pi_v<float> * 1.2f);
+        const float flash = std::max(0.0f, 1.0f - cursor->sincePress() / 0.25f);
+        const float unit = context.pixelsPerUnit;
+        const Color core = cursor->color;
+        const float radius = std::min(ring.height * 0.5f, 48.0f * unit);
+        const float line = (6.0f + 2.0f * flash) * unit;
+        const float edge = 2.5f * unit;
+        // Dark edges either side of the coloured line keep it readable on any backdrop.
+        const Color ink{0.1f, 0.07f, 0.16f, core.a};
+        auto grown = [](const Rect& r, float by) {
+            return Rect{r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by};
+        };
+        RoundedBand(context.painter, ring, radius, edge, ink, ink);
+        RoundedBand(context.painter, grown(ring, edge), radius + edge, line, core, core);
+        RoundedBand(context.painter, grown(ring, edge + line), radius + edge + line, edge, ink,
+                    ink);
+        const Rect outside = grown(ring, 2.0f * edge + line);
+        const float glowAlpha = std::min(1.0f, core.a * (0.45f + 0.35f * pulse + 0.4f * flash));
+        RoundedBand(context.painter, outside, radius + 2.0f * edge + line,
+                    (14.0f + 8.0f * pulse) * unit, Color{core.r, core.g, core.b, glowAlpha},
+                    Color{core.r, core.g, core.b, 0.0f});
     }
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
+#include "engine/render/Rect.h"
+#include "engine/ui/FocusCursor.h"
 
 namespace engine {
 
 class Canvas;
 class GameObject;
 class Painter;
+class Selectable;
+struct UiDrawContext;
 
 // Runs the UI: in PollInput (register it after the window and device services, so that this
 // frame's pointers are in) it lays out every canvas and routes pointers to the pointer handlers
@@ -22,9 +27,25 @@ class Painter;
 //
 // Timing: a press handled in PollInput is seen by behaviours' Update in the same frame, so a
 // press-and-hold button gets its down, then its first held frame, in the frame of the press.
+//
+// Keyboard and game pad: after the pointers, every focus cursor (the default one of group 0 and
+// each GroupFocus) steps among its group's focusable widgets: active, interactable, navigable
+// Selectables a pointer could reach at their centre (so widgets hidden under an overlay or
+// clipped out of a scroll view are skipped). A pointer press on a navigable widget moves its
+// group's focus there. The focused widget of each cursor is drawn with a pulsing ring over its
+// canvas.
 class UiSystem final : public EngineService {
   public:
     static constexpr float kDragThreshold = 10.0f;  // canvas units
+    static constexpr float kFocusRingGap = 8.0f;    // canvas units outside the widget
+
+    // A button on screen: its object's name and canvas rectangle.
+    struct ShownButton {
+        std::string name;
+        Rect rect;
+        bool interactable = true;
+        bool focused = false;
+    };
 
     void PollInput(Engine& engine) override;
     void LateUpdate(Engine& engine) override;
@@ -41,6 +62,19 @@ class UiSystem final : public EngineService {
     // Pointers currently pressing something.
     size_t activePointerCount() const { return pointers_.size(); }
 
+    // The cursor of group 0, which every screen gets.
+    FocusCursor& focusCursor() { return defaultCursor_; }
+    // The focused widget of a group's cursor, or nullptr.
+    Selectable* Focused(Engine& engine, int group = 0);
+    // Every cursor of `engine`: the default one first, then each live GroupFocus.
+    std::vector<FocusCursor*> Cursors(Engine& engine);
+    // A group's focusable widgets now, in layout order.
+    static std::vector<Selectable*> FocusableWidgets(Engine& engine, int group);
+    // Every active Button of the shown canvases, in drawing order, focused ones marked.
+    static std::vector<ShownButton> ShownButtons(Engine& engine);
+    // Delivers a click to the click handlers of `object`, as a pointer's click over it would.
+    static void Click(GameObject* object);
+
   private:
     struct PointerRoute {
         int64_t id = 0;
@@ -55,6 +89,11 @@ class UiSystem final : public EngineService {
 
     void RoutePointers(Engine& engine);
     void Release(PointerRoute& route, Vec2 position, Vec2 screen, bool overPress);
+    void Navigate(Engine& engine);
+    void FollowPress(Engine& engine, GameObject* pressed);
+    void DrawFocus(Engine& engine, const Canvas& canvas, const UiDrawContext& context);
+
+    FocusCursor defaultCursor_;
 
     std::vector<PointerRoute> pointers_;
     // The input state forgets a mouse that is not held at the start of every frame, so a wheel

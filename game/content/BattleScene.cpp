@@ -144,7 +144,8 @@ GameObject* SeatButton(engine::Engine& e, GameObject* panel, const char* name, V
                        Vec2 position, bool left, Ref<GameController> gc, int seat) {
     GameObject* o = Box(e, panel, name, anchor, position, {kButtonSize, kButtonSize});
     AddImage(o, left ? "UI/ButtonLeft" : "UI/ButtonRight", true);
-    o->AddComponent<engine::Button>();
+    // The seats steer with their own keys; the menu focus leaves the match's buttons alone.
+    o->AddComponent<engine::Button>()->navigable = false;
     auto* press = o->AddComponent<LongPress>();
     press->onClick.AddListener([gc, seat] {
         if (gc)
@@ -217,6 +218,7 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     hud.portrait->preserveAspect = true;
     auto* special = pic->AddComponent<engine::Button>();
     special->interactable = false;
+    special->navigable = false;
     // Not ready is the usual state: the portrait stays bright, only a little dimmed.
     special->colors.disabledColor = Color{0.8f, 0.8f, 0.8f, 1.0f};
     special->onClick.AddListener([gc, one] {

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInputService.h"
+#include "engine/platform/CrashReport.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "engine/render/NullPainter.h"
 #include "engine/render/RenderSystem.h"
@@ -167,12 +168,17 @@ int Launch(const LaunchOptions& options) {
     } else if (const std::string* first = engine.content().SceneName(0)) {
         startScene = *first;
     }
+    engine::CrashReport::Install(engine::DataFolder::Path(), SZ_VERSION, seed);
+    engine::CrashReport::NoteScene(startScene);
     if (!startScene.empty())
         engine.LoadSceneNow(startScene);
 
     const long long frames = options.frames.value_or(-1);
-    for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i)
+    for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+        engine::CrashReport::NoteScene(engine.sceneName());
+        engine::CrashReport::NoteFrame(static_cast<uint64_t>(i + 1));
         engine.RunFrame(window ? window->WaitForNextFrame() : kHeadlessFrame);
+    }
 
     if (options.screenshot && !render->SaveScreenshot(engine, *options.screenshot)) {
         PrintErrorLine("screenshot '" + *options.screenshot + "' not written");

@@ -2,7 +2,7 @@
 """Regenerates every SVG under assets/art and its MANIFEST.txt.
 
 Run from anywhere: python3 tools/art/generate.py [part...]   (parts: zorlins creatures stages
-effects ui; default all). The output is deterministic, so regenerating leaves unchanged files
+effects ui screens tutorial; default all). The output is deterministic, so regenerating leaves unchanged files
 byte-identical.
 """
 
@@ -18,11 +18,12 @@ import creatures  # noqa: E402
 import stages  # noqa: E402
 import effects  # noqa: E402
 import ui  # noqa: E402
+import screens  # noqa: E402
 import tutorial  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
-PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate,
+PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "screens": screens.generate,
          "tutorial": tutorial.generate}
 
 

@@ -19,6 +19,7 @@ struct Pad {
     bool buttons[kMappedButtons] = {};
     bool up = false, down = false, left = false, right = false;
     float stickX = 0.0f, stickY = 0.0f;  // SDL's sense: y grows downwards
+    int slot = -1;                       // the input state's pad slot; -1 beyond kPads
 };
 
 struct DeviceState {
@@ -162,6 +163,31 @@ void SyncAxes(InputState& input) {
     }
     input.SetAxis("DPAD_H", result.x);
     input.SetAxis("DPAD_V", result.y);
+    for (auto& [id, pad] : State().pads)
+        input.SetPadDirection(pad.slot, PadDirection(pad));
+}
+
+// The lowest slot no open pad holds, or -1 when all are taken.
+int FreeSlot() {
+    for (int slot = 0; slot < InputState::kPads; ++slot) {
+        bool taken = false;
+        for (auto& [id, pad] : State().pads)
+            taken = taken || pad.slot == slot;
+        if (!taken)
+            return slot;
+    }
+    return -1;
+}
+
+// The pad of an SDL instance id, given a slot the first time it is seen.
+Pad& PadOf(SDL_JoystickID id) {
+    auto it = State().pads.find(id);
+    if (it != State().pads.end())
+        return it->second;
+    const int slot = FreeSlot();
+    Pad& pad = State().pads[id];
+    pad.slot = slot;
+    return pad;
 }
 
 float AxisFraction(int16_t value) {
@@ -175,7 +201,7 @@ void AddPad(int deviceIndex) {
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    Pad& pad = State().pads[id];
+    Pad& pad = PadOf(id);
     if (pad.controller) {
         SDL_GameControllerClose(controller);  // already open: drop the extra reference
         return;
@@ -191,7 +217,11 @@ void RemovePad(SDL_JoystickID id, InputState& input) {
         return;
     if (it->second.controller)
         SDL_GameControllerClose(it->second.controller);
+    const int slot = it->second.slot;
     State().pads.erase(it);
+    for (int b = 0; b < kMappedButtons; ++b)
+        input.SetPadButton(slot, b, false);
+    input.SetPadDirection(slot, {});
     // What only this pad held is let go.
     for (int b = 0; b < kMappedButtons; ++b)
         SyncButton(b, input);
@@ -290,9 +320,10 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
-            Pad& pad = State().pads[event.cbutton.which];
+            Pad& pad = PadOf(event.cbutton.which);
             if (const int number = ButtonNumber(event.cbutton.button); number >= 0) {
                 pad.buttons[number] = pressed;
+                input.SetPadButton(pad.slot, number, pressed);
                 SyncButton(number, input);
             } else {
                 HandleDpad(pad, event.cbutton.button, pressed);
@@ -301,7 +332,7 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            Pad& pad = State().pads[event.caxis.which];
+            Pad& pad = PadOf(event.caxis.which);
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 pad.stickX = AxisFraction(event.caxis.value);
             } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {

@@ -190,6 +190,22 @@ TEST_F(SdlInput, SeveralPadsFeedOneStateAndAPulledPadLetsGo) {
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
 }
 
+// Each pad also keeps its own share in the lowest free slot, for seats with a pad each.
+TEST_F(SdlInput, EachPadKeepsItsOwnSlotAndAFreedSlotIsReused) {
+    Feed(PadButton(7, SDL_CONTROLLER_BUTTON_A, true));
+    Feed(PadAxis(9, SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    EXPECT_TRUE(state.GetPadButtonDown(0, 0));
+    EXPECT_FALSE(state.GetPadButton(1, 0));
+    EXPECT_FLOAT_EQ(state.GetPadDirection(1).x, 1.0f);
+    EXPECT_FLOAT_EQ(state.GetPadDirection(0).x, 0.0f);
+
+    Feed(PadRemoved(7));
+    EXPECT_FALSE(state.GetPadButton(0, 0)) << "a pulled pad lets go of its slot";
+    Feed(PadButton(11, SDL_CONTROLLER_BUTTON_B, true));
+    EXPECT_TRUE(state.GetPadButton(0, 1)) << "the next pad takes the freed slot";
+    EXPECT_FLOAT_EQ(state.GetPadDirection(1).x, 1.0f) << "the other pad keeps its slot";
+}
+
 TEST_F(SdlInput, StickPastTheDeadZoneAndTheDpadOverridesIt) {
     Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 6000));  // about 0.18: inside the dead zone
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);

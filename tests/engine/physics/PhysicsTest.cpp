@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -287,6 +288,50 @@ TEST(Physics, DeactivatedBodiesLeaveTheWorldAndComeBackWithTheirMotion) {
     EXPECT_EQ(engine.physics().bodyCount(), bodies);
     EXPECT_GT(o->transform().position().x, x);
     EXPECT_NEAR(o->GetComponent<Rigidbody2D>()->velocity().x, 3.0f, 1e-4);
+}
+
+// Non-finite values never reach Box2D (it asserts, and one NaN body poisons its contacts): they
+// are refused and logged, and the body goes on with its last good state, also while it is out
+// of the world and is rebuilt from the stored state.
+TEST(Physics, NonFiniteValuesAreRefusedAndTheBodyKeepsItsState) {
+    std::vector<std::string> lines;
+    const Log::Sink previous =
+        Log::SetSink([&lines](Log::Level, std::string_view l) { lines.emplace_back(l); });
+    const float nan = std::nanf(""), inf = INFINITY;
+    for (bool inWorld : {true, false}) {
+        SCOPED_TRACE(inWorld);
+        Engine engine;
+        GameObject* o = Ball(engine, "b", {0, 0}, {3, 0});
+        auto* rb = o->GetComponent<Rigidbody2D>();
+        engine.RunFrames(2);
+        if (!inWorld)
+            o->SetActive(false);
+        rb->SetVelocity({nan, 0.0f});
+        rb->SetVelocity({0.0f, inf});
+        rb->AddForce({inf, 0.0f}, Rigidbody2D::ForceMode::kImpulse);
+        rb->SetAngularVelocity(nan);
+        rb->SetDrag(nan);
+        rb->SetDrag(-60.0f);  // 1 / (1 + 0.02 * -50) would already be infinite
+        rb->SetMass(inf);
+        o->SetActive(true);
+        engine.RunFrames(2);
+        EXPECT_NEAR(rb->velocity().x, 3.0f, 1e-4);
+        EXPECT_EQ(rb->velocity().y, 0.0f);
+        EXPECT_EQ(rb->drag(), 0.0f);
+        EXPECT_EQ(rb->mass(), 1.0f);
+
+        const Vec3 before = o->transform().position();
+        o->transform().localPosition = Vec3{nan, 0.0f, 0.0f};
+        engine.RunFrames(1);
+        o->transform().localPosition = before;
+        engine.RunFrames(2);
+        EXPECT_TRUE(std::isfinite(rb->position().x));
+        EXPECT_GT(o->transform().position().x, before.x);
+    }
+    Log::SetSink(previous);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("refused a non-finite velocity"), std::string::npos)
+        << lines.front();
 }
 
 }  // namespace

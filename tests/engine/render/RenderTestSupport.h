@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,17 @@ class RecordingPainter final : public Painter {
     }
     void DrawTriangles(std::span<const PaintVertex> v, std::span<const int>, std::string_view,
                        BlendMode) override {
-        calls.push_back({"triangles", {}, 0, false, v.empty() ? Color{} : v[0].color});
+        // The box is the vertices' bounds.
+        Rect bounds;
+        if (!v.empty()) {
+            Vec2 lo = v[0].position, hi = v[0].position;
+            for (const PaintVertex& p : v) {
+                lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+                hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+            }
+            bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+        calls.push_back({"triangles", bounds, 0, false, v.empty() ? Color{} : v[0].color});
     }
     void DrawText(std::string_view text, const TextStyle& s, const Rect& box) override {
         calls.push_back({std::string(text), box, 0, false, s.color});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -34,8 +36,16 @@ class PointerFeed final : public EngineService {
         At(frame, kind, id, Canvas::CanvasToScreen(canvas, Viewport::windowSize()));
     }
 
+    // Any other input (keys, pads) at a frame.
+    void Do(uint64_t frame, std::function<void(InputState&)> action) {
+        actions_.emplace_back(frame, std::move(action));
+    }
+
     void PollInput(Engine& engine) override {
         InputState& in = engine.input();
+        for (auto& [frame, action] : actions_)
+            if (frame == engine.clocks().frameCount)
+                action(in);
         for (const Event& e : events_) {
             if (e.frame != engine.clocks().frameCount)
                 continue;
@@ -58,6 +68,7 @@ class PointerFeed final : public EngineService {
 
   private:
     std::vector<Event> events_;
+    std::vector<std::pair<uint64_t, std::function<void(InputState&)>>> actions_;
 };
 
 // An engine with a pointer feed and the UI system, and a root canvas; restores the window size.
