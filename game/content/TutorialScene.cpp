@@ -2,11 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/BattleScene.h"
+#include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
 #include "game/match/GameController.h"
 #include "game/tutorial/TutorialManager.h"
@@ -34,41 +34,21 @@ constexpr float kMargin = 40.0f;
 constexpr Vec2 kPictureSize{560.0f, 315.0f};
 constexpr float kColumnTop = kHeader + 30.0f;  // below the header band
 constexpr float kTextHeight = 315.0f;
-constexpr Vec2 kButtonSize{440.0f, 130.0f};
 constexpr float kControlsHeight = 56.0f;
+constexpr Vec2 kButton{600.0f, 130.0f};  // wide enough for the longest label on one line
+constexpr Color kControlsColor{0.42f, 0.29f, 0.85f, 1.0f};
 
-constexpr Color kInk{0.16f, 0.11f, 0.27f, 1.0f};
-
-GameObject* Rect(engine::Engine& e, GameObject* parent, const char* name, Vec2 anchor,
-                 Vec2 position, Vec2 size) {
-    GameObject* o = e.CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place(anchor, position, size);
-    return o;
-}
-
-engine::Text* Label(GameObject* o, float size, Color color, engine::TextAnchor alignment) {
-    auto* text = o->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = alignment;
-    text->bold = true;
-    return text;
-}
-
-// Top-left anchored box inside the panel, measured from the panel's top-left corner.
-GameObject* InPanel(engine::Engine& e, GameObject* panel, const char* name, Vec2 topLeft,
-                    Vec2 size) {
-    GameObject* o = e.CreateObject(name, panel);
-    auto* rect = o->AddComponent<engine::RectTransform>();
-    rect->Place({0.0f, 1.0f}, {topLeft.x, -topLeft.y}, size);
-    rect->pivot = {0.0f, 1.0f};
-    return o;
-}
-
+// Places a box by its top-left corner, measured from the panel's top-left corner.
 void PlaceInPanel(GameObject* o, Vec2 topLeft, Vec2 size) {
     auto* rect = o->GetComponent<engine::RectTransform>();
     rect->Place({0.0f, 1.0f}, {topLeft.x, -topLeft.y}, size);
     rect->pivot = {0.0f, 1.0f};
+}
+
+template <typename Widget>
+Widget* InPanel(Widget* widget, Vec2 topLeft, Vec2 size) {
+    PlaceInPanel(&widget->gameObject(), topLeft, size);
+    return widget;
 }
 
 void BuildTutorial(engine::Engine& e) {
@@ -80,77 +60,61 @@ void BuildTutorial(engine::Engine& e) {
     if (GameObject* hub = e.scene().Find("GameController"))
         tm->gameController = hub->GetComponent<GameController>();
 
-    GameObject* canvasObject = e.CreateObject("TutorialCanvas");
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 10;
-
-    GameObject* root = e.CreateObject("TutorialPanel", canvasObject);
-    root->AddComponent<engine::RectTransform>()->Stretch();
+    // Over the match's own canvas.
+    GameObject* canvas = kit::ScreenCanvas(e, "TutorialCanvas", 10);
+    GameObject* root = kit::Fill(e, canvas, "TutorialPanel");
     tm->tutorialPanel = root;
+    // A page holds the game still: the shade dims it and keeps presses (and the focus) off the
+    // seat buttons and portraits under it.
+    kit::Shade(e, root, "Veil");
 
-    // A page holds the game still: the veil dims it and keeps presses off the seat buttons.
-    GameObject* veil = e.CreateObject("Veil", root);
-    veil->AddComponent<engine::RectTransform>()->Stretch();
-    auto* veilImage = veil->AddComponent<engine::Image>();
-    veilImage->color = Color{0.05f, 0.02f, 0.12f, 0.45f};
-    veilImage->raycastTarget = true;
-
-    GameObject* panel = Rect(e, root, "Panel", {0.5f, 0.5f}, kPanelCentre, kPanelSize);
-    auto* card = panel->AddComponent<engine::Image>("UI/Panel");
-    card->type = engine::Image::Type::kSliced;
-    card->sliceBorder = {60.0f, 60.0f, 120.0f, 60.0f};
-
-    GameObject* title = InPanel(e, panel, "Title", {kMargin, 10.0f},
-                                {kPanelSize.x - 2.0f * kMargin, kHeader - 20.0f});
-    Label(title, 56.0f, Color::White(), engine::TextAnchor::kMiddleCenter)->text = "TUTORIAL";
-    title->GetComponent<engine::Text>()->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.45f};
+    GameObject* panel =
+        &kit::Panel(e, root, "Panel", {0.5f, 0.5f}, kPanelCentre, kPanelSize)->gameObject();
+    constexpr float inner = kPanelSize.x - 2.0f * kMargin;
+    InPanel(kit::Label(e, panel, "Title", "TUTORIAL", {}, {}, {}, 56.0f,
+                       engine::TextAnchor::kMiddleCenter, Color::White(), true),
+            {kMargin, 10.0f}, {inner, kHeader - 20.0f});
 
     for (int i = 0; i < 9; ++i) {
-        GameObject* picture =
-            InPanel(e, panel, kTutorialPictures[i], {kMargin, kColumnTop}, kPictureSize);
-        auto* image = picture->AddComponent<engine::Image>(kTutorialPictures[i]);
-        image->preserveAspect = true;
-        picture->SetActive(false);
+        engine::Image* image =
+            InPanel(kit::Picture(e, panel, kTutorialPictures[i], kTutorialPictures[i], {}, {}, {}),
+                    {kMargin, kColumnTop}, kPictureSize);
+        image->gameObject().SetActive(false);
         tm->tutorialImages.emplace_back(image);
     }
 
-    GameObject* text = InPanel(e, panel, "TutorialText", {}, {});
-    tm->tutorialText = Label(text, 40.0f, kInk, engine::TextAnchor::kMiddleCenter);
+    tm->tutorialText = kit::Label(e, panel, "TutorialText", "", {}, {}, {}, 40.0f,
+                                  engine::TextAnchor::kMiddleCenter, kit::kInk);
+    tm->tutorialText->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.0f};
     tm->tutorialText->entry = engine::TextEntry::kFadeIn;
 
-    GameObject* controls =
-        InPanel(e, panel, "ControlsText", {kMargin, kColumnTop + kTextHeight + 12.0f},
-                {kPanelSize.x - 2.0f * kMargin, kControlsHeight});
     tm->controlsText =
-        Label(controls, 32.0f, Color{0.42f, 0.29f, 0.85f, 1.0f}, engine::TextAnchor::kMiddleCenter);
-    tm->controlsText->entry = engine::TextEntry::kNone;
-    controls->SetActive(false);
+        InPanel(kit::Label(e, panel, "ControlsText", "", {}, {}, {}, 32.0f,
+                           engine::TextAnchor::kMiddleCenter, kControlsColor),
+                {kMargin, kColumnTop + kTextHeight + 12.0f}, {inner, kControlsHeight});
+    tm->controlsText->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.0f};
+    tm->controlsText->gameObject().SetActive(false);
 
-    GameObject* button = Rect(e, panel, "NextButton", {0.5f, 0.0f},
-                              {0.0f, 30.0f + kButtonSize.y * 0.5f}, kButtonSize);
-    button->AddComponent<engine::Image>("UI/Button");
-    auto* press = button->AddComponent<engine::Button>();
+    engine::Button* next =
+        kit::LabelledButton(e, panel, "NextButton", "Next", {0.5f, 0.0f}, {0.0f, 30.0f}, kButton);
+    next->isDefaultFocus = true;
     const engine::Ref<TutorialManager> manager(tm);
-    press->onClick.AddListener([manager] {
+    next->onClick.AddListener([manager] {
         if (manager)
             manager->NextTutorial(true);
     });
-    GameObject* label = Rect(e, button, "Label", {0.5f, 0.5f}, {0.0f, 6.0f}, {400.0f, 100.0f});
-    tm->buttonText = Label(label, 46.0f, Color::White(), engine::TextAnchor::kMiddleCenter);
-    tm->buttonText->text = "Next";
-    tm->buttonText->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.55f};
-    tm->buttonText->entry = engine::TextEntry::kNone;
+    tm->buttonText = kit::ButtonLabel(next);
 
     // With a picture the text sits in the right column; alone it takes the panel's width.
-    const engine::Ref<engine::GameObject> textObject(text);
-    tm->layoutPage = [textObject](bool pictured) {
-        if (!textObject)
+    const engine::Ref<engine::GameObject> text(&tm->tutorialText->gameObject());
+    tm->layoutPage = [text](bool pictured) {
+        if (!text)
             return;
-        const float width = kPanelSize.x - 2.0f * kMargin;
         if (pictured)
-            PlaceInPanel(textObject.get(), {kMargin + kPictureSize.x + kMargin, kColumnTop},
-                         {width - kPictureSize.x - kMargin, kTextHeight});
+            PlaceInPanel(text.get(), {kMargin + kPictureSize.x + kMargin, kColumnTop},
+                         {inner - kPictureSize.x - kMargin, kTextHeight});
         else
-            PlaceInPanel(textObject.get(), {kMargin, kColumnTop}, {width, kTextHeight});
+            PlaceInPanel(text.get(), {kMargin, kColumnTop}, {inner, kTextHeight});
     };
     root->SetActive(false);
 }

@@ -10,13 +10,10 @@ using Kind = TutorialStep::Kind;
 using Set = TutorialStep::Set;
 
 // The keys and pad buttons beside the pages that teach the on-screen buttons.
-constexpr const char* kMoveControls =
-    "Keyboard: A (left) and D (right)   |   Game pad: d-pad or left stick";
-constexpr const char* kTapControls = "Keyboard: tap A or D   |   Game pad: tap the d-pad or stick";
-constexpr const char* kHoldControls =
-    "Keyboard: hold A or D   |   Game pad: hold the d-pad or stick";
-constexpr const char* kSpecialControls =
-    "Keyboard: Space   |   Game pad: left shoulder button (LB)";
+constexpr const char* kMoveControls = "Keys: A (left) and D (right)   |   Game pad: d-pad or stick";
+constexpr const char* kTapControls = "Keys: tap A or D   |   Game pad: tap the d-pad or stick";
+constexpr const char* kHoldControls = "Keys: hold A or D   |   Game pad: hold the d-pad or stick";
+constexpr const char* kSpecialControls = "Key: Space   |   Game pad: left shoulder button (LB)";
 
 TutorialStep Page(int seq, const char* text, const char* label, std::optional<int> picture = {},
                   const char* controls = nullptr) {
