@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioService.h"
@@ -48,6 +49,12 @@ class KeyFeed final : public engine::EngineService {
             e.input().PressKey(k);
         for (engine::Key k : up)
             e.input().ReleaseKey(k);
+        for (int b : padDown)
+            e.input().PressJoystickButton(b);
+        for (int b : padUp)
+            e.input().ReleaseJoystickButton(b);
+        for (const auto& [name, value] : axes)
+            e.input().SetAxis(name, value);
         for (const Touch& t : touches) {
             if (t.down)
                 e.input().PointerDown(t.id, t.window);
@@ -56,9 +63,14 @@ class KeyFeed final : public engine::EngineService {
         }
         down.clear();
         up.clear();
+        padDown.clear();
+        padUp.clear();
+        axes.clear();
         touches.clear();
     }
     std::vector<engine::Key> down, up;
+    std::vector<int> padDown, padUp;                  // game-pad buttons going down or up
+    std::vector<std::pair<std::string, float>> axes;  // axes set, kept until set again
     std::vector<Touch> touches;
 };
 
@@ -93,14 +105,7 @@ class DuelFixture : public DataFolderFixture {
     // Building again loads a fresh duel in the same engine. The real match scene ("Battle")
     // can stand in for the minimal one; its fighters and controller are then found by name.
     void Build(const char* scene = "DuelTest") {
-        if (!keys_) {
-            engine::AudioService::Install(engine, false);
-            keys_ = engine.AddService(std::make_unique<KeyFeed>());
-            engine::AddHeadlessPresentation(engine);
-            engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
-            RegisterGameContent(engine);
-            engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
-        }
+        Install();
         engine::Time::SetTimeScale(1.0);
         engine::Time::SetFixedDeltaTime(0.02);
         ASSERT_TRUE(engine.LoadSceneNow(scene));
@@ -111,6 +116,18 @@ class DuelFixture : public DataFolderFixture {
             two = gc->WingleTwo.get();
         }
         Step();
+    }
+
+    // The headless devices, the window size and the game's content, once per engine.
+    void Install() {
+        if (keys_)
+            return;
+        engine::AudioService::Install(engine, false);
+        keys_ = engine.AddService(std::make_unique<KeyFeed>());
+        engine::AddHeadlessPresentation(engine);
+        engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
+        RegisterGameContent(engine);
+        engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
     }
 
     // A finger at a canvas point (1920 x 1080, bottom-left origin).
@@ -125,6 +142,9 @@ class DuelFixture : public DataFolderFixture {
     }
     void Down(engine::Key key) { keys_->down.push_back(key); }
     void Up(engine::Key key) { keys_->up.push_back(key); }
+    void PadDown(int button) { keys_->padDown.push_back(button); }
+    void PadUp(int button) { keys_->padUp.push_back(button); }
+    void Axis(std::string name, float value) { keys_->axes.emplace_back(std::move(name), value); }
 
     // Ends the invincibility every fighter starts with, so contacts count.
     void Vulnerable() {
