@@ -36,7 +36,10 @@ class TutorialFixture : public DuelFixture {
         two = gc ? gc->WingleTwo.get() : nullptr;
         engine::GameObject* holder = engine.scene().Find("TutorialManager");
         tm = holder ? holder->GetComponent<TutorialManager>() : nullptr;
+        scene_ = tm;
     }
+    // The scene read by Reacquire is gone (another step has loaded): every pointer into it is.
+    bool SceneReplaced() const { return !scene_; }
 
     engine::GameObject* Panel() const { return tm ? tm->tutorialPanel.get() : nullptr; }
     bool PageShown() const { return Panel() && Panel()->activeInHierarchy(); }
@@ -100,6 +103,9 @@ class TutorialFixture : public DuelFixture {
     }
 
     TutorialManager* tm = nullptr;
+
+  private:
+    engine::Ref<TutorialManager> scene_;  // empty once its scene is unloaded
 };
 
 }  // namespace game::test

@@ -77,8 +77,13 @@ TEST_P(TutorialRunTest, AFirstLaunchLeadsThroughTheWholeTutorialToTheMainMenu) {
         if (engine.scene().name() == SceneNames::MainMenu ||
             Logged(std::string("Unknown scene: ") + SceneNames::MainMenu))
             break;
-        // A new "tutSeq" line: a tutorial scene has started with that step.
+        // A new "tutSeq" line: a tutorial scene has started with that step. Until then, a scene
+        // just replaced is left alone.
         const std::vector<int> steps = StepsLogged();
+        if (tm && SceneReplaced()) {
+            tm = nullptr;
+            seq = -1;
+        }
         if (steps.size() != seen) {
             seen = steps.size();
             Reacquire();

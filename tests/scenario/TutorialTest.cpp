@@ -234,6 +234,10 @@ TEST_F(TutorialTest, ThreeSmashesByEitherFighterBringTheirPageAfterThreeRealSeco
         const int before = TutorialManager::smashCount;
         const int combos[3] = {0, one->combo, two->combo};
         Step();
+        if (SceneReplaced()) {  // the page's step has loaded
+            pageAt = frame;
+            break;
+        }
         if (TutorialManager::smashCount > before) {
             bySeat[1] = bySeat[1] || one->combo > combos[1];
             bySeat[2] = bySeat[2] || two->combo > combos[2];
@@ -242,8 +246,6 @@ TEST_F(TutorialTest, ThreeSmashesByEitherFighterBringTheirPageAfterThreeRealSeco
             reachedAt = frame;
             EXPECT_EQ(TutorialManager::tutorialSeq, 9);
         }
-        if (Logged("tutSeq: 109"))
-            pageAt = frame;
     }
     ASSERT_GE(reachedAt, 0) << "fewer than three smashes";
     ASSERT_GE(pageAt, 0) << "no page";
@@ -252,6 +254,7 @@ TEST_F(TutorialTest, ThreeSmashesByEitherFighterBringTheirPageAfterThreeRealSeco
     EXPECT_NEAR(pageAt - reachedAt, 180, 2);
     Step();
     Reacquire();
+    EXPECT_TRUE(Logged("tutSeq: 109"));
     EXPECT_TRUE(PageShown());
     EXPECT_EQ(PageText(), "Smashing your enemies damages and stuns them a bit");
 }
@@ -304,11 +307,12 @@ TEST_P(TutorialDeathTest, ADeathMovesOnToTheNextStep) {
         engine.Instantiate("Killers/ChainsawDown", victim->transform().position(), 0.0f);
     ASSERT_NE(saw, nullptr);
     const std::string next = "tutSeq: " + std::to_string(seq + 1);
-    for (int frame = 0; frame < 60 * 20 && !Logged(next); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && !SceneReplaced(); ++frame) {
         if (!victim->gameObject().CompareTag(Tags::Dead))
             saw->transform().SetPosition(victim->transform().position());
         Step();
     }
+    Step();
     EXPECT_TRUE(Logged(next));
     Reacquire();
     EXPECT_EQ(TutorialManager::tutorialSeq, seq + 1);
