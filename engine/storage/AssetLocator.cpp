@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/storage/AtomicFile.h"
@@ -21,16 +23,33 @@ const std::vector<std::string>& ShippedRoots() {
         std::vector<std::string> out;
         if (const char* env = std::getenv("SZ_ASSET_DIR"); env && *env)
             out.emplace_back(env);
-        if (char* base = SDL_GetBasePath()) {
-            out.push_back(std::string(base) + "assets");
-            SDL_free(base);
+        std::string base;
+        if (char* path = SDL_GetBasePath()) {
+            base = path;
+            SDL_free(path);
+            out.push_back(base + "assets");
+            // Installed: PREFIX/bin/smash-zorlins finds PREFIX/share/smash-zorlins.
+            out.push_back(base + "../share/smash-zorlins");
         }
+#ifdef SZ_BUILD_TREE_DIR
+        // The build and source trees serve only programs run from the build tree: an installed
+        // copy must not quietly read the files of the machine it was built on.
+        // SDL's base path has its links resolved, so the tree's is too.
+        std::error_code ignored;
+        const std::string tree =
+            std::filesystem::weakly_canonical(SZ_BUILD_TREE_DIR, ignored).string() + "/";
+        const bool inBuildTree = base.empty() || base.starts_with(tree);
+#else
+        const bool inBuildTree = true;
+#endif
+        if (inBuildTree) {
 #ifdef SZ_BUILD_ASSET_DIR
-        out.emplace_back(SZ_BUILD_ASSET_DIR);
+            out.emplace_back(SZ_BUILD_ASSET_DIR);
 #endif
 #ifdef SZ_SOURCE_ASSET_DIR
-        out.emplace_back(SZ_SOURCE_ASSET_DIR);
+            out.emplace_back(SZ_SOURCE_ASSET_DIR);
 #endif
+        }
         return out;
     }();
     return roots;

@@ -9,7 +9,8 @@ namespace engine {
 
 // Finds shipped files (art sources, generated clips, fonts) by their path below an asset root.
 // Roots are searched in order: those added at run time, $SZ_ASSET_DIR, "assets" beside the
-// executable, then the build tree's and the source tree's asset folders.
+// executable, "../share/smash-zorlins" from it (an installed game), then the build tree's and
+// the source tree's asset folders.
 class AssetLocator {
   public:
     static void AddRoot(std::string root);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceRevision.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/render/sdl/SdlPainter.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/RunLog.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/ContactSheet.h"
@@ -51,7 +53,7 @@ int Launch(const LaunchOptions& options) {
         return 0;
     }
     if (options.showVersion) {
-        std::printf("smash-zorlins %s\n", SZ_VERSION);
+        std::printf("smash-zorlins %s (source revision %s)\n", SZ_VERSION, SZ_SOURCE_REVISION);
         return 0;
     }
     if (options.inspectSave)
@@ -107,6 +109,12 @@ int Launch(const LaunchOptions& options) {
     }
     LaunchFlags::devKeys = options.devKeys;
     engine::Settings::Reopen();
+    // Closed again on every way out of this function, so a later run in the same process (the
+    // tests) starts on stderr alone.
+    engine::RunLog::Open(engine::DataFolder::Path() + "/");
+    struct CloseLog {
+        ~CloseLog() { engine::RunLog::Close(); }
+    } closeLog;
     for (auto& [key, value] : options.prefs)
         engine::Settings::SetInt(key, value);
 

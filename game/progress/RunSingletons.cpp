@@ -1,6 +1,7 @@
 #include "game/progress/RunSingletons.h"
 
 #include "engine/core/Engine.h"
+#include "game/frontend/ScreenshotKey.h"
 #include "game/progress/ListExtensions.h"
 #include "game/progress/SaveController.h"
 
@@ -11,6 +12,7 @@ void CreateRunSingletons(engine::Engine& engine, uint64_t seed) {
     ListExtensions::rng.Seed(seed ^ 0x9E3779B97F4A7C15ull);
     engine::GameObject* saver = engine.CreateObject("SaveController");
     saver->AddComponent<SaveController>();
+    engine.CreateObject("ScreenshotKey")->AddComponent<ScreenshotKey>();
 }
 
 }  // namespace game

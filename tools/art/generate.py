@@ -19,12 +19,13 @@ import stages  # noqa: E402
 import effects  # noqa: E402
 import ui  # noqa: E402
 import screens  # noqa: E402
+import appicon  # noqa: E402
 import tutorial  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
-PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "screens": screens.generate,
-         "tutorial": tutorial.generate}
+PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "screens": screens.generate, "appicon": appicon.generate}
+PARTS["tutorial"] = tutorial.generate
 
 
 HEADER = """\

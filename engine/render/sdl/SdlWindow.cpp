@@ -70,6 +70,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
             *error = what + ": " + SDL_GetError();
         return nullptr;
     };
+    // The window class the desktop matches against the launcher entry (StartupWMClass).
+    if (!options.windowClass.empty()) {
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str());
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("cannot start the display");
     // Pictures are drawn scaled: filter them smoothly.

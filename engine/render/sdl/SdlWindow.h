@@ -20,6 +20,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;  // desktop full screen
     bool vsync = true;
+    std::string windowClass = "smash-zorlins";  // X11 / Wayland class of the window
 };
 
 // The game's window: resizable, high-DPI aware, a 16:9 picture letter-boxed at any size, F11 or
