@@ -39,6 +39,7 @@ constexpr PopSpec kPops[] = {
     {"Particles/CircleWaveRed", 2.0f, 0.6f, 0.2f, 2.5f, 0.0f},
     {"Particles/HITPOW", 2.2f, 0.6f, 0.5f, 1.1f, 0.0f},
     {"Effects/SLASHU", 2.2f, 0.2f, 0.9f, 1.1f, 0.0f},
+    {"Particles/SMOKE", 2.0f, 0.8f, 1.0f, 1.6f, 0.0f},
 };
 
 engine::GameObject* BuildPop(engine::Engine& e, const PopSpec& spec) {

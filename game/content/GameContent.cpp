@@ -7,6 +7,7 @@
 #include "game/content/BattleScene.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/FighterContent.h"
+#include "game/content/LaterSkillTemplates.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
@@ -25,6 +26,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);
     RegisterSkillEffectTemplates(engine);
+    RegisterLaterSkillTemplates(engine);
     RegisterCreatureTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);

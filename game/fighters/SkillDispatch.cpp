@@ -3,14 +3,28 @@
 #include <string>
 
 #include "game/fighters/YourZorlin.h"
+#include "game/fighters/skills/CorvenSkill.h"
+#include "game/fighters/skills/DavoSkill.h"
 #include "game/fighters/skills/DrossSkill.h"
+#include "game/fighters/skills/GormoSkill.h"
 #include "game/fighters/skills/GumbroSkill.h"
 #include "game/fighters/skills/KessaSkill.h"
+#include "game/fighters/skills/MorelSkill.h"
+#include "game/fighters/skills/NessaraSkill.h"
+#include "game/fighters/skills/OrrekSkill.h"
+#include "game/fighters/skills/OskoSkill.h"
+#include "game/fighters/skills/PellaSkill.h"
+#include "game/fighters/skills/SevrinSkill.h"
+#include "game/fighters/skills/SolwickSkill.h"
 #include "game/fighters/skills/TavroSkill.h"
 #include "game/fighters/skills/TeelSkill.h"
+#include "game/fighters/skills/TomloSkill.h"
 #include "game/fighters/skills/UzSkill.h"
 #include "game/fighters/skills/VelkoSkill.h"
+#include "game/fighters/skills/VorlaSkill.h"
+#include "game/fighters/skills/WuffoSkill.h"
 #include "game/fighters/skills/ZephSkill.h"
+#include "game/fighters/skills/ZubiSkill.h"
 #include "game/match/Sound.h"
 
 namespace game {
@@ -29,7 +43,7 @@ constexpr Timer After(float seconds) {
     return {seconds, false};
 }
 
-// The characters of the later tiers get their rows with their skills.
+// The bosses get their rows with their skills.
 constexpr Row kRows[] = {
     {Z::ZEPH, &ZephSkill::PowerZEPH, Before(0.5f), kNone},
     {Z::TAVRO, &TavroSkill::PowerTAVRO, After(2.0f), kNone},
@@ -39,6 +53,20 @@ constexpr Row kRows[] = {
     {Z::GUMBRO, &GumbroSkill::PowerGUMBRO, After(0.5f), kNone},
     {Z::TEEL, &TeelSkill::PowerTEEL, After(1.5f), kNone},
     {Z::UZ, &UzSkill::PowerUZ, After(1.0f), kNone},
+    {Z::SOLWICK, &SolwickSkill::PowerSOLWICK, After(2.0f), kNone},
+    {Z::NESSARA, &NessaraSkill::PowerNESS, kNone, kNone},
+    {Z::CORVEN, &CorvenSkill::PowerCORVEN, After(2.0f), After(2.25f)},
+    {Z::DAVO, &DavoSkill::PowerDAVO, After(4.0f), After(4.0f)},
+    {Z::WUFFO, &WuffoSkill::PowerWUFFO, After(0.5f), kNone},
+    {Z::TOMLO, &TomloSkill::PowerTOMLO, After(3.0f), After(3.0f)},
+    {Z::VORLA, &VorlaSkill::PowerVORLA, After(1.5f), After(2.0f)},
+    {Z::GORMO, &GormoSkill::PowerGORMO, kNone, kNone},
+    {Z::ZUBI, &ZubiSkill::PowerZUBI, kNone, Before(3.0f)},
+    {Z::PELLA, &PellaSkill::PowerPELLA, After(0.5f), kNone},
+    {Z::SEVRIN, &SevrinSkill::PowerSEVRIN, Before(5.5f), Before(5.0f)},
+    {Z::ORREK, &OrrekSkill::PowerORREK, After(3.0f), kNone},
+    {Z::MOREL, &MorelSkill::PowerMOREL, After(1.0f), After(2.5f)},
+    {Z::OSKO, &OskoSkill::PowerOSKO, After(3.0f), kNone},
 };
 
 void Apply(const Timer& timer, bool before, YourZorlin& self, bool specialUse) {

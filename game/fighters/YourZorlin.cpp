@@ -15,7 +15,11 @@
 #include "game/core/Tags.h"
 #include "game/fighters/SkillDispatch.h"
 #include "game/fighters/SoulScript.h"
+#include "game/fighters/skills/DavoSkill.h"
+#include "game/fighters/skills/NessaraSkill.h"
+#include "game/fighters/skills/OrrekSkill.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/fighters/skills/TomloSkill.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
@@ -160,6 +164,11 @@ void YourZorlin::Respawn() {
 
     GameObject& self = gameObject();
     self.SetActive(true);
+    // A skill cut short by the death never ran its own end step: NESSARA's weight after her
+    // strike or ORREK's stance would otherwise stay for good.
+    if (auto* rb = body())
+        rb->SetMass(SkillSteps::kNormalMass);
+    OrrekSkill::OrrekCancel(*this);
     const Vec2 cam = present::CameraPosition(cameraMain.get());
     self.transform().SetPosition(Vec3{cam.x, cam.y, self.transform().position().z});
     present::ClearTrail(&self);
@@ -287,6 +296,8 @@ void YourZorlin::Update() {
     if (TechnicalKillTimer > 0.0f)
         TechnicalKillTimer -= dt;
 
+    TomloSkill::Confusion(*this, dt);
+
     UpdateStun(dt);
 
     // Level towards upright.
@@ -329,27 +340,35 @@ void YourZorlin::FixedUpdate() {
                             self.transform().position().x > otherZorlin->transform().position().x);
 
     // The cloak fade of NESSARA's skill takes over the colour while it runs.
-    if (!NessSkill)
+    if (NessSkill)
+        NessaraSkill::CloakStep(*this, static_cast<float>(step));
+    else
         present::SetSpriteColor(&self, engine::Color::White());
 
     // DAVO's pull takes over the turning while it runs; otherwise physics never spins a fighter.
-    if (!(DavoSkill && target) && rb)
+    if (DavoSkill && target)
+        DavoSkill::Pull(*this, static_cast<float>(step));
+    else if (rb)
         rb->SetAngularVelocity(0.0f);
 
     if (!rb)
         return;
+    // SEVRIN's clones have no opponent of their own to share the hum with; they leave it to the
+    // fighters, or the slow ones would cut it off every step.
+    const bool isClone = self.CompareTag(Tags::PlayerClone);
     const float speed = rb->speed();
     if (speed > kTrailSpeed) {
         if (speed > kSpeedCap)
             rb->SetVelocity(rb->velocity().Normalized() * kSpeedCap);
         present::SetTrail(&self, true);
-        if (speed > kMechaSpeed && !sound::IsSFXPlaying("SFX_MECHA"))
+        if (speed > kMechaSpeed && !isClone && !sound::IsSFXPlaying("SFX_MECHA"))
             sound::PlaySFX("SFX_MECHA");
     } else {
         present::SetTrail(&self, false);
         // The hum is one sound for both fighters: a slow fighter leaves the opponent's alone.
         engine::Rigidbody2D* theirs = otherZorlin ? otherZorlin->body() : nullptr;
-        if (!(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
+        if (!isClone &&
+            !(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
             sound::StopName("SFX_MECHA");
     }
 }
@@ -382,7 +401,8 @@ void YourZorlin::UpdateHealthAndDanger(float dt) {
         }
     }
     if (HPCurrent > 0 && Aura) {
-        Aura->SetActive(true);
+        // A cloaked fighter keeps its aura hidden too.
+        Aura->SetActive(!NessSkill);
         dangerAlphaMax = 0.0f;
         dangerAlphaConstant = 0.0f;
         if (fill)

@@ -136,6 +136,10 @@ class YourZorlin : public engine::Behaviour {
     void SetOrrekSkill(bool on) { OrrekSkill = on; }
     engine::GameObject* fullGaugeEffect() const { return superTorvan.get(); }
     engine::GameObject* lastHitEffect() const { return particle_hit.get(); }
+    engine::Color cloakColor() const { return alphaColor; }
+    void SetCloakColor(engine::Color color) { alphaColor = color; }
+    engine::GameObject* hackedEffect() const { return hacked.get(); }
+    void SetHackedEffect(engine::GameObject* effect) { hacked = effect; }
 
     engine::Rigidbody2D* body() const;
     // The character's member name, as the match messages show it.

@@ -444,6 +444,11 @@ void GameController::GetMaxKillGoal() {
 
 // ---------------------------------------------------------------- frame loop
 
+void GameController::OnDestroy() {
+    engine::Time::SetTimeScale(1.0);
+    engine::Time::SetFixedDeltaTime(0.02);
+}
+
 void GameController::Update() {
     const float dt = FrameTime();
     if (finisherIDDuration > 0.0f)

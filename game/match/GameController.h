@@ -112,6 +112,9 @@ class GameController : public engine::Behaviour {
   protected:
     void Start() override;
     void Update() override;
+    // A match ends with its scene: whatever slow motion or stopped clock a hit or a skill left
+    // is not handed to the next scene.
+    void OnDestroy() override;
 
   private:
     // A held direction button: advances the seat's held timer for that side, then hops.

@@ -14,21 +14,6 @@ using Z = Enums::ZorlinName;
 
 class SkillDeathTest : public SkillFixture {
   protected:
-    // Puts a chainsaw, standing still, right on the fighter.
-    engine::GameObject* SawOn(YourZorlin* f) {
-        engine::GameObject* saw =
-            engine::Instantiate("Killers/ChainsawUp", f->transform().position(), 0.0f);
-        EXPECT_NE(saw, nullptr);
-        saw->GetComponent<ChainsawMove>()->Speed = 0.0f;
-        return saw;
-    }
-    // Into danger, so the next killer kills.
-    void Endanger(YourZorlin* f) {
-        f->HPCurrent = 0;
-        Step();
-        ASSERT_TRUE(f->inDanger());
-        engine::Time::SetTimeScale(1.0);
-    }
     // Fires seat one's special from the keyboard, inside the match loop as a player does.
     void FireFromKeyboard() {
         one->SpecialCurrent = one->SpecialMax;

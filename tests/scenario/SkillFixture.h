@@ -16,6 +16,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/core/Enums.h"
+#include "game/hazards/ChainsawMove.h"
 #include "game/match/Presentation.h"
 #include "tests/scenario/DuelFixture.h"
 #include "tests/scenario/LiveObjects.h"
@@ -101,6 +102,22 @@ class SkillFixture : public DuelFixture {
     }
 
     engine::GameObject* Live(std::string_view name) const { return FindLive(engine, name); }
+
+    // Puts a chainsaw, standing still, right on the fighter.
+    engine::GameObject* SawOn(YourZorlin* f) {
+        engine::GameObject* saw =
+            engine::Instantiate("Killers/ChainsawUp", f->transform().position(), 0.0f);
+        EXPECT_NE(saw, nullptr);
+        saw->GetComponent<ChainsawMove>()->Speed = 0.0f;
+        return saw;
+    }
+    // Into danger, so the next killer kills.
+    void Endanger(YourZorlin* f) {
+        f->HPCurrent = 0;
+        Step();
+        ASSERT_TRUE(f->inDanger());
+        engine::Time::SetTimeScale(1.0);
+    }
 
     static engine::Rigidbody2D* BodyOf(engine::GameObject* o) {
         return o ? o->GetComponent<engine::Rigidbody2D>() : nullptr;

@@ -41,8 +41,10 @@ TEST_P(VorlaAutoSpecialTest, FiresOnlyInDangerWithAFullGauge) {
     Step();
     EXPECT_EQ(Playing("SFX_SPECIAL_" + one->Name()), c.fires);
     if (c.fires) {
-        // Her skill is not built yet, so she empties like a character without a skill.
-        EXPECT_EQ(one->SpecialCurrent, 0.0f);
+        // Her skill spends the gauge by draining it: a (slowed) frame's worth is gone already.
+        EXPECT_TRUE(one->VorlaSkill);
+        EXPECT_LT(one->SpecialCurrent, one->SpecialMax);
+        EXPECT_GT(one->SpecialCurrent, one->SpecialMax - 1.0f);
     } else {
         EXPECT_GE(one->SpecialCurrent, before);
     }
@@ -177,6 +179,7 @@ struct TimerCase {
     Z character;
     float useTimer;   // 0: not set
     float killTimer;  // 0: not set
+    bool noSkill = false;
 };
 
 class SkillTimersTest : public SpecialGaugeTest, public ::testing::WithParamInterface<TimerCase> {};
@@ -192,11 +195,13 @@ TEST_P(SkillTimersTest, EachSpecialSetsItsTimersAndEmptiesTheGauge) {
     EXPECT_FLOAT_EQ(one->specialUseTimer(), c.useTimer);
     EXPECT_FLOAT_EQ(one->SpecialKillTimer, c.killTimer);
     EXPECT_EQ(one->SpecialCurrent, 0.0f);
-    EXPECT_EQ(SkillDispatch::Find(c.character) != nullptr, c.useTimer > 0.0f);
+    EXPECT_EQ(SkillDispatch::Find(c.character) != nullptr, !c.noSkill);
 
-    // Both count down with the frame time.
+    // Both count down with the frame time (a skill may slow it).
+    const double start = engine::Time::time();
     Step(6);
-    EXPECT_NEAR(one->specialUseTimer(), c.useTimer > 0 ? c.useTimer - 0.1f : 0.0f, 1e-3f);
+    const float elapsed = static_cast<float>(engine::Time::time() - start);
+    EXPECT_NEAR(one->specialUseTimer(), c.useTimer > 0 ? c.useTimer - elapsed : 0.0f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,11 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"KESSA", Z::KESSA, 2.0f, 3.0f}, TimerCase{"DROSS", Z::DROSS, 1.0f, 0.0f},
         TimerCase{"VELKO", Z::VELKO, 3.0f, 3.0f}, TimerCase{"GUMBRO", Z::GUMBRO, 0.5f, 0.0f},
         TimerCase{"TEEL", Z::TEEL, 1.5f, 0.0f}, TimerCase{"UZ", Z::UZ, 1.0f, 0.0f},
+        TimerCase{"SOLWICK", Z::SOLWICK, 2.0f, 0.0f}, TimerCase{"NESSARA", Z::NESSARA, 0.0f, 0.0f},
+        TimerCase{"CORVEN", Z::CORVEN, 2.0f, 2.25f}, TimerCase{"DAVO", Z::DAVO, 4.0f, 4.0f},
+        TimerCase{"WUFFO", Z::WUFFO, 0.5f, 0.0f}, TimerCase{"TOMLO", Z::TOMLO, 3.0f, 3.0f},
+        TimerCase{"GORMO", Z::GORMO, 2.0f, 0.0f}, TimerCase{"ZUBI", Z::ZUBI, 0.0f, 3.0f},
+        TimerCase{"PELLA", Z::PELLA, 0.5f, 0.0f}, TimerCase{"SEVRIN", Z::SEVRIN, 5.5f, 5.0f},
+        TimerCase{"ORREK", Z::ORREK, 3.0f, 0.0f}, TimerCase{"MOREL", Z::MOREL, 1.0f, 2.5f},
+        TimerCase{"OSKO", Z::OSKO, 3.0f, 0.0f},
         // Not built yet: sound and an empty gauge only.
-        TimerCase{"SOLWICK", Z::SOLWICK, 0.0f, 0.0f}, TimerCase{"SEVRIN", Z::SEVRIN, 0.0f, 0.0f},
-        TimerCase{"AZO", Z::AZO, 0.0f, 0.0f},
+        TimerCase{"AZO", Z::AZO, 0.0f, 0.0f, true},
         // Placeholders and markers never have a skill.
-        TimerCase{"T109", Z::T109, 0.0f, 0.0f}, TimerCase{"END", Z::END, 0.0f, 0.0f}),
+        TimerCase{"T109", Z::T109, 0.0f, 0.0f, true}, TimerCase{"END", Z::END, 0.0f, 0.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

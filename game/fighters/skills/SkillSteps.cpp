@@ -53,4 +53,22 @@ engine::GameObject* SkillSteps::CameraObject(const YourZorlin& self) {
     return present::ObjectOf(self.cameraMain.get());
 }
 
+float SkillSteps::CameraRotation(const YourZorlin& self) {
+    const engine::GameObject* camera = CameraObject(self);
+    return camera ? camera->transform().rotation() : 0.0f;
+}
+
+engine::GameObject* SkillSteps::Launch(YourZorlin& self, std::string_view path, engine::Vec3 at,
+                                       float speed) {
+    engine::GameObject* missile =
+        engine::Instantiate(path, at, CameraRotation(self), CameraObject(self));
+    if (!missile)
+        return nullptr;
+    IgnoreOwnObject(self, missile);
+    if (const YourZorlin* opponent = self.otherZorlin.get())
+        if (auto* rb = missile->GetComponent<engine::Rigidbody2D>())
+            rb->SetVelocity(Towards(at.xy(), opponent->transform().position().xy()) * speed);
+    return missile;
+}
+
 }  // namespace game

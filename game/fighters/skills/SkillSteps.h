@@ -43,6 +43,14 @@ class SkillSteps {
 
     // The scene object of the fighter's main camera, or null.
     static engine::GameObject* CameraObject(const YourZorlin& self);
+    // The camera's rotation, 0 without a camera.
+    static float CameraRotation(const YourZorlin& self);
+
+    // A missile from the template at `path`: created at `at` with the camera's rotation, carried
+    // by the camera, clear of the fighter, flying at `speed` from `at` towards the opponent. Null
+    // when the template is missing.
+    static engine::GameObject* Launch(YourZorlin& self, std::string_view path, engine::Vec3 at,
+                                      float speed);
 };
 
 }  // namespace game

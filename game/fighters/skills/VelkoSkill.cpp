@@ -17,17 +17,7 @@ void VelkoSkill::PowerVELKO(YourZorlin& self) {
 }
 
 engine::GameObject* VelkoSkill::Shoot(YourZorlin& self, engine::Vec3 at, float speed) {
-    engine::GameObject* camera = SkillSteps::CameraObject(self);
-    const float cameraRotation = camera ? camera->transform().rotation() : 0.0f;
-    engine::GameObject* shot = engine::Instantiate("Effects/Pew", at, cameraRotation, camera);
-    if (!shot)
-        return nullptr;
-    SkillSteps::IgnoreOwnObject(self, shot);
-    if (const YourZorlin* opponent = self.otherZorlin.get())
-        if (auto* rb = shot->GetComponent<engine::Rigidbody2D>())
-            rb->SetVelocity(SkillSteps::Towards(at.xy(), opponent->transform().position().xy()) *
-                            speed);
-    return shot;
+    return SkillSteps::Launch(self, "Effects/Pew", at, speed);
 }
 
 engine::Routine VelkoSkill::VelkoShoot(engine::Ref<YourZorlin> self, int bala,
@@ -37,10 +27,9 @@ engine::Routine VelkoSkill::VelkoShoot(engine::Ref<YourZorlin> self, int bala,
         if (!self)
             co_return;
         sound::PlaySFX("SFX_GUNFIRE");
-        engine::GameObject* camera = SkillSteps::CameraObject(*self);
-        const float cameraRotation = camera ? camera->transform().rotation() : 0.0f;
         const engine::Vec3 at = self->transform().position();
-        engine::Instantiate("Particles/hit", at, cameraRotation, camera);
+        engine::Instantiate("Particles/hit", at, SkillSteps::CameraRotation(*self),
+                            SkillSteps::CameraObject(*self));
         engine::Ref<engine::GameObject> shot = Shoot(*self, at, kShotSpeed);
 
         co_await engine::Wait(kBearDelay);

@@ -33,12 +33,14 @@ namespace fs = std::filesystem;
 using engine::PictureLibrary;
 
 // Paths the game names whose templates belong to behaviour not built yet: the stage events
-// (their behaviours make the bolt strike, the meteor fly, the eye fire) and SEVRIN's clone. Their
-// art ships; the spawner skips a template it cannot find. Shrinks as they are built: a path
-// registered since fails the check below until it is taken off.
+// (their behaviours make the bolt strike, the meteor fly, the eye fire). Their art ships; the
+// spawner skips a template it cannot find. Shrinks as they are built: a path registered since
+// fails the check below until it is taken off.
 const std::set<std::string> kNotYetBuilt = {
-    ResourcePaths::Kidlat,    ResourcePaths::Airplane,    ResourcePaths::Meteor,
-    ResourcePaths::EyeOfDoom, ResourcePaths::WingleClone,
+    ResourcePaths::Kidlat,
+    ResourcePaths::Airplane,
+    ResourcePaths::Meteor,
+    ResourcePaths::EyeOfDoom,
 };
 
 class ContentResolves : public ::testing::Test {
