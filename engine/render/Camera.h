@@ -14,6 +14,11 @@ class Camera final : public Component, public Registered<Camera> {
   public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.08f, 0.09f, 0.14f, 1.0f};
+    // A grade of the whole world view (not the UI): every sprite, glow, trail and particle it
+    // draws is multiplied by `worldTint`, then `worldWash` is laid over the view (alpha 0: none).
+    // A grey wash over a dimmed tint reads as a drained, frozen picture.
+    Color worldTint = Color::White();
+    Color worldWash = Color::Clear();
 
     // The first enabled camera, in creation order, on an active object tagged "MainCamera";
     // nullptr when there is none.

@@ -71,7 +71,8 @@ const SpriteGlow* GlowFor(const SpriteRenderer& sprite) {
     return nullptr;
 }
 
-void DrawSprite(Painter& painter, const WorldView& wv, const SpriteRenderer& s, double realtime) {
+void DrawSprite(Painter& painter, const WorldView& wv, const SpriteRenderer& s, double realtime,
+                Color grade) {
     const Transform& t = s.transform();
     const Vec2 local = s.localSize();
     const Vec2 scale = t.lossyScale();
@@ -95,13 +96,14 @@ void DrawSprite(Painter& painter, const WorldView& wv, const SpriteRenderer& s, 
             glow->pulse ? 0.8f + 0.2f * static_cast<float>(std::sin(realtime * 4.0)) : 1.0f;
         g.tint = glow->glowColor;
         g.tint.a = std::clamp(glow->glowColor.a * glow->brightness * breathe, 0.0f, 1.0f);
+        g.tint = g.tint * grade;
         painter.DrawPicture(g);
     }
-    draw.tint = s.color;
+    draw.tint = s.color * grade;
     painter.DrawPicture(draw);
 }
 
-void DrawTrail(Painter& painter, const WorldView& wv, const TrailRenderer& trail) {
+void DrawTrail(Painter& painter, const WorldView& wv, const TrailRenderer& trail, Color grade) {
     const auto& pts = trail.points();
     if (pts.size() < 2 || trail.time <= 0.0f)
         return;
@@ -117,7 +119,7 @@ void DrawTrail(Painter& painter, const WorldView& wv, const TrailRenderer& trail
         const Vec2 normal{-dir.y, dir.x};
         const float age = std::clamp(pts[i].age / trail.time, 0.0f, 1.0f);
         const float width = trail.startWidth + (trail.endWidth - trail.startWidth) * age;
-        const Color c = Lerp(trail.startColor, trail.endColor, age);
+        const Color c = Lerp(trail.startColor, trail.endColor, age) * grade;
         const Vec2 a = wv.ToPixels(pts[i].position + normal * (width * 0.5f));
         const Vec2 b = wv.ToPixels(pts[i].position - normal * (width * 0.5f));
         v.push_back({a, c, {}});
@@ -130,7 +132,7 @@ void DrawTrail(Painter& painter, const WorldView& wv, const TrailRenderer& trail
     painter.DrawTriangles(v, idx, {}, trail.additive ? BlendMode::kAdditive : BlendMode::kAlpha);
 }
 
-void DrawParticles(Painter& painter, const WorldView& wv, const ParticleSystem& ps) {
+void DrawParticles(Painter& painter, const WorldView& wv, const ParticleSystem& ps, Color grade) {
     const std::string_view picture =
         ps.picture.empty() ? PictureLibrary::kDot : std::string_view(ps.picture);
     PictureDraw draw;
@@ -148,7 +150,7 @@ void DrawParticles(Painter& painter, const WorldView& wv, const ParticleSystem& 
         draw.center = wv.ToPixels(at);
         draw.size = {size * wv.ppu, size * wv.ppu};
         draw.rotation = p.rotation;
-        draw.tint = p.color * Lerp(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, t);
+        draw.tint = p.color * Lerp(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, t) * grade;
         if (draw.tint.a <= 0.0f)
             continue;
         painter.DrawPicture(draw);
@@ -222,20 +224,24 @@ void RenderSystem::DrawWorld(Engine& engine, Painter& painter, const Camera& cam
         return a.serial < b.serial;
     });
     const double realtime = engine.clocks().realtime;
+    const Color grade = camera.worldTint;
     for (const Item& item : items) {
         switch (item.kind) {
             case 0:
                 DrawSprite(painter, wv, *static_cast<const SpriteRenderer*>(item.component),
-                           realtime);
+                           realtime, grade);
                 break;
             case 1:
-                DrawTrail(painter, wv, *static_cast<const TrailRenderer*>(item.component));
+                DrawTrail(painter, wv, *static_cast<const TrailRenderer*>(item.component), grade);
                 break;
             default:
-                DrawParticles(painter, wv, *static_cast<const ParticleSystem*>(item.component));
+                DrawParticles(painter, wv, *static_cast<const ParticleSystem*>(item.component),
+                              grade);
                 break;
         }
     }
+    if (camera.worldWash.a > 0.0f)
+        painter.FillRect(wv.letterbox, camera.worldWash);
     painter.SetClip(nullptr);
 }
 

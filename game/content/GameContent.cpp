@@ -5,12 +5,17 @@
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
 #include "game/content/BattleScene.h"
+#include "game/content/BossEffectTemplates.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
 #include "game/content/LaterSkillTemplates.h"
+#include "game/content/ResultScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
+#include "game/content/StageEventTemplates.h"
+#include "game/content/StageScene.h"
 #include "game/content/TutorialScene.h"
 
 namespace game {
@@ -28,8 +33,13 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSkillEffectTemplates(engine);
     RegisterLaterSkillTemplates(engine);
     RegisterCreatureTemplates(engine);
+    RegisterStageEventTemplates(engine);
+    RegisterBossEffectTemplates(engine);
     RegisterBattleScene(engine);
     RegisterShowcaseScene(engine);
+    RegisterResultScene(engine);
+    RegisterStageScene(engine);
+    RegisterEndingScene(engine);
     RegisterTutorialScene(engine);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/AudioManagerTemplate.h"
 
 namespace game::kit {
 
@@ -18,7 +20,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr engine::Image::SliceBorder kPanelBorder{60.0f, 60.0f, 110.0f, 60.0f};
-constexpr engine::Image::SliceBorder kDarkPanelBorder{60.0f, 60.0f, 60.0f, 60.0f};
 constexpr engine::Image::SliceBorder kPillBorder{48.0f, 48.0f, 48.0f, 48.0f};
 constexpr Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
 
@@ -92,7 +93,8 @@ engine::Image* Panel(engine::Engine& e, GameObject* parent, const char* name, Ve
     engine::Image* panel = AddImage(Box(e, parent, name, anchor, position, size),
                                     dark ? "UI/PanelDark" : "UI/Panel", false);
     panel->type = engine::Image::Type::kSliced;
-    panel->sliceBorder = dark ? kDarkPanelBorder : kPanelBorder;
+    // Both cards have the same header band.
+    panel->sliceBorder = kPanelBorder;
     return panel;
 }
 
@@ -143,6 +145,51 @@ engine::Button* LabelledButton(engine::Engine& e, GameObject* parent, const char
           {size.x - 60.0f, size.y * 0.8f}, fontSize, engine::TextAnchor::kMiddleCenter,
           Color::White(), true);
     return button;
+}
+
+GameObject* Portrait(engine::Engine& e, GameObject* parent, const char* name, Vec2 anchor,
+                     Vec2 position, float size, int seat) {
+    // The frame art is 240 across with the 200 px portrait inside it.
+    GameObject* holder = Box(e, parent, name, anchor, position, {size, size});
+    const float inner = size * 200.0f / 240.0f;
+    AddImage(Box(e, holder, "Disc", {0.5f, 0.5f}, {}, {inner, inner}),
+             seat == 2 ? "UI/PortraitBackP2" : "UI/PortraitBackP1", false);
+    // The picture sits alone in the child "Face", for screens that fill "the child image" of
+    // a holder.
+    GameObject* face = Box(e, holder, "Face", {0.5f, 0.5f}, {}, {inner, inner});
+    engine::Image* picture = AddImage(Fill(e, face, "Picture"), "", false);
+    picture->preserveAspect = true;
+    const char* ring = seat == 1   ? "UI/PortraitFrameP1"
+                       : seat == 2 ? "UI/PortraitFrameP2"
+                                   : "UI/PortraitFrame";
+    AddImage(Fill(e, holder, "Ring"), ring, false);
+    return holder;
+}
+
+namespace {
+
+GameObject* Child(GameObject* parent, std::string_view name) {
+    if (parent)
+        for (GameObject* child : parent->children())
+            if (child->name == name)
+                return child;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* PortraitFace(GameObject* portrait) {
+    return Child(portrait, "Face");
+}
+
+engine::Image* PortraitPicture(GameObject* portrait) {
+    GameObject* picture = Child(PortraitFace(portrait), "Picture");
+    return picture ? picture->GetComponent<engine::Image>() : nullptr;
+}
+
+void EnsureAudioManager(engine::Engine& e) {
+    if (!AudioManager::instance)
+        e.Instantiate(kAudioManagerTemplate);
 }
 
 engine::Text* ButtonLabel(engine::Button* button) {

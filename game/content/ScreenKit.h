@@ -74,6 +74,17 @@ engine::Button* LabelledButton(engine::Engine& e, engine::GameObject* parent, co
                                std::string label, engine::Vec2 anchor, engine::Vec2 position,
                                engine::Vec2 size = kButtonSize,
                                ButtonLook look = ButtonLook::kBlue);
+// A round portrait in a seat's colours (1 or 2; 0 the neutral ring on seat one's disc): the
+// disc, the child "Face" holding only the character picture, and the ring. `size` is the
+// ring's diameter.
+engine::GameObject* Portrait(engine::Engine& e, engine::GameObject* parent, const char* name,
+                             engine::Vec2 anchor, engine::Vec2 position, float size, int seat);
+// The "Face" and the picture of a portrait made by Portrait.
+engine::GameObject* PortraitFace(engine::GameObject* portrait);
+engine::Image* PortraitPicture(engine::GameObject* portrait);
+// Makes sure the run's audio manager exists (a screen opened straight from the command line).
+void EnsureAudioManager(engine::Engine& e);
+
 // The label of a button made by LabelledButton.
 engine::Text* ButtonLabel(engine::Button* button);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/fighters/skillobjects/AFKScript.h"
@@ -35,7 +36,7 @@ constexpr parts::BodySpec kCarried{Type::kKinematic, 0.0f, 1.0f, 0.0f, true, fal
 constexpr double kShotLife = 3.0;
 constexpr double kPunchLife = 1.5;
 constexpr double kCraneLife = 4.0;
-constexpr double kKnifeLife = 10.0;  // hang up to 4 s, then fly at the opponent
+constexpr double kKnifeLife = 6.0;  // hang up to 4 s, then cross the view at the opponent
 constexpr double kStickLife = 8.0;
 constexpr double kSneezeLife = 0.6;
 
@@ -116,6 +117,9 @@ GameObject* Crane(Engine& e) {
 GameObject* Knaifu(Engine& e) {
     GameObject* o = Projectile(e, "knaifu", "Effects/knaifu", {0.3f, 0.9f}, kKnifeLife);
     parts::Box(o, {0.16f, 0.8f});
+    // Knives meet only the fighters: a missed throw flies on out of the view instead of
+    // ricocheting off the walls, and the sixteen hanging knives never jostle each other.
+    parts::OnLayer(e, o, Layers::Scenery);
     return o;
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "game/fighters/YourZorlin.h"
+#include "game/fighters/skills/AzoSkill.h"
 #include "game/fighters/skills/CorvenSkill.h"
+#include "game/fighters/skills/DarkGSkill.h"
 #include "game/fighters/skills/DavoSkill.h"
 #include "game/fighters/skills/DrossSkill.h"
 #include "game/fighters/skills/GormoSkill.h"
+#include "game/fighters/skills/GrandelSkill.h"
 #include "game/fighters/skills/GumbroSkill.h"
 #include "game/fighters/skills/KessaSkill.h"
 #include "game/fighters/skills/MorelSkill.h"
@@ -67,6 +70,9 @@ constexpr Row kRows[] = {
     {Z::ORREK, &OrrekSkill::PowerORREK, After(3.0f), kNone},
     {Z::MOREL, &MorelSkill::PowerMOREL, After(1.0f), After(2.5f)},
     {Z::OSKO, &OskoSkill::PowerOSKO, After(3.0f), kNone},
+    {Z::GRANDEL, &GrandelSkill::PowerGRANDEL, After(0.5f), After(4.0f)},
+    {Z::DARK_G, &DarkGSkill::PowerDARK_G, kNone, After(4.0f)},
+    {Z::AZO, &AzoSkill::PowerAZO, kNone, After(5.0f)},
 };
 
 void Apply(const Timer& timer, bool before, YourZorlin& self, bool specialUse) {

@@ -145,7 +145,8 @@ void YourZorlin::BeInvincible(int /*count*/, float duration, bool withIndicator)
 
 void YourZorlin::ComboAddShow() {
     combo += 1;
-    if (combo >= 2) {
+    // A dead fighter's thrown objects still land; its message waits for no one.
+    if (combo >= 2 && gameObject().activeInHierarchy()) {
         if (GameController* gc = Controller())
             StartRoutine(
                 gc->SetSMASHMessageRoutine(playerNumber, std::to_string(combo) + "    ORA!"));

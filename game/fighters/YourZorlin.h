@@ -132,6 +132,7 @@ class YourZorlin : public engine::Behaviour {
     bool steady() const { return steadyWhenStunned; }
     void SetSteady(bool on) { steadyWhenStunned = on; }
     void SetSpecialUseTimer(float seconds) { SpecialUseTimer = seconds; }
+    void SetLastHitEffect(engine::GameObject* effect) { particle_hit = effect; }
     bool orrekSkill() const { return OrrekSkill; }
     void SetOrrekSkill(bool on) { OrrekSkill = on; }
     engine::GameObject* fullGaugeEffect() const { return superTorvan.get(); }

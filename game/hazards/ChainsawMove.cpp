@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ResourcePaths.h"
@@ -88,7 +89,16 @@ void ChainsawMove::FixedUpdate() {
 // ---------------------------------------------------------------- contact
 
 void ChainsawMove::OnCollisionEnter(const engine::Collision2D& collision) {
-    GameObject* it = collision.gameObject.get();
+    Meet(collision.gameObject.get());
+}
+
+void ChainsawMove::OnTriggerEnter(engine::Collider2D& other) {
+    auto* own = gameObject().GetComponent<engine::Collider2D>();
+    if (own && own->isTrigger())
+        Meet(&other.gameObject());
+}
+
+void ChainsawMove::Meet(GameObject* it) {
     if (!it)
         return;
     const GameMode mode = GameController::gameMode;

@@ -16,6 +16,7 @@
 #include "game/core/Enums.h"
 
 namespace engine {
+class Collider2D;
 struct Collision2D;
 class GameObject;
 }  // namespace engine
@@ -78,8 +79,12 @@ class ChainsawMove : public engine::Behaviour {
   protected:
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision2D& collision) override;
+    // A killer that is a trigger (the eye's laser beams) meets what enters it as a solid one
+    // meets what it touches.
+    void OnTriggerEnter(engine::Collider2D& other) override;
 
   private:
+    void Meet(engine::GameObject* it);
     void HazardMeetsFighter(engine::GameObject& it, YourZorlin& victim);
     void Kill(engine::GameObject& it, YourZorlin& victim, YourZorlin& killer);
     void HazardMeetsFly(engine::GameObject& it);

@@ -81,7 +81,7 @@ class DuelFixture : public DataFolderFixture {
     void SetUp() override {
         DataFolderFixture::SetUp();
         Pref(Prefs::GAMEMODEint, 1);
-        Pref(Prefs::KILLGOALint, 0);
+        Pref(Prefs::KILLGOALint, 3);  // five kills: a kill or two does not end the match
         Pref(Prefs::PLAYER1isHOOMAN, 1);
         Pref(Prefs::PLAYER2isHOOMAN, 1);
         Pref(Prefs::WINGLEONEint, 0);

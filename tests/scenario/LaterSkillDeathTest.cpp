@@ -185,6 +185,7 @@ class MatchEndsTest : public LaterSkillDeathTest,
 
 TEST_P(MatchEndsTest, TheNextSceneRunsAtNormalSpeed) {
     const OpponentCase& c = GetParam();
+    Pref(Prefs::KILLGOALint, 0);  // the first kill decides
     engine.content().RegisterScene(SceneNames::BattleResult, [](engine::Engine&) {});
     BuildReal(c.character, Z::DROSS);
     Endanger(two);

@@ -39,7 +39,7 @@ class MatchEndTest : public DuelFixture {
             Step();
     }
 
-    bool ResultRequested() const { return Logged("BattleResult"); }
+    bool ResultRequested() const { return engine.sceneName() == "BattleResult"; }
 };
 
 TEST_F(MatchEndTest, VersusWinnerIsStoredThreeSecondsAfterTheGoal) {
@@ -82,19 +82,21 @@ TEST_F(MatchEndTest, VersusWinnerIsStoredThreeSecondsAfterTheGoal) {
         ASSERT_EQ(wins.count(Main()), 1u) << Main();
         EXPECT_EQ(Sub(), wins.at(Main()) + winner->Name());
         // The loser's kill in the 3 s still counts; the loser reaching the goal does not win.
+        // The result scene replaces the duel: what the checks need is read before.
+        const int winnerType = static_cast<int>(winner->zorlinType);
         loser->kills = 2;
         RunFor(2.9);
         EXPECT_FALSE(ResultRequested());
         EXPECT_EQ(gc->WingleOneWins && gc->WingleTwoWins, false);
         RunFor(0.2);
         EXPECT_TRUE(ResultRequested());
-        EXPECT_EQ(Stored(Prefs::WINNERzorlinType), static_cast<int>(winner->zorlinType));
+        EXPECT_EQ(Stored(Prefs::WINNERzorlinType), winnerType);
         EXPECT_EQ(Stored(Prefs::WINNERisHOOMAN), c.winnerPlayer);
         EXPECT_EQ(Stored(Prefs::WINGLEONE_KILLSint), 2);
         EXPECT_EQ(Stored(Prefs::WINGLETWO_KILLSint), 2);
-        // The match goes on after the unknown result scene; nothing is announced again.
+        // The result screen stays until it is tapped.
         RunFor(4.0);
-        EXPECT_EQ(engine.sceneName(), "DuelTest");
+        EXPECT_EQ(engine.sceneName(), "BattleResult");
     }
 }
 

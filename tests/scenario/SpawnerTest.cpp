@@ -54,7 +54,7 @@ TEST_P(ChainsawCycleTest, ComeAtTheSettingsIntervalsFromTheRightPoints) {
     TutorialManager::isTutorial = c.barrage;
     TutorialManager::tutorialSeq = 5;
     Build(c.mode);
-    Run(240.0, IsChainsaw);
+    Run(480.0, IsChainsaw);
 
     const auto saws = [&] {
         std::vector<const Sent*> v;
@@ -361,11 +361,18 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{Stage::INNER_SPACE, "Effects/Meteor", {3, -4.5f}, {3, 4.5f}, 1, 2}),
     [](const auto& info) { return std::string(ToString(info.param.stage)); });
 
-TEST_F(ArenaFixture, StageEventsOfLaterContentAreSkippedUntilTheirTemplatesExist) {
-    engine::Settings::SetInt(Prefs::STAGEtype, static_cast<int>(Stage::INNER_SPACE));
-    Build();
-    Run(30.0, [](const std::string& n) { return n == "Meteor(Clone)"; });
-    EXPECT_TRUE(sent.empty());
+TEST_F(ArenaFixture, EveryStageSendsItsRealEventWithoutAMissingTemplate) {
+    for (Stage stage : {Stage::TOWN_OUTSKIRTS, Stage::RADIANT_CASTLE, Stage::STRATOSPHERE,
+                        Stage::INNER_SPACE, Stage::THE_ARCHITECT}) {
+        engine::Settings::SetInt(Prefs::STAGEtype, static_cast<int>(stage));
+        Build();
+        sent.clear();
+        Run(70.0, [](const std::string& n) {
+            return n == "kidlat(Clone)" || n == "Crow(Clone)" || n == "Airplane(Clone)" ||
+                   n == "Meteor(Clone)" || n == "EyeOfDoom(Clone)";
+        });
+        EXPECT_FALSE(sent.empty()) << ToString(stage);
+    }
     for (const std::string& line : log)
         EXPECT_EQ(line.find("Unknown template"), std::string::npos) << line;
 }
@@ -394,8 +401,9 @@ TEST_P(EyeRollTest, ComesOftenOnTheArchitectAndRarelyElsewhere) {
         EXPECT_NEAR(s.onScreen.x, -0.14f, 1e-3f);
         EXPECT_GE(s.onScreen.y, -4.0f - 1e-3f);
         EXPECT_LE(s.onScreen.y, 2.0f + 1e-3f);
-        EXPECT_EQ(s.object->transform().position().z, 1.0f);
-        EXPECT_EQ(s.object->parent(), camera);
+        // The camera stands at depth 0; the eye closes by itself, so its record is what is left.
+        EXPECT_EQ(s.onScreen.z, 1.0f);
+        EXPECT_EQ(s.parent, camera);
     }
 }
 

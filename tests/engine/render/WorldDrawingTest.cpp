@@ -132,5 +132,48 @@ TEST_F(WorldDrawingTest, TrailKeepsRecentPositionsAndClears) {
     EXPECT_TRUE(trail->points().empty());
 }
 
+TEST_F(WorldDrawingTest, TheCameraGradeTintsEveryWorldDrawAndWashesTheViewButNotTheUi) {
+    SpriteRenderer* s = Sprite("tinted", {0, 0, 0});
+    s->color = {1.0f, 0.5f, 1.0f, 0.8f};
+    GameObject* dasher = engine.CreateObject("Dasher");
+    auto* trail = dasher->AddComponent<TrailRenderer>();
+    trail->startColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    trail->endColor = trail->startColor;
+    GameObject* ui = engine.CreateObject("Hud");
+    ui->AddComponent<Canvas>();
+    GameObject* label = engine.CreateObject("label", ui);
+    label->AddComponent<RectTransform>();
+    label->AddComponent<Image>("ui-label");
+    for (int i = 0; i < 3; ++i) {
+        dasher->transform().localPosition.x = 0.2f * static_cast<float>(i);
+        engine.RunFrame(test::kFrame);
+    }
+    Camera* camera = Camera::main();
+    camera->worldTint = {0.5f, 1.0f, 0.25f, 1.0f};
+    camera->worldWash = {0.6f, 0.6f, 0.6f, 0.4f};
+    engine.RunFrame(test::kFrame);
+
+    std::vector<std::string> order;
+    for (const auto& c : painter->calls)
+        order.push_back(c.what);
+    ASSERT_EQ(order, (std::vector<std::string>{"tinted", "triangles", "rect", "ui-label"}))
+        << "the wash lies over the world and under the UI";
+    const Color sprite = painter->calls[0].color;
+    EXPECT_FLOAT_EQ(sprite.r, 0.5f);
+    EXPECT_FLOAT_EQ(sprite.g, 0.5f);
+    EXPECT_FLOAT_EQ(sprite.b, 0.25f);
+    EXPECT_FLOAT_EQ(sprite.a, 0.8f);
+    EXPECT_FLOAT_EQ(painter->calls[1].color.b, 0.25f) << "trails are graded too";
+    EXPECT_FLOAT_EQ(painter->calls[2].color.a, 0.4f);
+    EXPECT_FLOAT_EQ(painter->calls[2].box.width, 1920.0f);
+    EXPECT_FLOAT_EQ(painter->calls[3].color.b, 1.0f) << "the UI keeps its colours";
+
+    camera->worldTint = Color::White();
+    camera->worldWash = Color::Clear();
+    engine.RunFrame(test::kFrame);
+    EXPECT_EQ(painter->calls.size(), 3u) << "no wash once it is cleared";
+    EXPECT_FLOAT_EQ(painter->calls[0].color.g, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine

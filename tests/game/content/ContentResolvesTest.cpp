@@ -32,16 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PictureLibrary;
 
-// Paths the game names whose templates belong to behaviour not built yet: the stage events
-// (their behaviours make the bolt strike, the meteor fly, the eye fire). Their art ships; the
-// spawner skips a template it cannot find. Shrinks as they are built: a path registered since
-// fails the check below until it is taken off.
-const std::set<std::string> kNotYetBuilt = {
-    ResourcePaths::Kidlat,
-    ResourcePaths::Airplane,
-    ResourcePaths::Meteor,
-    ResourcePaths::EyeOfDoom,
-};
+// Paths the game names whose templates belong to behaviour not built yet; empty now that every
+// skill and stage event is built. A path added here fails the check below once it is registered.
+const std::set<std::string> kNotYetBuilt = {};
 
 class ContentResolves : public ::testing::Test {
   protected:
