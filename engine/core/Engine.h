@@ -90,6 +90,10 @@ class Engine {
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
     const std::string& sceneName() const { return scene_.name_; }
+    // The scene a LoadScene of this frame asked for, if any, and dropping that request (a
+    // loading screen that takes over the load).
+    const std::optional<std::string>& requestedScene() const { return pendingSceneLoad_; }
+    void CancelRequestedScene() { pendingSceneLoad_.reset(); }
 
     // --- physics
     PhysicsWorld& physics() { return *physics_; }

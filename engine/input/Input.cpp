@@ -48,6 +48,8 @@ void InputState::BeginFrame() {
     released_.reset();
     joyPressed_.reset();
     joyReleased_.reset();
+    focusLost_ = false;
+    padUnplugged_ = false;
     for (PadShare& pad : pads_)
         pad.pressed.reset();
     std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });

@@ -124,6 +124,12 @@ class InputState {
     void Wheel(Vec2 delta);
     // Lets go of everything (focus lost, device unplugged).
     void ReleaseAll();
+    // The window lost the keyboard focus, or a game pad that had been used was pulled out, in
+    // this frame: a match pauses itself on either.
+    void LoseFocus() { focusLost_ = true; }
+    void UnplugPad() { padUnplugged_ = true; }
+    bool focusLost() const { return focusLost_; }
+    bool padUnplugged() const { return padUnplugged_; }
 
     bool GetKey(Key key) const { return held_[Index(key)]; }
     bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
@@ -169,6 +175,8 @@ class InputState {
         Vec2 direction;
     };
     std::array<PadShare, kPads> pads_{};
+    bool focusLost_ = false;
+    bool padUnplugged_ = false;
 };
 
 // Static helpers over the running engine's input state.

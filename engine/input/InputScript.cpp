@@ -64,8 +64,14 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInputEvent
                    "' is not two numbers";
         return "";
     }
+    if (verb == "focus-lost" || verb == "pad-unplugged") {
+        if (w.size() != 2)
+            return std::string(verb) + " takes nothing more";
+        ev.kind = verb == "focus-lost" ? Kind::kFocusLost : Kind::kPadUnplugged;
+        return "";
+    }
     return "unknown event '" + std::string(verb) +
-           "' (down, up, pointer-down, pointer-move, pointer-up)";
+           "' (down, up, pointer-down, pointer-move, pointer-up, focus-lost, pad-unplugged)";
 }
 
 }  // namespace

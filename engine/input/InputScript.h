@@ -13,7 +13,15 @@ namespace engine {
 
 // One scripted input event, due at an engine frame (the first frame of a run is 1).
 struct ScriptedInputEvent {
-    enum class Kind { kKeyDown, kKeyUp, kPointerDown, kPointerMove, kPointerUp };
+    enum class Kind {
+        kKeyDown,
+        kKeyUp,
+        kPointerDown,
+        kPointerMove,
+        kPointerUp,
+        kFocusLost,
+        kPadUnplugged
+    };
     uint64_t frame = 1;
     Kind kind = Kind::kKeyDown;
     Key key = Key::kUnknown;  // key events
@@ -27,6 +35,7 @@ struct ScriptedInputEvent {
 // Input read from a text, one event a line:
 //   FRAME down KEY | FRAME up KEY                 (KEY as KeyName writes it, any case)
 //   FRAME pointer-down ID X Y | FRAME pointer-move ID X Y | FRAME pointer-up ID X Y
+//   FRAME focus-lost | FRAME pad-unplugged         (the window loses focus; a used pad is pulled)
 // FRAME is a whole number from 1; ID a whole number (-1 the mouse); X and Y window pixels.
 // "#" starts a comment; blank lines are skipped. Events keep their written order within a frame.
 class InputScript {

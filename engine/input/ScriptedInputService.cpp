@@ -27,6 +27,13 @@ void ScriptedInputService::PollInput(Engine& engine) {
             case Kind::kPointerUp:
                 input.PointerUp(ev.pointerId, ev.position);
                 break;
+            case Kind::kFocusLost:
+                input.ReleaseAll();
+                input.LoseFocus();
+                break;
+            case Kind::kPadUnplugged:
+                input.UnplugPad();
+                break;
         }
     }
 }

@@ -269,11 +269,15 @@ void RenderSystem::Render(Engine& engine) {
     ++framesDrawn_;
 }
 
-bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& file) {
+void RenderSystem::DrawSettled(Engine& engine) {
     // A first pass asks for every picture; once they are all ready, the frame is drawn for real.
     Render(engine);
     painter_->Settle();
     Render(engine);
+}
+
+bool RenderSystem::SaveScreenshot(Engine& engine, const std::string& file) {
+    DrawSettled(engine);
     const bool ok = painter_->SaveScreenshot(file);
     painter_->EndFrame();
     return ok;

@@ -30,6 +30,9 @@ class RenderSystem final : public EngineService {
     // frame); DrawFrame still works.
     void SetDrawEveryFrame(bool drawEveryFrame) { drawEveryFrame_ = drawEveryFrame; }
     bool SaveScreenshot(Engine& engine, const std::string& file);
+    // Draws the current frame with every picture it asks for ready, and leaves the painter's
+    // frame open so that what was drawn can be read back; end it with painter().EndFrame().
+    void DrawSettled(Engine& engine);
 
     Painter& painter() { return *painter_; }
     // Frames drawn so far.

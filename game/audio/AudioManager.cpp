@@ -1,7 +1,11 @@
 #include "game/audio/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Settings.h"
+#include "game/core/Prefs.h"
 #include "game/core/StaticState.h"
 
 namespace game {
@@ -49,7 +53,33 @@ engine::AudioSource* AddChannel(engine::GameObject& object, const engine::AudioC
     return source;
 }
 
+// A stored volume of 0 to 10 steps.
+float StoredVolume(const char* key) {
+    return static_cast<float>(std::clamp(engine::Settings::GetInt(key, 10), 0, 10)) / 10.0f;
+}
+
+constexpr float kVoiceVolume = 0.5f;  // voices have no volume of their own
+constexpr float kUnmutedMusic = 0.5f;
+
 }  // namespace
+
+AudioManager::Volumes AudioManager::StoredVolumes() {
+    return {StoredVolume(Prefs::MUSIC_VOLUME), StoredVolume(Prefs::EFFECTS_VOLUME),
+            StoredVolume(Prefs::VOICE_VOLUME)};
+}
+
+void AudioManager::SetVolumes(Volumes volumes) {
+    volumes_ = volumes;
+    for (const BGM& r : BGMs)
+        if (r.source)
+            r.source->SetVolume(r.volume * volumes_.music);
+    for (const SFX& r : SFXs)
+        if (r.source)
+            r.source->SetVolume(r.volume * volumes_.effects);
+    for (const VOX& r : VOXs)
+        if (r.source)
+            r.source->SetVolume(kVoiceVolume * volumes_.voice);
+}
 
 void AudioManager::Awake() {
     if (instance) {
@@ -60,12 +90,13 @@ void AudioManager::Awake() {
     instance = this;
     engine().DontDestroyOnLoad(&gameObject());
 
+    volumes_ = StoredVolumes();
     for (BGM& r : BGMs)
-        r.source = AddChannel(gameObject(), r.clip, r.volume, r.loop);
+        r.source = AddChannel(gameObject(), r.clip, r.volume * volumes_.music, r.loop);
     for (SFX& r : SFXs)
-        r.source = AddChannel(gameObject(), r.clip, r.volume, r.loop);
+        r.source = AddChannel(gameObject(), r.clip, r.volume * volumes_.effects, r.loop);
     for (VOX& r : VOXs)
-        r.source = AddChannel(gameObject(), r.clip, 0.5f, false);
+        r.source = AddChannel(gameObject(), r.clip, kVoiceVolume * volumes_.voice, false);
 }
 
 void AudioManager::Start() {
@@ -111,7 +142,7 @@ void AudioManager::MuteAll() {
 void AudioManager::UnMuteAll() {
     for (const BGM& r : BGMs)
         if (r.source)
-            r.source->SetVolume(0.5f);
+            r.source->SetVolume(kUnmutedMusic * volumes_.music);
 }
 
 bool AudioManager::IsSFXPlaying(std::string_view key) const {

@@ -21,6 +21,18 @@ class AudioManager final : public engine::Behaviour {
 
     static AudioManager* instance;
 
+    // The player's volume for each kind of sound, 0 to 1; a channel plays at its record's
+    // volume times its kind's. Read from the stored settings when the manager is created.
+    struct Volumes {
+        float music = 1.0f;
+        float effects = 1.0f;
+        float voice = 1.0f;
+    };
+    static Volumes StoredVolumes();
+    // Applies at once to every channel, playing or not.
+    void SetVolumes(Volumes volumes);
+    const Volumes& volumes() const { return volumes_; }
+
     // Stops all music, then plays the music of `key` from its beginning.
     void PlayBGM(std::string_view key);
     void PlaySFX(std::string_view key);
@@ -31,7 +43,7 @@ class AudioManager final : public engine::Behaviour {
     void StopAll();
     // Music volume to 0, channels playing on.
     void MuteAll();
-    // Music volume to 0.5, whatever the record's own volume.
+    // Music volume to 0.5 (times the player's music volume), whatever the record's own volume.
     void UnMuteAll();
     bool IsSFXPlaying(std::string_view key) const;
     bool IsBGMPlaying(std::string_view key) const;
@@ -46,6 +58,8 @@ class AudioManager final : public engine::Behaviour {
 
   private:
     bool IsInstance() const { return instance == this; }
+
+    Volumes volumes_;
 };
 
 }  // namespace game

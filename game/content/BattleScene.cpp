@@ -18,6 +18,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/content/ArenaContent.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/content/FrontEndScenes.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
@@ -346,6 +347,8 @@ void BuildBattle(engine::Engine& e) {
     AddImage(end, "", false)->color = Color{0.0f, 0.0f, 0.0f, 0.25f};
     end->SetActive(false);
     gc->GameEnd = end;
+
+    BuildPauseMenu(e, canvas);
 }
 
 // --- the weather over two stages, made children of the camera so it stays in view

@@ -9,13 +9,17 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/EndingScene.h"
 #include "game/content/FighterContent.h"
+#include "game/content/FrontEndScenes.h"
+#include "game/content/HouseAdvertCardTemplate.h"
 #include "game/content/LaterSkillTemplates.h"
 #include "game/content/ResultScene.h"
+#include "game/content/SelectScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
 #include "game/content/SkillObjectTemplates.h"
 #include "game/content/StageEventTemplates.h"
 #include "game/content/StageScene.h"
+#include "game/content/TipsScene.h"
 #include "game/content/TutorialScene.h"
 
 namespace game {
@@ -27,6 +31,8 @@ void RegisterGameContent(engine::Engine& engine) {
     layers.Define(10, "PowerUp");
     layers.Define(11, "Scenery");
     RegisterAudioManagerTemplate(engine);
+    // First: the boot loader is build index 0 and the main menu 1.
+    RegisterFrontEndScenes(engine);
     RegisterFighterContent(engine);
     RegisterArenaContent(engine);
     RegisterSkillObjectTemplates(engine);
@@ -40,6 +46,9 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterResultScene(engine);
     RegisterStageScene(engine);
     RegisterEndingScene(engine);
+    RegisterSelectScene(engine);
+    RegisterTipsScene(engine);
+    RegisterHouseAdvertCardTemplate(engine);
     RegisterTutorialScene(engine);
 }
 

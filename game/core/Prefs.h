@@ -27,6 +27,13 @@ class Prefs {
     static constexpr const char* CONTROLS = "Controls";
     static constexpr const char* CONTINUE_COUNT = "Continue";
     static constexpr const char* SHOW_ADS = "ADS";
+    // The settings screen's own additions: volumes 0 to 10 (default 10), full screen 0/1
+    // (default 0, a window), and 1 to dim full-screen flashes and damp camera shake (default 0).
+    static constexpr const char* MUSIC_VOLUME = "MusicVolume";
+    static constexpr const char* EFFECTS_VOLUME = "EffectsVolume";
+    static constexpr const char* VOICE_VOLUME = "VoiceVolume";
+    static constexpr const char* FULL_SCREEN = "FullScreen";
+    static constexpr const char* REDUCE_FLASHES = "ReduceFlashes";
 };
 
 }  // namespace game

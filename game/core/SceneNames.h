@@ -4,6 +4,7 @@
 
 namespace game::SceneNames {
 
+inline constexpr const char* Loading = "Loading";  // the boot loader, first of every launch
 inline constexpr const char* MainMenu = "MainMenu";
 inline constexpr const char* ZorlinSelect = "ZorlinSelect";
 inline constexpr const char* StageNumber = "StageNumber";  // next-stage and versus screen

@@ -30,6 +30,7 @@ const FlagTable<LaunchOptions>& Flags() {
         {"--list-content", SwitchFlag(&LaunchOptions::listContent)},
         {"--contact-sheet", TextFlag(&LaunchOptions::contactSheet, "--contact-sheet needs a file")},
         {"--data-dir", TextFlag(&LaunchOptions::dataDir, "--data-dir needs a folder")},
+        {"--screens", TextFlag(&LaunchOptions::screensGallery, "--screens needs a file")},
         {"--seed", SeedFlag<LaunchOptions>()},
         {"--scene", TextFlag(&LaunchOptions::scene, "--scene needs a scene name")},
         {"--frames",
@@ -119,6 +120,7 @@ std::string CommandLineHelp() {
            "  --trace FILE               write one JSON line per frame of the match state\n"
            "  --screenshot FILE          after the last frame, draw it to a PNG (works headless)\n"
            "  --contact-sheet FILE       draw every picture and pose, labelled, to a PNG and exit\n"
+           "  --screens FILE             draw every screen, captioned, to a PNG and exit\n"
            "  --list-content             print every template and sound key with its size and "
            "exit\n"
            "  --size WxH                 window size, or the screenshot's size (default\n"

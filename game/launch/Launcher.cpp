@@ -27,6 +27,7 @@
 #include "game/content/ContactSheet.h"
 #include "game/content/ContentCatalogue.h"
 #include "game/content/GameContent.h"
+#include "game/content/ScreensGallery.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
 #include "game/launch/MatchSimulator.h"
@@ -65,6 +66,8 @@ int Launch(const LaunchOptions& options) {
     }
     if (options.contactSheet)
         return WriteContactSheet(*options.contactSheet);
+    if (options.screensGallery)
+        return WriteScreensGallery(*options.screensGallery);
     if (options.simulate)
         return RunSimulation(*options.simulate);
 
@@ -134,7 +137,10 @@ int Launch(const LaunchOptions& options) {
             windowOptions.width = options.size->first;
             windowOptions.height = options.size->second;
         }
-        windowOptions.fullscreen = options.fullscreen;
+        // Without a flag, the window mode the player chose on the settings screen.
+        windowOptions.fullscreen =
+            options.fullscreen ||
+            (!options.windowed && engine::Settings::GetInt(Prefs::FULL_SCREEN, 0) == 1);
         std::string error;
         auto opened = engine::SdlWindow::Open(windowOptions, &error);
         if (!opened) {

@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Enums.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/GameController.h"
@@ -73,6 +75,33 @@ void Fighter(std::ostringstream& out, int seat, const YourZorlin* f) {
         << ",\"active\":" << (o.activeInHierarchy() ? "true" : "false") << '}';
 }
 
+// The buttons on screen, so a script (or a bug report) can find and press any of them by name.
+void Buttons(std::ostringstream& out, engine::Engine& engine) {
+    // Rectangles as laid out now, even for widgets made or moved since this frame's layout.
+    engine::UiSystem::Layout(engine);
+    const auto shown = engine::UiSystem::ShownButtons(engine);
+    auto* ui = engine.GetService<engine::UiSystem>();
+    const engine::Selectable* focus = ui ? ui->Focused(engine) : nullptr;
+    out << ",\"focus\":";
+    if (focus)
+        JsonString(out, focus->gameObject().name);
+    else
+        out << "null";
+    out << ",\"buttons\":[";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& b = shown[i];
+        out << (i ? "," : "") << "{\"name\":";
+        JsonString(out, b.name);
+        Field(out, "x", b.rect.x);
+        Field(out, "y", b.rect.y);
+        Field(out, "w", b.rect.width);
+        Field(out, "h", b.rect.height);
+        out << ",\"interactable\":" << (b.interactable ? "true" : "false")
+            << ",\"focused\":" << (b.focused ? "true" : "false") << '}';
+    }
+    out << ']';
+}
+
 }  // namespace
 
 bool MatchTrace::Open(const std::string& path, std::string* error) {
@@ -110,6 +139,7 @@ std::string MatchTrace::Line(engine::Engine& engine) {
         Fighter(out, 2, gc->WingleTwo.get());
         out << ']';
     }
+    Buttons(out, engine);
     out << '}';
     return out.str();
 }

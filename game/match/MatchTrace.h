@@ -7,8 +7,9 @@
 
 namespace game {
 
-// Writes one JSON object a frame describing the match — clocks, camera and both fighters — for
-// reproducible bug reports and headless checks. Frames without a match write only the clocks.
+// Writes one JSON object a frame describing the match — clocks, camera and both fighters — and the
+// buttons on screen, for reproducible bug reports and headless checks. Frames without a match
+// leave the fighters out; every scene lists its buttons.
 class MatchTrace final : public engine::EngineService {
   public:
     // Opens `path` for writing; false (with `error` set) when it cannot.

@@ -47,3 +47,22 @@ foreach(bad "${DIR}/no-such-folder/sheet.png" "${DIR}")
   endif()
   expect_one_line("--contact-sheet ${bad}" "${err}")
 endforeach()
+
+# The screens gallery: a real picture, and one line with exit 2 for a place it cannot go.
+set(screens ${DIR}/screens.png)
+execute_process(COMMAND ${BIN} --screens ${screens} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${screens})
+  message(FATAL_ERROR "--screens exited ${rc}: ${err}")
+endif()
+file(READ ${screens} magic LIMIT 8 HEX)
+file(SIZE ${screens} bytes)
+if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS 100000)
+  message(FATAL_ERROR "--screens wrote no real PNG (${bytes} bytes)")
+endif()
+execute_process(COMMAND ${BIN} --screens ${DIR}/no-such-folder/screens.png RESULT_VARIABLE rc
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--screens into a missing folder: exit ${rc}: ${err}")
+endif()
+expect_one_line("--screens into a missing folder" "${err}")

@@ -5,8 +5,8 @@ file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/home)
 include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 
-# First launch with an empty data folder.
-execute_process(COMMAND ${BIN} --headless --frames 2 --data-dir ${DIR}/first
+# First launch with an empty data folder, straight into a match (whose start saves).
+execute_process(COMMAND ${BIN} --headless --frames 2 --scene Battle --data-dir ${DIR}/first
                 RESULT_VARIABLE rc ERROR_VARIABLE log)
 if(NOT rc EQUAL 0 OR NOT EXISTS ${DIR}/first/WingaruDisk.save)
   message(FATAL_ERROR "first launch exited ${rc} without a save:\n${log}")
@@ -49,7 +49,7 @@ endif()
 
 # A second launch loads the progress before its match start saves: nothing is reset to the
 # launch values (BP would read 0).
-execute_process(COMMAND ${BIN} --headless --frames 2 --data-dir ${DIR}/first
+execute_process(COMMAND ${BIN} --headless --frames 2 --scene Battle --data-dir ${DIR}/first
                 RESULT_VARIABLE rc ERROR_VARIABLE log)
 execute_process(COMMAND ${BIN} --inspect-save ${DIR}/first/WingaruDisk.save
                 RESULT_VARIABLE rc2 OUTPUT_VARIABLE again)

@@ -107,8 +107,10 @@ TEST_F(StageScreen, GameOverAsksAndReturnContinuesThroughTheTips) {
 
     Tap(Key::kReturn);  // the focus starts on "yes"
     EXPECT_EQ(Stored(Prefs::YOUareGAMEOVER), 0);
-    EXPECT_TRUE(LocalData::isContinue);
-    EXPECT_TRUE(Scene() == "Tips" || Logged("Unknown scene: Tips"));
+    // The tips screen takes the pending continue at once: it counts it and leads to a rematch.
+    ASSERT_EQ(Scene(), "Tips");
+    EXPECT_FALSE(LocalData::isContinue);
+    EXPECT_EQ(Stored(Prefs::CONTINUE_COUNT), 1);
 }
 
 TEST_F(StageScreen, GameOverEscapeGivesUpThroughTheTips) {

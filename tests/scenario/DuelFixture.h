@@ -30,49 +30,12 @@
 #include "game/match/GameController.h"
 #include "game/match/References.h"
 #include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/KeyFeed.h"
 #include "tests/scenario/LiveObjects.h"
 
 namespace game::test {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-// Feeds the keys a test asks for into the frame's input, as a device would.
-class KeyFeed final : public engine::EngineService {
-  public:
-    struct Touch {
-        int64_t id;
-        engine::Vec2 window;
-        bool down;
-    };
-    void PollInput(engine::Engine& e) override {
-        for (engine::Key k : down)
-            e.input().PressKey(k);
-        for (engine::Key k : up)
-            e.input().ReleaseKey(k);
-        for (int b : padDown)
-            e.input().PressJoystickButton(b);
-        for (int b : padUp)
-            e.input().ReleaseJoystickButton(b);
-        for (const auto& [name, value] : axes)
-            e.input().SetAxis(name, value);
-        for (const Touch& t : touches) {
-            if (t.down)
-                e.input().PointerDown(t.id, t.window);
-            else
-                e.input().PointerUp(t.id, t.window);
-        }
-        down.clear();
-        up.clear();
-        padDown.clear();
-        padUp.clear();
-        axes.clear();
-        touches.clear();
-    }
-    std::vector<engine::Key> down, up;
-    std::vector<int> padDown, padUp;                  // game-pad buttons going down or up
-    std::vector<std::pair<std::string, float>> axes;  // axes set, kept until set again
-    std::vector<Touch> touches;
-};
 
 class DuelFixture : public DataFolderFixture {
   protected:
@@ -142,8 +105,15 @@ class DuelFixture : public DataFolderFixture {
     }
     void Down(engine::Key key) { keys_->down.push_back(key); }
     void Up(engine::Key key) { keys_->up.push_back(key); }
-    void PadDown(int button) { keys_->padDown.push_back(button); }
-    void PadUp(int button) { keys_->padUp.push_back(button); }
+    // The first game pad: its own state and every pad's merged one, as a device sets both.
+    void PadDown(int button) {
+        keys_->padButtons.push_back({0, button, true});
+        keys_->joystickDown.push_back(button);
+    }
+    void PadUp(int button) {
+        keys_->padButtons.push_back({0, button, false});
+        keys_->joystickUp.push_back(button);
+    }
     void Axis(std::string name, float value) { keys_->axes.emplace_back(std::move(name), value); }
 
     // Ends the invincibility every fighter starts with, so contacts count.

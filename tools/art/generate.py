@@ -2,7 +2,7 @@
 """Regenerates every SVG under assets/art and its MANIFEST.txt.
 
 Run from anywhere: python3 tools/art/generate.py [part...]   (parts: zorlins creatures stages
-effects ui screens tutorial; default all). The output is deterministic, so regenerating leaves unchanged files
+effects ui frontend screens appicon tutorial; default all). The output is deterministic, so regenerating leaves unchanged files
 byte-identical.
 """
 
@@ -18,6 +18,7 @@ import creatures  # noqa: E402
 import stages  # noqa: E402
 import effects  # noqa: E402
 import ui  # noqa: E402
+import frontend  # noqa: E402
 import screens  # noqa: E402
 import appicon  # noqa: E402
 import tutorial  # noqa: E402
@@ -25,6 +26,7 @@ import tutorial  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
 PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "screens": screens.generate, "appicon": appicon.generate}
+PARTS["frontend"] = frontend.generate
 PARTS["tutorial"] = tutorial.generate
 
 

@@ -19,6 +19,7 @@ struct Pad {
     bool buttons[kMappedButtons] = {};
     bool up = false, down = false, left = false, right = false;
     float stickX = 0.0f, stickY = 0.0f;  // SDL's sense: y grows downwards
+    bool used = false;                   // a button has been pressed on it
     int slot = -1;                       // the input state's pad slot; -1 beyond kPads
 };
 
@@ -217,6 +218,9 @@ void RemovePad(SDL_JoystickID id, InputState& input) {
         return;
     if (it->second.controller)
         SDL_GameControllerClose(it->second.controller);
+    // Pulling out a pad nobody played with is no reason to interrupt anything.
+    if (it->second.used)
+        input.UnplugPad();
     const int slot = it->second.slot;
     State().pads.erase(it);
     for (int b = 0; b < kMappedButtons; ++b)
@@ -321,6 +325,7 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
         case SDL_CONTROLLERBUTTONUP: {
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
             Pad& pad = PadOf(event.cbutton.which);
+            pad.used = pad.used || pressed;
             if (const int number = ButtonNumber(event.cbutton.button); number >= 0) {
                 pad.buttons[number] = pressed;
                 input.SetPadButton(pad.slot, number, pressed);

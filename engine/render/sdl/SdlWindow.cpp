@@ -95,6 +95,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         return fail("cannot open a window");
     SDL_SetWindowMinimumSize(window->window_, kMinimumWidth, kMinimumHeight);
     window->fullscreen_ = options.fullscreen;
+    Screen::SetFullscreen(options.fullscreen);
 
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync)
@@ -154,6 +155,7 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     }
     fullscreen_ = fullscreen;
     RefreshSizes();
+    Screen::SetFullscreen(fullscreen);
 }
 
 bool SdlWindow::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
@@ -171,6 +173,7 @@ bool SdlWindow::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // Keys released while the window is away would otherwise stay held.
                     engine.input().ReleaseAll();
+                    engine.input().LoseFocus();
                     break;
                 default:
                     break;
@@ -205,6 +208,9 @@ void SdlWindow::PollInput(Engine& engine) {
         else
             SDL_EnableScreenSaver();
     }
+    // The settings screen asks through Screen; F11 answers through SetFullscreen.
+    if (Screen::fullscreen() != fullscreen_)
+        SetFullscreen(Screen::fullscreen());
 }
 
 double SdlWindow::WaitForNextFrame() {

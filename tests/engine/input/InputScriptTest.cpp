@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"1 pointer-up 1 2 nan", "is not two numbers"},
                       BadScript{"1 pointer-up 1 2px 3", "is not two numbers"},
                       BadScript{"7", "line 1: expected"},
+                      BadScript{"2 focus-lost now", "line 1: focus-lost takes nothing more"},
                       BadScript{"99999999999999999999 down A", "frame"}));
 
 TEST(InputScript, FileErrorsNameTheFile) {
@@ -109,6 +110,23 @@ TEST(ScriptedInputService, DeliversEachEventAtItsFrame) {
     EXPECT_TRUE(Input::GetKeyUp(Key::kD));
     EXPECT_TRUE(engine.input().pointers().empty());
     EXPECT_TRUE(service->finished());
+}
+
+TEST(ScriptedInputService, LosesFocusAndUnplugsAPadForOneFrame) {
+    Engine engine;
+    auto script = InputScript::Parse("1 down A\n2 focus-lost\n3 pad-unplugged\n");
+    ASSERT_TRUE(script);
+    engine.AddService(std::make_unique<ScriptedInputService>(std::move(*script)));
+    engine.RunFrame(test::kFrame);
+    EXPECT_TRUE(Input::GetKey(Key::kA));
+    engine.RunFrame(test::kFrame);
+    EXPECT_TRUE(engine.input().focusLost());
+    EXPECT_FALSE(Input::GetKey(Key::kA)) << "keys held when the window lost focus are let go";
+    engine.RunFrame(test::kFrame);
+    EXPECT_FALSE(engine.input().focusLost());
+    EXPECT_TRUE(engine.input().padUnplugged());
+    engine.RunFrame(test::kFrame);
+    EXPECT_FALSE(engine.input().padUnplugged());
 }
 
 }  // namespace

@@ -190,6 +190,18 @@ TEST_F(SdlInput, SeveralPadsFeedOneStateAndAPulledPadLetsGo) {
     EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
 }
 
+TEST_F(SdlInput, PullingOutAPadSomeonePlayedWithIsReportedForOneFrame) {
+    Feed(PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 9000));  // a stick brushed, nothing pressed
+    Feed(PadRemoved(1));
+    EXPECT_FALSE(state.padUnplugged());
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_X, true));
+    Feed(PadButton(2, SDL_CONTROLLER_BUTTON_X, false));
+    Feed(PadRemoved(2));
+    EXPECT_TRUE(state.padUnplugged());
+    state.BeginFrame();
+    EXPECT_FALSE(state.padUnplugged());
+}
+
 // Each pad also keeps its own share in the lowest free slot, for seats with a pad each.
 TEST_F(SdlInput, EachPadKeepsItsOwnSlotAndAFreedSlotIsReused) {
     Feed(PadButton(7, SDL_CONTROLLER_BUTTON_A, true));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,9 @@ struct FailedShow {
     bool presenter;
     bool presenterDraws;
 };
+void PrintTo(const FailedShow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedShowTest : public LocalAdvertsTest, public ::testing::WithParamInterface<FailedShow> {};
 

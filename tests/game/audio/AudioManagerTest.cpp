@@ -14,7 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AssetLocator.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Settings.h"
 #include "game/content/AudioManagerTemplate.h"
+#include "game/core/Prefs.h"
 #include "game/core/StaticState.h"
 #include "tests/support/AudioIndex.h"
 #include "tests/support/ScratchDir.h"
@@ -71,6 +74,10 @@ class AudioManagerTest : public ::testing::Test {
 
     void SetUp() override {
         ResetAllStatics();
+        // The manager reads the player's volumes: from a settings store of the test's own.
+        engine::DataFolder::Set(sztest::ScratchDir("sz-audio-settings"));
+        engine::Settings::Reopen();
+        engine::Settings::DeleteAll();
         RegisterAudioManagerTemplate(engine);
         auto withManager = [](engine::Engine& e) {
             e.CreateObject("Stage");
@@ -110,6 +117,8 @@ class AudioManagerTest : public ::testing::Test {
             n += o->GetComponent<AudioManager>() != nullptr;
         return n;
     }
+
+    void TearDown() override { engine::DataFolder::Reset(); }
 
     engine::Engine engine;
     AudioManager* m = nullptr;
@@ -240,6 +249,31 @@ TEST_F(AudioManagerTest, MuteAndUnMuteTouchOnlyMusicVolumesAndLastAcrossScenes) 
         EXPECT_FLOAT_EQ(r.source->volume(), 0.5f) << r.name;
     }
     EXPECT_FLOAT_EQ(loud.source->volume(), 0.8f);
+}
+
+TEST_F(AudioManagerTest, ThePlayersVolumesScaleEachKindOfSoundFromTheStart) {
+    engine::Settings::SetInt(Prefs::MUSIC_VOLUME, 4);
+    engine::Settings::SetInt(Prefs::EFFECTS_VOLUME, 0);
+    engine::Settings::SetInt(Prefs::VOICE_VOLUME, 15);  // out of range: held at full
+    engine::Engine fresh;
+    ResetAllStatics();
+    RegisterAudioManagerTemplate(fresh);
+    fresh.content().RegisterScene("Only",
+                                  [](engine::Engine& e) { e.Instantiate(kAudioManagerTemplate); });
+    ASSERT_TRUE(fresh.LoadSceneNow("Only"));
+    AudioManager* a = AudioManager::instance;
+    ASSERT_NE(a, nullptr);
+    for (auto& r : a->BGMs)
+        EXPECT_FLOAT_EQ(r.source->volume(), r.volume * 0.4f) << r.name;
+    for (auto& r : a->SFXs)
+        EXPECT_FLOAT_EQ(r.source->volume(), 0.0f) << r.name;
+    for (auto& r : a->VOXs)
+        EXPECT_FLOAT_EQ(r.source->volume(), 0.5f) << r.name;
+    a->UnMuteAll();
+    EXPECT_FLOAT_EQ(a->BGMs.front().source->volume(), 0.5f * 0.4f);
+    a->SetVolumes({1.0f, 0.5f, 0.2f});
+    EXPECT_FLOAT_EQ(a->SFXs.front().source->volume(), a->SFXs.front().volume * 0.5f);
+    EXPECT_FLOAT_EQ(a->VOXs.front().source->volume(), 0.5f * 0.2f);
 }
 
 TEST_F(AudioManagerTest, StopNameStopsTheEffectOrTheMusicOfThatKey) {

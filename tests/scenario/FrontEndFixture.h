@@ -1,0 +1,149 @@
+#pragma once
+
+// The front end's screens, built headless on the real engine with the game's whole content.
+// Scenes other parts of the game build can be stood in for by empty ones, so that a request to
+// load them shows; buttons are pressed by their object's name.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/HeadlessPresentation.h"
+#include "engine/render/Viewport.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/content/GameContent.h"
+#include "tests/scenario/DataFolderFixture.h"
+#include "tests/scenario/LiveObjects.h"
+
+namespace game::test {
+
+// Runs a test's hook at the start of every frame's input, as a device would deliver events.
+class InputHook final : public engine::EngineService {
+  public:
+    void PollInput(engine::Engine& e) override {
+        auto pending = std::move(next);
+        next.clear();
+        for (auto& f : pending)
+            f(e.input());
+    }
+    std::vector<std::function<void(engine::InputState&)>> next;
+};
+
+class FrontEndFixture : public DataFolderFixture {
+  protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    FrontEndFixture() : DataFolderFixture("sz-frontend") {}
+
+    void SetUp() override {
+        DataFolderFixture::SetUp();
+        previousSink_ = engine::Log::SetSink(
+            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
+        engine::AudioService::Install(engine, false);
+        hook = engine.AddService(std::make_unique<InputHook>());
+        engine::AddHeadlessPresentation(engine);
+        engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
+        RegisterGameContent(engine);
+        engine::Time::SetTimeScale(1.0);
+    }
+
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0);
+        engine::Log::SetSink(previousSink_);
+        DataFolderFixture::TearDown();
+    }
+
+    // An empty scene under `name`, unless the game has one.
+    void StandIn(const char* name) {
+        if (!engine.content().FindScene(name))
+            engine.content().RegisterScene(name, [](engine::Engine&) {});
+    }
+
+    // Builds the scene and runs its first frame.
+    void Open(const char* scene) {
+        ASSERT_TRUE(engine.LoadSceneNow(scene)) << scene;
+        Step();
+    }
+
+    void Step(int frames = 1, double seconds = kFrame) {
+        for (int i = 0; i < frames; ++i)
+            engine.RunFrame(seconds);
+    }
+    // Game time passes in frames no longer than the engine's cap.
+    void Wait(double seconds) {
+        const double frame = 0.25;
+        for (; seconds > 1e-9; seconds -= frame)
+            Step(1, std::min(frame, seconds));
+    }
+
+    // The next frame's input.
+    void Input(std::function<void(engine::InputState&)> f) { hook->next.push_back(std::move(f)); }
+    void KeyPress(engine::Key key) {
+        Input([key](engine::InputState& in) { in.PressKey(key); });
+        Step();
+        Input([key](engine::InputState& in) { in.ReleaseKey(key); });
+        Step();
+    }
+
+    // Presses a shown button as a click would; false if there is none of that name.
+    bool Press(std::string_view name) {
+        engine::GameObject* o = FindLive(engine, name);
+        if (!o || !o->activeInHierarchy())
+            return false;
+        auto* button = o->GetComponent<engine::Button>();
+        if (!button || !button->interactable)
+            return false;
+        engine::UiSystem::Click(o);
+        return true;
+    }
+
+    // The scene a load has been asked for in this frame, or "".
+    std::string Asked() const {
+        const auto& r = engine.requestedScene();
+        return r ? *r : std::string();
+    }
+
+    std::string TextOf(std::string_view name) const {
+        engine::GameObject* o = FindLive(engine, name);
+        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no text " + std::string(name) + ">";
+    }
+    bool Shown(std::string_view name) const {
+        engine::GameObject* o = FindLive(engine, name);
+        return o && o->activeInHierarchy();
+    }
+
+    size_t LoggedCount(std::string_view text) const {
+        size_t n = 0;
+        for (const auto& l : log)
+            n += l.find(text) != std::string::npos;
+        return n;
+    }
+    bool Logged(std::string_view text) const { return LoggedCount(text) > 0; }
+
+    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
+    static int Stored(const char* key, int fallback = -12345) {
+        return engine::Settings::GetInt(key, fallback);
+    }
+
+    engine::Engine engine{7};
+    InputHook* hook = nullptr;
+    std::vector<std::string> log;
+
+  private:
+    engine::Log::Sink previousSink_;
+};
+
+}  // namespace game::test
