@@ -8,6 +8,7 @@
 #include "game/content/BattleScene.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
+#include "game/frontend/PauseController.h"
 #include "game/match/GameController.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -59,6 +60,8 @@ void BuildTutorial(engine::Engine& e) {
     BuildMatchScene(e);
     if (GameObject* hub = e.scene().Find("GameController"))
         tm->gameController = hub->GetComponent<GameController>();
+    if (GameObject* pause = e.scene().Find("PauseMenu"))
+        tm->pauseController = pause->GetComponent<PauseController>();
 
     // Over the match's own canvas.
     GameObject* canvas = kit::ScreenCanvas(e, "TutorialCanvas", 10);

@@ -13,6 +13,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/StaticState.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/frontend/PauseController.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
@@ -117,6 +118,12 @@ void TutorialManager::ShowPage(const TutorialPage& page, bool hideSecondFighter)
     if (hideSecondFighter)
         ShowSecondFighter(false);
     engine::Time::SetTimeScale(0.0);
+    // Held off before it has started, it never hides its own menu.
+    if (PauseController* pause = pauseController.get()) {
+        pause->SetEnabled(false);
+        if (pause->pausePanel)
+            pause->pausePanel->SetActive(false);
+    }
     present::SetText(tutorialText.get(), page.text ? page.text : "");
     if (page.label)
         present::SetText(buttonText.get(), page.label);

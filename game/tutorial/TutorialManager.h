@@ -22,6 +22,7 @@ class Text;
 namespace game {
 
 class GameController;
+class PauseController;
 struct TutorialPage;
 struct TutorialStep;
 
@@ -36,6 +37,9 @@ class TutorialManager : public engine::Behaviour {
     engine::Ref<engine::Text> controlsText;
     // Lays the panel out for a page with a picture or for text alone; scene data.
     std::function<void(bool pictured)> layoutPage;
+    // The match's pause menu, held off while a page shows: the page already holds the game
+    // still, and resuming from a pause would set it running behind the page.
+    engine::Ref<PauseController> pauseController;
 
     // Spawner cycles of 2 s (chainsaws) and 3 s (missiles) while set.
     static bool ChainsawBarrage;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
+#include "game/frontend/PauseController.h"
 #include "tests/scenario/TutorialFixture.h"
 
 namespace game::test {
@@ -336,6 +337,32 @@ TEST_F(TutorialTest, AStepTheTableDoesNotListPlaysAPlainMatch) {
     Step(30);
     EXPECT_EQ(TutorialManager::tutorialSeq, 55);
     EXPECT_EQ(engine.scene().name(), SceneNames::Tutorial);
+}
+
+TEST_F(TutorialTest, APageCannotBePausedButAnExerciseCan) {
+    Open(4);
+    ASSERT_NE(tm->pauseController.get(), nullptr);
+    EXPECT_FALSE(tm->pauseController->isPaused());
+    // Escape twice (pause, resume) on a page: the game stays frozen behind it.
+    for (int i = 0; i < 2; ++i) {
+        Down(engine::Key::kEscape);
+        Step();
+        Up(engine::Key::kEscape);
+        Step();
+    }
+    EXPECT_FALSE(tm->pauseController->isPaused());
+    EXPECT_EQ(Speed(), 0.0);
+    EXPECT_TRUE(PageShown());
+
+    Open(3);
+    Down(engine::Key::kEscape);
+    Step();
+    Up(engine::Key::kEscape);
+    Step();
+    EXPECT_TRUE(tm->pauseController->isPaused());
+    EXPECT_EQ(Speed(), 0.0);
+    Seconds(10.0);  // the page after 8 s waits on game time
+    EXPECT_FALSE(PageShown());
 }
 
 TEST_F(TutorialTest, APageTakesOnePressOnly) {
