@@ -46,7 +46,7 @@ constexpr Timer After(float seconds) {
     return {seconds, false};
 }
 
-// The bosses get their rows with their skills.
+// One row per character; placeholders and markers have none.
 constexpr Row kRows[] = {
     {Z::ZEPH, &ZephSkill::PowerZEPH, Before(0.5f), kNone},
     {Z::TAVRO, &TavroSkill::PowerTAVRO, After(2.0f), kNone},

@@ -178,15 +178,14 @@ TEST_F(LaterSkillDeathTest, NessaraStrikingADeadOpponentComesBackAtTheCameraAndH
     Settle();
 }
 
-// A head-to-head match to one kill, decided while a skill runs: the result scene takes over mid-
-// skill, and nothing of the match's clock goes with it.
+// A head-to-head match to one kill, decided while a skill runs: the real result scene takes over
+// mid-skill, and nothing of the match's clock goes with it.
 class MatchEndsTest : public LaterSkillDeathTest,
                       public ::testing::WithParamInterface<OpponentCase> {};
 
 TEST_P(MatchEndsTest, TheNextSceneRunsAtNormalSpeed) {
     const OpponentCase& c = GetParam();
     Pref(Prefs::KILLGOALint, 0);  // the first kill decides
-    engine.content().RegisterScene(SceneNames::BattleResult, [](engine::Engine&) {});
     BuildReal(c.character, Z::DROSS);
     Endanger(two);
     Fire(one);

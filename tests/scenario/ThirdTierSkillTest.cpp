@@ -71,7 +71,8 @@ int RealFrames(double seconds) {
 }
 
 void Zubi(T& t, YourZorlin* self, YourZorlin* other) {
-    // ZUBI fires on the left of the opponent.
+    // +1 when ZUBI fires on the left of the opponent: he reappears on its right.
+    const float side = At(self).x < At(other).x ? 1.0f : -1.0f;
     const bool flipped = self->gameObject().GetComponent<engine::SpriteRenderer>()->flipX;
     EXPECT_TRUE(T::Playing("SFX_ZUBI"));
     EXPECT_EQ(self->body()->drag(), 90.0f);
@@ -95,20 +96,20 @@ void Zubi(T& t, YourZorlin* self, YourZorlin* other) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0);
     ExpectNear(At(other), opponentAt, 0.0f);
     EXPECT_NEAR(self->invincibilityDuration, 1.0f, 1e-6f);
-    const Vec2 before = At(self);
-    EXPECT_EQ(before.x, -2.0f);
+    EXPECT_EQ(At(self).x, -2.0f) << "not moved yet";
 
     // Behind the opponent, facing the other way, in static again.
     t.Step();
     EXPECT_EQ(t.Count("static(Clone)"), 1u);
-    ExpectNear(At(self), opponentAt + Vec2{1.0f, 0.0f}, 1e-4f);
+    ExpectNear(At(self), opponentAt + Vec2{side, 0.0f}, 1e-4f);
     EXPECT_NE(self->gameObject().GetComponent<engine::SpriteRenderer>()->flipX, flipped);
     t.Step(RealFrames(0.25));
     EXPECT_EQ(t.Count("static(Clone)"), 0u);
     EXPECT_EQ(self->transform().rotation(), 0.0f);
     EXPECT_EQ(engine::Time::time(), frozenAt);
 
-    // The smash, towards the opponent on his left, in slowed time.
+    // The smash, towards the opponent now on his other side, in slowed time; its picture is
+    // mirrored when it strikes to the right.
     t.Step(RealFrames(1.35) - 1);
     EXPECT_EQ(t.Live("ZubiSmash(Clone)"), nullptr);
     t.Step();
@@ -121,8 +122,8 @@ void Zubi(T& t, YourZorlin* self, YourZorlin* other) {
     ASSERT_NE(crack, nullptr);
     ExpectNear(crack->transform().position().xy(), At(self));
     EXPECT_EQ(smash->parent(), &self->gameObject());
-    ExpectNear(smash->transform().position().xy(), At(self) + Vec2{-0.5f, -0.3f}, 1e-4f);
-    EXPECT_FALSE(smash->GetComponent<engine::SpriteRenderer>()->flipX);
+    ExpectNear(smash->transform().position().xy(), At(self) + Vec2{-0.5f * side, -0.3f}, 1e-4f);
+    EXPECT_EQ(smash->GetComponent<engine::SpriteRenderer>()->flipX, side < 0.0f);
     EXPECT_TRUE(t.Ignoring(self, smash));
     EXPECT_EQ(self->body()->drag(), 15.0f);
     ExpectNear(self->body()->velocity(), self->transform().up() * 5.0f);
@@ -316,6 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TierCase{"VORLA", Z::VORLA, Z::ZEPH, &Vorla},
                       TierCase{"GORMO", Z::GORMO, Z::ZEPH, &Gormo},
                       TierCase{"ZUBI", Z::ZUBI, Z::ZEPH, &Zubi},
+                      TierCase{"ZUBIFromTheRight", Z::ZUBI, Z::ZEPH, &Zubi, {-4.0f, 0.0f}},
                       TierCase{"PELLA", Z::PELLA, Z::ZEPH, &Pella, {6.0f, 3.0f}},
                       TierCase{"PELLAHits", Z::PELLA, Z::ZEPH, &PellaHits, {-1.3f, 3.3f}},
                       TierCase{"SEVRIN", Z::SEVRIN, Z::DROSS, &Sevrin},

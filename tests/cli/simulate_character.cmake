@@ -1,0 +1,21 @@
+# --simulate --p1 CHARACTER --p2 random --matches 10: every match of the character against drawn
+# opponents is finished, with the character on seat one and a winner.
+execute_process(COMMAND ${BIN} --simulate --p1 ${CHARACTER} --p2 random --matches 10 --json
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exited ${rc}: ${err}")
+endif()
+string(JSON finished ERROR_VARIABLE bad GET "${out}" summary finished)
+if(bad)
+  message(FATAL_ERROR "not a report (${bad}):\n${out}")
+endif()
+if(NOT finished EQUAL 10)
+  message(FATAL_ERROR "${finished} of 10 matches finished:\n${out}")
+endif()
+foreach(i RANGE 9)
+  string(JSON character GET "${out}" matches ${i} seats 0 character)
+  string(JSON seat GET "${out}" matches ${i} winner seat)
+  if(NOT character STREQUAL "${CHARACTER}" OR NOT (seat EQUAL 1 OR seat EQUAL 2))
+    message(FATAL_ERROR "match ${i}: seat one ${character}, winner seat ${seat}")
+  endif()
+endforeach()
