@@ -154,6 +154,7 @@ TEST_F(ProfilesScreenTest, BackToTheMenuAsksForASave) {
     LocalData::toSave = false;
     Tap(engine::FindObject("BackToMenuBtn")->GetComponent<engine::Button>());
     EXPECT_TRUE(LocalData::toSave);
+    EXPECT_EQ(engine().sceneName(), SceneNames::MainMenu);
 }
 
 }  // namespace

@@ -256,6 +256,7 @@ TEST_F(ShopTest, BackAndProfileButtonsLeaveTheShop) {
     LocalData::toSave = false;
     Tap(shop->BackToMenuBtn.get());
     EXPECT_TRUE(LocalData::toSave);
+    EXPECT_EQ(engine().sceneName(), SceneNames::MainMenu);
 }
 
 TEST_F(ShopTest, TheKeyboardBuysAndBacksOutThroughTheFocus) {
