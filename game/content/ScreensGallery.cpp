@@ -54,8 +54,6 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::Profiles, "Profiles: a character", 40, {}, {"TAVRO"}},
         {SceneNames::Ending, "Ending: before the blast", 3 * 60, {}, {}},
         {SceneNames::Ending, "Ending: the reward", 13 * 60, {}, {}},
-        {SceneNames::Secret, "Shop", 40, {}, {}},
-        {SceneNames::Profiles, "Profiles", 40, {}, {}},
         {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30, {}, {}},
         {SceneNames::Credits, "Credits (the libraries)", 25 * 60 + 30, {}, {"TapArea", "TapArea"}},
         {SceneNames::Tutorial, "Tutorial: the welcome page", 5 * 60 + 40, {}, {}},
