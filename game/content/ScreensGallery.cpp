@@ -59,6 +59,8 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::Ending, "Ending: the reward", 13 * 60, {}, {}},
         {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30, {}, {}},
         {SceneNames::Credits, "Credits (the libraries)", 25 * 60 + 30, {}, {"TapArea", "TapArea"}},
+        {SceneNames::Tutorial, "Tutorial: the welcome page", 5 * 60 + 40, {}, {}},
+        {SceneNames::Tutorial, "Tutorial: a page with its picture and keys", 5 * 60 + 40, {}, {"NextButton"}},
     };
     // clang-format on
     return screens;
