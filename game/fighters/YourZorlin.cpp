@@ -20,11 +20,13 @@
 #include "game/fighters/skills/OrrekSkill.h"
 #include "game/fighters/skills/SkillSteps.h"
 #include "game/fighters/skills/TomloSkill.h"
+#include "game/frontend/HitFeel.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
 #include "game/match/References.h"
 #include "game/match/Sound.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -573,11 +575,13 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
     if (sOther > kSmashSpeed) {
         sound::PlaySFX("SFX_HEAVYHIT");
         CreateHitEffect("Particles/hitheavy3", *other);
+        HitFeel::Impact(0.6f + 0.4f * std::min(1.0f, (sOther - kSmashSpeed) / kSmashSpeed));
         TechnicalKillTimer = 1.5f;
         if (gc)
             StartRoutine(gc->SetPowerupMessageRoutine(Name() + " SMASH!"));
         ComboAddShow();
-        // The guided tutorial counts this smash once its step machine exists.
+        if (TutorialManager::isTutorial && TutorialManager::tutorialSeq == 9)
+            StartRoutine(TutorialManager::AfterHit());
         CreateSouls(kSmashSouls);
         opponent->StunnedRoutine(opponent->isInDanger ? 2.0f : 1.0f);
         opponent->HPCurrent -= 8;
@@ -592,6 +596,7 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
     } else if (sOther > kHitSpeed) {
         CreateHitEffect("Particles/hitheavy", *other);
         sound::PlaySFX("SFX_MEDIUMHIT");
+        HitFeel::Impact(0.3f);
         if (gc)
             StartRoutine(gc->SetPowerupMessageRoutine(Name() + " HIT!"));
         ComboAddShow();
