@@ -17,10 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/audio/AudioManager.h"
 #include "game/content/ArenaContent.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/FrontEndScenes.h"
+#include "game/content/ScreenKit.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
@@ -82,26 +81,6 @@ constexpr float kMainTextTop = 396.0f;
 constexpr Vec2 kMainTextBox{1400.0f, 230.0f};
 constexpr Vec2 kSubTextBox{1400.0f, 84.0f};
 constexpr float kSubTextGap = 16.0f;
-
-GameObject* UiObject(engine::Engine& e, GameObject* parent, const char* name) {
-    GameObject* o = e.CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>();
-    return o;
-}
-
-// A fixed-size box whose pivot sits at `anchor` of its parent, moved by `position`.
-GameObject* Box(engine::Engine& e, GameObject* parent, const char* name, Vec2 anchor, Vec2 position,
-                Vec2 size) {
-    GameObject* o = UiObject(e, parent, name);
-    o->GetComponent<engine::RectTransform>()->Place(anchor, position, size);
-    return o;
-}
-
-GameObject* FullScreen(engine::Engine& e, GameObject* parent, const char* name) {
-    GameObject* o = UiObject(e, parent, name);
-    o->GetComponent<engine::RectTransform>()->Stretch();
-    return o;
-}
 
 // Every match text is outlined and shadowed, so it reads over any sky.
 engine::Text* AddText(GameObject* o, float size, engine::TextAnchor alignment, Color color) {
@@ -218,7 +197,7 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, int seat,
 // One press-and-hold button: a press brakes, holding hops, letting go clears the held timers.
 GameObject* SeatButton(engine::Engine& e, GameObject* panel, const char* name, Vec2 anchor,
                        Vec2 position, bool left, Ref<GameController> gc, int seat) {
-    GameObject* o = Box(e, panel, name, anchor, position, {kButtonSize, kButtonSize});
+    GameObject* o = kit::Box(e, panel, name, anchor, position, {kButtonSize, kButtonSize});
     AddImage(o, left ? "UI/ButtonLeft" : "UI/ButtonRight", true);
     // The seats steer with their own keys; the menu focus leaves the match's buttons alone.
     o->AddComponent<engine::Button>()->navigable = false;
@@ -245,7 +224,7 @@ GameObject* SeatButton(engine::Engine& e, GameObject* panel, const char* name, V
 // Corner layout: both of a seat's buttons in its bottom corner, for two players on one screen.
 GameObject* CornerPanel(engine::Engine& e, GameObject* canvas, const char* name, int seat,
                         Ref<GameController> gc) {
-    GameObject* panel = FullScreen(e, canvas, name);
+    GameObject* panel = kit::Fill(e, canvas, name);
     const float side = seat == 1 ? 0.0f : 1.0f;
     const float dir = seat == 1 ? 1.0f : -1.0f;
     const float near = kEdge;
@@ -262,7 +241,7 @@ GameObject* CornerPanel(engine::Engine& e, GameObject* canvas, const char* name,
 // one player holding the device with both hands.
 GameObject* MiddlePanel(engine::Engine& e, GameObject* canvas, const char* name, int seat,
                         Ref<GameController> gc) {
-    GameObject* panel = FullScreen(e, canvas, name);
+    GameObject* panel = kit::Fill(e, canvas, name);
     const float height = seat == 1 ? 0.3f : 0.62f;
     SeatButton(e, panel, "Left", {0.0f, height}, {kEdge, 0.0f}, true, gc, seat);
     SeatButton(e, panel, "Right", {1.0f, height}, {-kEdge, 0.0f}, false, gc, seat);
@@ -281,7 +260,7 @@ struct SeatHud {
 // The seat's tag on a HUD piece, at `anchor` of it.
 void HudSeatTag(engine::Engine& e, GameObject* parent, int seat, YourZorlin* fighter, Vec2 anchor,
                 Vec2 position, float height) {
-    GameObject* o = Box(e, parent, "SeatTag", anchor, position, {height * 1.2f, height});
+    GameObject* o = kit::Box(e, parent, "SeatTag", anchor, position, {height * 1.2f, height});
     AddImage(o, SeatMarker::PictureFor(seat, true).c_str(), false)->preserveAspect = true;
     auto* tag = o->AddComponent<SeatMarker>();
     tag->seat = seat;
@@ -296,11 +275,11 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, YourZorlin
     const Vec2 corner{side, 1.0f};
     SeatHud hud{};
 
-    GameObject* back = Box(e, canvas, one ? "PortraitBack1" : "PortraitBack2", corner,
-                           {dir * kEdge, -kEdge}, {kPortraitSize, kPortraitSize});
+    GameObject* back = kit::Box(e, canvas, one ? "PortraitBack1" : "PortraitBack2", corner,
+                                {dir * kEdge, -kEdge}, {kPortraitSize, kPortraitSize});
     AddImage(back, one ? "UI/PortraitBackP1" : "UI/PortraitBackP2", false);
-    GameObject* pic = Box(e, back, one ? "ProfilePic1" : "ProfilePic2", {0.5f, 0.5f}, {},
-                          {kPortraitSize, kPortraitSize});
+    GameObject* pic = kit::Box(e, back, one ? "ProfilePic1" : "ProfilePic2", {0.5f, 0.5f}, {},
+                               {kPortraitSize, kPortraitSize});
     hud.portrait = AddImage(pic, "", true);
     hud.portrait->preserveAspect = true;
     auto* special = pic->AddComponent<engine::Button>();
@@ -312,41 +291,43 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, YourZorlin
         if (gc)
             one ? gc->UseSpecial1() : gc->UseSpecial2();
     });
-    GameObject* frame =
-        Box(e, back, "Frame", {0.5f, 0.5f}, {}, {kPortraitSize + 34.0f, kPortraitSize + 34.0f});
+    GameObject* frame = kit::Box(e, back, "Frame", {0.5f, 0.5f}, {},
+                                 {kPortraitSize + 34.0f, kPortraitSize + 34.0f});
     AddImage(frame, one ? "UI/PortraitFrameP1" : "UI/PortraitFrameP2", false);
     HudSeatTag(e, back, seat, fighter, {1.0f - side, 0.0f}, {dir * -8.0f, 8.0f}, 70.0f);
 
     const float inner = kEdge + kPortraitSize + 30.0f;
-    GameObject* barFrame = Box(e, canvas, one ? "HPFrame1" : "HPFrame2", corner,
-                               {dir * inner, -kEdge - 20.0f}, {440.0f, 44.0f});
+    GameObject* barFrame = kit::Box(e, canvas, one ? "HPFrame1" : "HPFrame2", corner,
+                                    {dir * inner, -kEdge - 20.0f}, {440.0f, 44.0f});
     AddImage(barFrame, "UI/HealthBarFrame", false);
-    GameObject* barObject = Box(e, barFrame, one ? "HPBar1" : "HPBar2", {0.5f, 0.5f}, {}, kBarSize);
+    GameObject* barObject =
+        kit::Box(e, barFrame, one ? "HPBar1" : "HPBar2", {0.5f, 0.5f}, {}, kBarSize);
     AddImage(barObject, "UI/HealthBarBack", false);
     // Behind the fill: the red trail. The health code sets its width and anchored x so that its
     // left end stays at the bar's left end while it shrinks towards the fill.
-    GameObject* red = Box(e, barObject, "Red", {1.0f, 0.5f}, {-kBarSize.x * 0.5f, 0.0f}, kBarSize);
+    GameObject* red =
+        kit::Box(e, barObject, "Red", {1.0f, 0.5f}, {-kBarSize.x * 0.5f, 0.0f}, kBarSize);
     red->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     AddImage(red, "UI/HealthBarRed", false);
-    GameObject* fillArea = FullScreen(e, barObject, "Fill Area");
-    GameObject* fill = FullScreen(e, fillArea, "Fill");
+    GameObject* fillArea = kit::Fill(e, barObject, "Fill Area");
+    GameObject* fill = kit::Fill(e, fillArea, "Fill");
     AddImage(fill, "UI/HealthBarFill", false);
     hud.bar = barObject->AddComponent<engine::Slider>();
     hud.bar->interactable = false;
     hud.bar->SetValueWithoutNotify(1.0f);
     HudSeatTag(e, barFrame, seat, fighter, {1.0f - side, 0.5f}, {dir * 40.0f, 0.0f}, 52.0f);
 
-    GameObject* gaugeFrame = Box(e, canvas, one ? "Gauge1" : "Gauge2", corner,
-                                 {dir * inner, -kEdge - 80.0f}, {280.0f, 80.0f});
+    GameObject* gaugeFrame = kit::Box(e, canvas, one ? "Gauge1" : "Gauge2", corner,
+                                      {dir * inner, -kEdge - 80.0f}, {280.0f, 80.0f});
     AddImage(gaugeFrame, "UI/SpecialGaugeFrame", false);
-    GameObject* gaugeText = Box(e, gaugeFrame, one ? "SpecialCounter1" : "SpecialCounter2",
-                                {1.0f, 0.5f}, {-10.0f, 0.0f}, {190.0f, 70.0f});
+    GameObject* gaugeText = kit::Box(e, gaugeFrame, one ? "SpecialCounter1" : "SpecialCounter2",
+                                     {1.0f, 0.5f}, {-10.0f, 0.0f}, {190.0f, 70.0f});
     hud.gauge = AddText(gaugeText, 40.0f, engine::TextAnchor::kMiddleCenter,
                         Color{1.0f, 0.95f, 0.6f, 1.0f});
     hud.gauge->entry = engine::TextEntry::kNone;
 
-    GameObject* kills = Box(e, canvas, one ? "LeftKillsText" : "RightKillsText", corner,
-                            {dir * inner, -kEdge - 175.0f}, {520.0f, 56.0f});
+    GameObject* kills = kit::Box(e, canvas, one ? "LeftKillsText" : "RightKillsText", corner,
+                                 {dir * inner, -kEdge - 175.0f}, {520.0f, 56.0f});
     hud.kills = Backed(AddText(
         kills, 40.0f, one ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight,
         Color::White()));
@@ -355,8 +336,7 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, YourZorlin
 }
 
 void BuildBattle(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
 
     // The controller comes first: starts run in creation order, and its set-up reads the match's
     // mode before the spawner's first cycles draw their intervals by it.
@@ -378,18 +358,18 @@ void BuildBattle(engine::Engine& e) {
     canvas->AddComponent<engine::Canvas>();
 
     // Back to front: tints, the heads-up display, the messages, the buttons.
-    GameObject* danger = FullScreen(e, canvas, "DangerPanel");
+    GameObject* danger = kit::Fill(e, canvas, "DangerPanel");
     AddImage(danger, "UI/DangerTint", false)->color = Color{1.0f, 0.0f, 0.0f, 0.0f};
     gc->dangerPanel = danger;
     // The flash of a heavy blow, under the HUD so the read-outs stay steady.
-    GameObject* flash = FullScreen(e, canvas, "HitFlash");
+    GameObject* flash = kit::Fill(e, canvas, "HitFlash");
     engine::Image* flashImage = AddImage(flash, "", false);
     flashImage->color = Color{1.0f, 1.0f, 1.0f, 0.0f};
     if (engine::Camera* camera = engine::Camera::main()) {
         auto* feel = camera->gameObject().AddComponent<HitFeel>();
         feel->flash = flashImage;
     }
-    GameObject* speed = FullScreen(e, canvas, "SpeedLine");
+    GameObject* speed = kit::Fill(e, canvas, "SpeedLine");
     AddImage(speed, "UI/SpeedLines", false)->color = Color{1.0f, 1.0f, 1.0f, 0.6f};
     speed->SetActive(false);
     gc->SpeedLine = speed;
@@ -408,19 +388,20 @@ void BuildBattle(engine::Engine& e) {
     // Below the HUD, top to bottom and clear of every button layout: each seat's combo under its
     // kill count, the finish notice between them, then the message and its subtitle.
     const float inner = kEdge + kPortraitSize + 30.0f;
-    GameObject* smash1 = Box(e, canvas, "SmashText1", {0.0f, 1.0f}, {inner, -kBelowHud}, kSmashBox);
+    GameObject* smash1 =
+        kit::Box(e, canvas, "SmashText1", {0.0f, 1.0f}, {inner, -kBelowHud}, kSmashBox);
     gc->SmashText1 = Backed(AddText(smash1, 56.0f, engine::TextAnchor::kMiddleLeft, kSeatOneColor));
     gc->SmashText1->minFontSize = 36.0f;
     smash1->SetActive(false);
     GameObject* smash2 =
-        Box(e, canvas, "SmashText2", {1.0f, 1.0f}, {-inner, -kBelowHud}, kSmashBox);
+        kit::Box(e, canvas, "SmashText2", {1.0f, 1.0f}, {-inner, -kBelowHud}, kSmashBox);
     gc->SmashText2 =
         Backed(AddText(smash2, 56.0f, engine::TextAnchor::kMiddleRight, kSeatTwoColor));
     gc->SmashText2->minFontSize = 36.0f;
     smash2->SetActive(false);
 
     GameObject* finisher =
-        Box(e, canvas, "FinisherIDText", {0.5f, 1.0f}, {0.0f, -kBelowHud}, kFinisherBox);
+        kit::Box(e, canvas, "FinisherIDText", {0.5f, 1.0f}, {0.0f, -kBelowHud}, kFinisherBox);
     gc->FinisherIDText = Backed(
         AddText(finisher, 50.0f, engine::TextAnchor::kUpperCenter, Color{1.0f, 0.85f, 0.3f, 1.0f}));
     gc->FinisherIDText->minFontSize = 30.0f;
@@ -429,10 +410,10 @@ void BuildBattle(engine::Engine& e) {
     // The sub line is a child of the main line, so the two come and go together. The main text
     // sits at the bottom of its box and the subtitle hangs below it: they never overlap.
     GameObject* main =
-        Box(e, canvas, "MainText", {0.5f, 1.0f}, {0.0f, -kMainTextTop}, kMainTextBox);
+        kit::Box(e, canvas, "MainText", {0.5f, 1.0f}, {0.0f, -kMainTextTop}, kMainTextBox);
     gc->MainText =
         AddMessageText(main, 110.0f, 60.0f, engine::TextAnchor::kLowerCenter, Color::White());
-    GameObject* sub = Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -kSubTextGap}, kSubTextBox);
+    GameObject* sub = kit::Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -kSubTextGap}, kSubTextBox);
     sub->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};
     gc->SubText = AddMessageText(sub, 54.0f, 34.0f, engine::TextAnchor::kUpperCenter,
                                  Color{1.0f, 0.9f, 0.55f, 1.0f});
@@ -452,7 +433,7 @@ void BuildBattle(engine::Engine& e) {
     one->GetControlButtons();
     two->GetControlButtons();
 
-    GameObject* end = FullScreen(e, canvas, "GameEnd");
+    GameObject* end = kit::Fill(e, canvas, "GameEnd");
     AddImage(end, "", false)->color = Color{0.0f, 0.0f, 0.0f, 0.25f};
     end->SetActive(false);
     gc->GameEnd = end;

@@ -34,9 +34,8 @@ constexpr float kFlyMass = 0.05f;
 constexpr const char* kSpark = "Particles/Spark";
 
 GameObject* Langaw(Engine& e) {
-    GameObject* o =
-        parts::Sprite(e, "LANGAW", ResourcePaths::Langaw, {0.7f, 0.7f}, parts::kCreatureOrder);
-    parts::Animate(o, ResourcePaths::Langaw);
+    GameObject* o = parts::AnimatedSprite(e, "LANGAW", ResourcePaths::Langaw, {0.7f, 0.7f},
+                                          parts::kCreatureOrder);
     parts::Body(o, kCreature)->SetMass(kFlyMass);
     parts::Circle(o, 0.25f);
     o->AddComponent<LangawAI>()->botSize = kFlyBotSize;
@@ -45,9 +44,8 @@ GameObject* Langaw(Engine& e) {
 
 // A jellyfish is a hazard: fighters' rays and scans see it, other creatures dodge it.
 GameObject* Jellyfish(Engine& e) {
-    GameObject* o = parts::Sprite(e, "JELLYFISH", ResourcePaths::Jellyfish, {1.1f, 1.2f},
-                                  parts::kCreatureOrder);
-    parts::Animate(o, ResourcePaths::Jellyfish);
+    GameObject* o = parts::AnimatedSprite(e, "JELLYFISH", ResourcePaths::Jellyfish, {1.1f, 1.2f},
+                                          parts::kCreatureOrder);
     o->tag = Tags::Killers;
     parts::OnLayer(e, o, Layers::Killer);
     auto* rb = parts::Body(o, kCreature);
@@ -60,9 +58,8 @@ GameObject* Jellyfish(Engine& e) {
 
 // A tardigood is a heavy bumper: fighters meet it with a heavy hit effect.
 GameObject* Tardigood(Engine& e) {
-    GameObject* o = parts::Sprite(e, "TARDIGOOD", ResourcePaths::Tardigood, {1.3f, 1.0f},
-                                  parts::kCreatureOrder);
-    parts::Animate(o, ResourcePaths::Tardigood);
+    GameObject* o = parts::AnimatedSprite(e, "TARDIGOOD", ResourcePaths::Tardigood, {1.3f, 1.0f},
+                                          parts::kCreatureOrder);
     o->tag = Tags::Rage;
     auto* rb = parts::Body(o, kCreature);
     rb->SetGravityScale(0.5f);
@@ -74,9 +71,7 @@ GameObject* Tardigood(Engine& e) {
 
 // The zap on a fighter: forks of electricity flickering over it.
 GameObject* Spark(Engine& e) {
-    GameObject* o = parts::Sprite(e, "Spark", kSpark, {1.2f, 1.2f}, parts::kEffectOrder + 1);
-    parts::Animate(o, kSpark);
-    return o;
+    return parts::AnimatedSprite(e, "Spark", kSpark, {1.2f, 1.2f}, parts::kEffectOrder + 1);
 }
 
 // Fire on a fighter: flame tongues that rise, shrink and fade, and a few embers.

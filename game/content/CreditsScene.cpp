@@ -6,8 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/ScreenKit.h"
 #include "game/frontend/CreditsController.h"
@@ -61,8 +59,7 @@ const CreditPanel kPanels[] = {
 }  // namespace
 
 void BuildCreditsScene(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
     GameObject* hub = e.CreateObject("CreditsController");
     auto* credits = hub->AddComponent<CreditsController>();
     const engine::Ref<CreditsController> c(credits);

@@ -38,44 +38,21 @@ constexpr float kCloneRadius = 0.47f;
 constexpr float kCloneBounce = 0.6f;
 constexpr int kFighterOrder = 10;
 
-GameObject* Animated(Engine& e, const char* name, const char* path, Vec2 size, int order) {
-    GameObject* o = parts::Sprite(e, name, path, size, order);
-    parts::Animate(o, path);
-    return o;
-}
-
-// A ring that grows from a fifth of its size to two and a half times while fading out. The
-// skills that send it remove it a second later.
-GameObject* CircleWave(Engine& e, const char* path) {
-    constexpr float kWaveLife = 0.6f;
-    GameObject* o = e.CreateObject(path);
-    auto* fx = o->AddComponent<engine::ParticleSystem>();
-    fx->picture = path;
-    fx->duration = kWaveLife;
-    fx->rateOverTime = 0.0f;
-    fx->bursts = {engine::ParticleBurst{0.0f, 1}};
-    fx->startLifetime = kWaveLife;
-    fx->startSpeed = 0.0f;
-    fx->startSize = 2.0f;
-    fx->sizeOverLifetimeStart = 0.2f;
-    fx->sizeOverLifetimeEnd = 2.5f;
-    fx->sortingOrder = parts::kEffectOrder;
-    return o;
-}
-
 // SOLWICK's storm aura; the skill removes it.
 GameObject* AuraViolet(Engine& e) {
-    return Animated(e, "AuraViolet", "Effects/AuraViolet", {2.2f, 2.2f}, parts::kEffectOrder);
+    return parts::AnimatedSprite(e, "AuraViolet", "Effects/AuraViolet", {2.2f, 2.2f},
+                                 parts::kEffectOrder);
 }
 
 // CORVEN's data ring on the hacked opponent; his skill removes it.
 GameObject* Hacked(Engine& e) {
-    return Animated(e, "hacked", "Effects/hacked", {1.7f, 1.7f}, parts::kEffectOrder);
+    return parts::AnimatedSprite(e, "hacked", "Effects/hacked", {1.7f, 1.7f}, parts::kEffectOrder);
 }
 
 // DAVO's black hole, carried by the camera.
 GameObject* Glimwell(Engine& e) {
-    GameObject* o = Animated(e, "GLIMWELL", "Effects/GLIMWELL", {3.0f, 3.0f}, parts::kEffectOrder);
+    GameObject* o =
+        parts::AnimatedSprite(e, "GLIMWELL", "Effects/GLIMWELL", {3.0f, 3.0f}, parts::kEffectOrder);
     o->AddComponent<DestroyAfter>(kHoleLife);
     return o;
 }
@@ -119,7 +96,7 @@ GameObject* VorlaClone(Engine& e) {
 
 // ZUBI's frozen screen; the skill removes it.
 GameObject* Static(Engine& e) {
-    return Animated(e, "static", "Effects/static", kViewSize, kScreenOrder);
+    return parts::AnimatedSprite(e, "static", "Effects/static", kViewSize, kScreenOrder);
 }
 
 // ZUBI's broken screen where the smash lands.
@@ -131,7 +108,7 @@ GameObject* Crack(Engine& e) {
 
 // ORREK's whirling blades; the skill removes them.
 GameObject* Bahu(Engine& e) {
-    return Animated(e, "BAHU", "Effects/BAHU", {2.4f, 2.4f}, parts::kEffectOrder);
+    return parts::AnimatedSprite(e, "BAHU", "Effects/BAHU", {2.4f, 2.4f}, parts::kEffectOrder);
 }
 
 // MOREL's ringing phone; the skill removes it.
@@ -167,7 +144,7 @@ void RegisterLaterSkillTemplates(Engine& engine) {
 
     auto& content = engine.content();
     for (const char* ring : {"Particles/CircleWaveWhite", "Particles/CircleWaveGreen"})
-        content.RegisterTemplate(ring, [ring](Engine& e) { return CircleWave(e, ring); });
+        content.RegisterTemplate(ring, [ring](Engine& e) { return parts::CircleWave(e, ring); });
     content.RegisterTemplate("Effects/AuraViolet", &AuraViolet);
     content.RegisterTemplate("Effects/hacked", &Hacked);
     content.RegisterTemplate("Effects/GLIMWELL", &Glimwell);

@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/ScreenKit.h"
 #include "game/frontend/SceneLoader.h"
@@ -17,8 +15,7 @@ namespace game {
 using engine::GameObject;
 
 void BuildLoadingScene(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
     GameObject* root = e.CreateObject("SceneLoader");
     auto* loader = root->AddComponent<SceneLoader>();
 

@@ -7,8 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/CharacterList.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
@@ -181,8 +179,7 @@ void BuildPicker(engine::Engine& e, GameObject* canvas, ProfileController* profi
 }
 
 void BuildProfiles(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
 
     GameObject* hub = e.CreateObject("ProfileController");
     auto* profiles = hub->AddComponent<ProfileController>();

@@ -6,8 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/RewardedAdsButton.h"
@@ -114,8 +112,7 @@ void BuildMessagePanel(engine::Engine& e, GameObject* canvas, SecretController* 
 }
 
 void BuildSecret(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
 
     GameObject* hub = e.CreateObject("SecretController");
     auto* shop = hub->AddComponent<SecretController>();

@@ -9,8 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GroupFocus.h"
 #include "engine/ui/Image.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/CharacterList.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/EnumTraits.h"
@@ -195,8 +193,7 @@ void BuildSeat(engine::Engine& e, GameObject* canvas, ZorlinSelect& select, int 
 }
 
 void BuildZorlinSelect(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
 
     // The world behind the screen: its backdrop, and the camera the eye and the fly come to.
     GameObject* camera = e.CreateObject("Main Camera");

@@ -41,8 +41,8 @@ constexpr double kStickLife = 8.0;
 constexpr double kSneezeLife = 0.6;
 
 GameObject* Bomb(Engine& e) {
-    GameObject* o = parts::Sprite(e, "Bomb", "Effects/Bomb", {1.0f, 1.1f}, parts::kEffectOrder);
-    parts::Animate(o, "Effects/Bomb");
+    GameObject* o =
+        parts::AnimatedSprite(e, "Bomb", "Effects/Bomb", {1.0f, 1.1f}, parts::kEffectOrder);
     parts::Body(o, kFalling);
     parts::Circle(o, 0.4f, false, {0.0f, -0.05f});
     o->AddComponent<bombTimer>()->timex = 4.0f;
@@ -50,8 +50,8 @@ GameObject* Bomb(Engine& e) {
 }
 
 GameObject* PewPew(Engine& e) {
-    GameObject* o = parts::Sprite(e, "PewPew", "Effects/PewPew", {1.4f, 1.4f}, parts::kEffectOrder);
-    parts::Animate(o, "Effects/PewPew");
+    GameObject* o =
+        parts::AnimatedSprite(e, "PewPew", "Effects/PewPew", {1.4f, 1.4f}, parts::kEffectOrder);
     parts::Body(o, kFloating);
     parts::Circle(o, 0.45f);
     o->AddComponent<bombTimer>();
@@ -61,8 +61,7 @@ GameObject* PewPew(Engine& e) {
 // An explosion the fighter's contact handler recognises by its tag: a solid shape that shoves
 // whoever it appears on.
 GameObject* Explosion(Engine& e, const char* name, const char* picture, float size, float radius) {
-    GameObject* o = parts::Sprite(e, name, picture, {size, size}, parts::kEffectOrder);
-    parts::Animate(o, picture);
+    GameObject* o = parts::AnimatedSprite(e, name, picture, {size, size}, parts::kEffectOrder);
     o->tag = Tags::Boom;
     parts::Body(o, kCarried);
     parts::Circle(o, radius);
@@ -158,8 +157,8 @@ GameObject* Building(Engine& e) {
 }
 
 GameObject* Shogyo(Engine& e) {
-    GameObject* o = parts::Sprite(e, "shogyo", "Effects/shogyo", {2.2f, 2.2f}, parts::kEffectOrder);
-    parts::Animate(o, "Effects/shogyo");
+    GameObject* o =
+        parts::AnimatedSprite(e, "shogyo", "Effects/shogyo", {2.2f, 2.2f}, parts::kEffectOrder);
     o->AddComponent<ShogyoEffect>();
     return o;
 }
@@ -180,8 +179,8 @@ GameObject* Afk(Engine& e) {
 // centres 0.94 apart, so the reach must pass beyond the owner's body for a bump to burn.
 GameObject* Kat(Engine& e) {
     constexpr float kReach = 0.75f;
-    GameObject* o = parts::Sprite(e, "KAT", ResourcePaths::Kat, {1.5f, 1.5f}, parts::kEffectOrder);
-    parts::Animate(o, ResourcePaths::Kat);
+    GameObject* o =
+        parts::AnimatedSprite(e, "KAT", ResourcePaths::Kat, {1.5f, 1.5f}, parts::kEffectOrder);
     parts::Body(o, kCarried);
     parts::Circle(o, kReach, true);
     o->AddComponent<KatMove>();

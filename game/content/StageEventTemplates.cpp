@@ -55,8 +55,8 @@ const char* const kEye = ResourcePaths::EyeOfDoom;
 const std::string kLazurs = std::string(ResourcePaths::EyeOfDoom) + "/lazurs";
 
 GameObject* Kidlat(Engine& e) {
-    GameObject* o = parts::Sprite(e, "kidlat", ResourcePaths::Kidlat, kBoltSize, kBoltOrder);
-    parts::Animate(o, ResourcePaths::Kidlat);
+    GameObject* o =
+        parts::AnimatedSprite(e, "kidlat", ResourcePaths::Kidlat, kBoltSize, kBoltOrder);
     parts::Box(o, kBoltReach, true);
     o->AddComponent<kidlatScript>();
     o->AddComponent<DestroyAfter>(kBoltLife);
@@ -93,8 +93,7 @@ GameObject* Meteor(Engine& e) {
 
 GameObject* Airplane(Engine& e) {
     GameObject* o =
-        parts::Sprite(e, "Airplane", ResourcePaths::Airplane, {3.0f, 1.3f}, kHazardOrder);
-    parts::Animate(o, ResourcePaths::Airplane);
+        parts::AnimatedSprite(e, "Airplane", ResourcePaths::Airplane, {3.0f, 1.3f}, kHazardOrder);
     parts::OnLayer(e, o, Layers::Scenery);
     parts::Body(o, kFlyer)->SetMass(kAirplaneMass);
     parts::Box(o, kAirplaneBox, false, {0.0f, -0.1f});

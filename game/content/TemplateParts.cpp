@@ -19,6 +19,30 @@ engine::GameObject* Sprite(engine::Engine& engine, std::string name, std::string
     return object;
 }
 
+engine::GameObject* AnimatedSprite(engine::Engine& engine, std::string name,
+                                   std::string_view picture, engine::Vec2 size, int order) {
+    engine::GameObject* object = Sprite(engine, std::move(name), picture, size, order);
+    Animate(object, picture);
+    return object;
+}
+
+engine::GameObject* CircleWave(engine::Engine& engine, const char* path) {
+    constexpr float kWaveLife = 0.6f;
+    engine::GameObject* object = engine.CreateObject(path);
+    auto* fx = object->AddComponent<engine::ParticleSystem>();
+    fx->picture = path;
+    fx->duration = kWaveLife;
+    fx->rateOverTime = 0.0f;
+    fx->bursts = {engine::ParticleBurst{0.0f, 1}};
+    fx->startLifetime = kWaveLife;
+    fx->startSpeed = 0.0f;
+    fx->startSize = 2.0f;
+    fx->sizeOverLifetimeStart = 0.2f;
+    fx->sizeOverLifetimeEnd = 2.5f;
+    fx->sortingOrder = kEffectOrder;
+    return object;
+}
+
 engine::Rigidbody2D* Body(engine::GameObject* object, const BodySpec& spec) {
     auto* rb = object->AddComponent<engine::Rigidbody2D>();
     rb->SetBodyType(spec.type);

@@ -28,6 +28,13 @@ inline constexpr int kBackdropOrder = 2;
 // A new object showing the picture at `picture`, `size` world units large.
 engine::GameObject* Sprite(engine::Engine& engine, std::string name, std::string_view picture,
                            engine::Vec2 size, int order);
+// A Sprite that plays the animation set registered under `picture` (see RegisterFrames).
+engine::GameObject* AnimatedSprite(engine::Engine& engine, std::string name,
+                                   std::string_view picture, engine::Vec2 size, int order);
+
+// A ring (the picture at `path`) that grows from a fifth of its size to two and a half times
+// while fading out. The skills that send it remove it a second later.
+engine::GameObject* CircleWave(engine::Engine& engine, const char* path);
 
 struct BodySpec {
     engine::Rigidbody2D::BodyType type = engine::Rigidbody2D::BodyType::kDynamic;

@@ -3,8 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/AudioManagerTemplate.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/TipsStuff.h"
@@ -17,8 +15,7 @@ namespace {
 using engine::GameObject;
 
 void BuildTips(engine::Engine& e) {
-    if (!AudioManager::instance)
-        e.Instantiate(kAudioManagerTemplate);
+    kit::EnsureAudioManager(e);
     GameObject* canvas = kit::ScreenCanvas(e);
     kit::Backdrop(e, canvas);
     kit::Title(e, canvas, "Title", "DID YOU KNOW?", {0.5f, 1.0f}, {0.0f, -60.0f});

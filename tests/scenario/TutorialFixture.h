@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,17 @@ class TutorialFixture : public DuelFixture {
     }
     bool SecondShown() const { return two && two->gameObject().activeSelf(); }
     double Speed() const { return engine::Time::timeScale(); }
+
+    // A dash of `from` into `to` at smashing speed, from the left.
+    static void Dash(YourZorlin* from, YourZorlin* to) {
+        const engine::Vec2 at = to->transform().position().xy();
+        from->transform().SetPosition({at.x - 1.2f, at.y, 0.0f});
+        from->transform().SetRotation(0.0f);
+        from->acceleration = 3.0f;
+        to->acceleration = 1.0f;
+        from->body()->SetVelocity({20.0f, 0.0f});
+        to->body()->SetVelocity({0.0f, 0.0f});
+    }
 
     // A tap on the panel's button: down in one frame, up in the next.
     void TapNext() {

@@ -47,17 +47,6 @@ class TutorialRunTest : public TutorialFixture, public ::testing::WithParamInter
             held ? Down(engine::Key::kA) : Up(engine::Key::kA);
     }
 
-    // A dash of `from` into `to` at smashing speed, from the left.
-    static void Dash(YourZorlin* from, YourZorlin* to) {
-        const engine::Vec2 at = to->transform().position().xy();
-        from->transform().SetPosition({at.x - 1.2f, at.y, 0.0f});
-        from->transform().SetRotation(0.0f);
-        from->acceleration = 3.0f;
-        to->acceleration = 1.0f;
-        from->body()->SetVelocity({20.0f, 0.0f});
-        to->body()->SetVelocity({0.0f, 0.0f});
-    }
-
     // Plays on from wherever the game is until the main menu opens; returns the steps the
     // tutorial scene started with on the way.
     std::vector<int> PlayThrough() {

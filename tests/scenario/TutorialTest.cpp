@@ -201,17 +201,6 @@ void Part(YourZorlin* a, YourZorlin* b) {
     }
 }
 
-// A dash of `from` into `to` at smashing speed, from the left.
-void Dash(YourZorlin* from, YourZorlin* to) {
-    const engine::Vec2 at = to->transform().position().xy();
-    from->transform().SetPosition({at.x - 1.2f, at.y, 0.0f});
-    from->transform().SetRotation(0.0f);
-    from->acceleration = 3.0f;
-    to->acceleration = 1.0f;
-    from->body()->SetVelocity({20.0f, 0.0f});
-    to->body()->SetVelocity({0.0f, 0.0f});
-}
-
 TEST_F(TutorialTest, ThreeSmashesByEitherFighterBringTheirPageAfterThreeRealSeconds) {
     Open(9);
     EXPECT_FALSE(PageShown());
