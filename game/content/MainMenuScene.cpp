@@ -35,7 +35,7 @@ void BuildNoticePanel(engine::Engine& e, GameObject* hub, GameObject* canvas) {
     kit::Label(e, box, "Heading", "PLEASE NOTE", {0.5f, 1.0f}, {0.0f, -12.0f}, {1200.0f, 90.0f},
                60.0f, engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
     notices->Message =
-        kit::Label(e, box, "NoticeText", "", kCentre, {0.0f, 10.0f}, {1360.0f, 460.0f}, 36.0f,
+        kit::Label(e, box, "NoticeText", "", kCentre, {0.0f, 10.0f}, {1360.0f, 460.0f}, 40.0f,
                    engine::TextAnchor::kMiddleCenter, kit::kInk);
     engine::Button* ok =
         kit::LabelledButton(e, box, "NoticeOkButton", "OK", kCentre, {0.0f, -290.0f},

@@ -232,8 +232,8 @@ void BuildSettingsScene(engine::Engine& e) {
         });
     engine::Button* reset =
         kit::LabelledButton(e, canvas, "ResetButton", "RESET PROGRESS", {0.5f, 0.0f},
-                            {560.0f, 20.0f}, {480.0f, 120.0f}, kit::ButtonLook::kSeatTwo);
-    kit::ButtonLabel(reset)->fontSize = 44.0f;  // on one line
+                            {560.0f, 20.0f}, {520.0f, 120.0f}, kit::ButtonLook::kSeatTwo);
+    kit::ButtonLabel(reset)->fontSize = 42.0f;  // on one line
     reset->onClick.AddListener([s] {
         if (s)
             s->AskReset();
