@@ -99,6 +99,10 @@ class DuelFixture : public DataFolderFixture {
     }
     void Down(engine::Key key) { keys_->down.push_back(key); }
     void Up(engine::Key key) { keys_->up.push_back(key); }
+    // A button of the pad in `pad`'s slot goes down or up at the start of the next frame.
+    void PadButton(int pad, int button, bool held) {
+        keys_->padButtons.push_back({pad, button, held});
+    }
 
     // Ends the invincibility every fighter starts with, so contacts count.
     void Vulnerable() {
