@@ -14,6 +14,9 @@ class Camera final : public Component, public Registered<Camera> {
   public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.08f, 0.09f, 0.14f, 1.0f};
+    // Shifts what is drawn (world units), not the camera: a screen shake that moves nothing in
+    // the world, so objects that follow the camera and the pointer mapping stay put.
+    Vec2 drawOffset;
     // A grade of the whole world view (not the UI): every sprite, glow, trail and particle it
     // draws is multiplied by `worldTint`, then `worldWash` is laid over the view (alpha 0: none).
     // A grey wash over a dimmed tint reads as a drained, frozen picture.

@@ -55,6 +55,16 @@ struct TextStyle {
     // shadow). Drawn as one picture with the text, so the pair costs one copy.
     Color shadowColor = Color::Clear();
     Vec2 shadowOffset;
+    // Above 0: the text shrinks (not below this size) until it fits its box on its own lines,
+    // and only then wraps; it never spills out of the box unless even the smallest size does.
+    float minPixelSize = 0.0f;
+    // A ring of this colour and width (pixels) around every glyph (width 0: none).
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0.0f;
+    // A soft panel of this colour behind the laid-out lines, `backingPadding` pixels wider each
+    // side (alpha 0: none).
+    Color backingColor = Color::Clear();
+    float backingPadding = 0.0f;
 };
 
 // The backend-neutral drawing surface of world and UI drawing. Coordinates are output pixels

@@ -77,7 +77,7 @@ void DrawSprite(Painter& painter, const WorldView& wv, const SpriteRenderer& s, 
     const Vec2 local = s.localSize();
     const Vec2 scale = t.lossyScale();
     const Vec2 world{local.x * scale.x, local.y * scale.y};
-    const Vec2 center = t.position().xy();
+    const Vec2 center = s.pictureCenter();
     const float radius = 0.5f * std::sqrt(world.x * world.x + world.y * world.y);
     if (radius <= 0.0f || !wv.Visible(center, radius * 1.5f))
         return;
@@ -187,6 +187,8 @@ void RenderSystem::LateUpdate(Engine& engine) {
 void RenderSystem::DrawWorld(Engine& engine, Painter& painter, const Camera& camera) {
     WorldView wv;
     wv.view = camera.viewRect();
+    wv.view.x += camera.drawOffset.x;
+    wv.view.y += camera.drawOffset.y;
     wv.letterbox = Viewport::Letterbox(painter.outputSize());
     wv.ppu = wv.view.height > 0.0f ? wv.letterbox.height / wv.view.height : 1.0f;
     const Vec2 out = painter.outputSize();

@@ -34,6 +34,10 @@ class SpriteRenderer final : public Component, public Registered<SpriteRenderer>
     // World size before the object's scale; zero means the picture's natural size at
     // kPixelsPerUnit SVG pixels per unit.
     Vec2 size;
+    // Where the picture's centre sits from the object's position, in world units before the
+    // object's scale, in the picture's own frame: it turns with the object and mirrors with the
+    // picture. Lets art whose subject is off-centre (a body below a hat) sit on its collider.
+    Vec2 offset;
     bool flipX = false;
     bool flipY = false;
     Color color = Color::White();  // material colour, multiplied into the picture (alpha too)
@@ -41,6 +45,8 @@ class SpriteRenderer final : public Component, public Registered<SpriteRenderer>
 
     // Size in world units before the object's scale (from `size` or the picture).
     Vec2 localSize() const;
+    // World position of the picture's centre (the object's position moved by `offset`).
+    Vec2 pictureCenter() const;
     // World-space box of the drawn picture (rotation widens it, as an axis-aligned box must).
     Bounds bounds() const;
 };

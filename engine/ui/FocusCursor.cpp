@@ -15,15 +15,11 @@ namespace {
 constexpr int kPadA = 0;
 constexpr int kPadB = 1;
 
-bool AnyHeld(const InputState& input, const std::vector<Key>& keys, std::span<const Key> claimed) {
+// Whether any of `keys` not claimed by another cursor passes `test` (held, or down this frame).
+template <class Test>
+bool Any(const std::vector<Key>& keys, std::span<const Key> claimed, Test test) {
     return std::any_of(keys.begin(), keys.end(), [&](Key k) {
-        return input.GetKey(k) && std::find(claimed.begin(), claimed.end(), k) == claimed.end();
-    });
-}
-
-bool AnyDown(const InputState& input, const std::vector<Key>& keys, std::span<const Key> claimed) {
-    return std::any_of(keys.begin(), keys.end(), [&](Key k) {
-        return input.GetKeyDown(k) && std::find(claimed.begin(), claimed.end(), k) == claimed.end();
+        return test(k) && std::find(claimed.begin(), claimed.end(), k) == claimed.end();
     });
 }
 
@@ -92,12 +88,15 @@ FocusIntent FocusCursor::Read(const InputState& input, std::span<const Key> clai
                               std::span<const int> claimedPads) const {
     FocusIntent intent;
     const FocusBindings& b = bindings;
-    Vec2 keys{static_cast<float>(AnyHeld(input, b.right, claimedKeys)) -
-                  static_cast<float>(AnyHeld(input, b.left, claimedKeys)),
-              static_cast<float>(AnyHeld(input, b.up, claimedKeys)) -
-                  static_cast<float>(AnyHeld(input, b.down, claimedKeys))};
-    intent.press = AnyDown(input, b.press, claimedKeys);
-    intent.back = AnyDown(input, b.back, claimedKeys);
+    auto held = [&](const std::vector<Key>& keys) {
+        return Any(keys, claimedKeys, [&](Key k) { return input.GetKey(k); }) ? 1.0f : 0.0f;
+    };
+    auto down = [&](const std::vector<Key>& keys) {
+        return Any(keys, claimedKeys, [&](Key k) { return input.GetKeyDown(k); });
+    };
+    const Vec2 keys{held(b.right) - held(b.left), held(b.up) - held(b.down)};
+    intent.press = down(b.press);
+    intent.back = down(b.back);
     const bool tabFree =
         std::find(claimedKeys.begin(), claimedKeys.end(), Key::kTab) == claimedKeys.end();
     if (b.tab && tabFree && input.GetKeyDown(Key::kTab))

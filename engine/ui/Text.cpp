@@ -97,13 +97,14 @@ void Text::DrawUi(const UiDrawContext& context) const {
     style.lineSpacing = lineSpacing;
     style.bold = bold;
     style.scale = entryScale();
+    const float toPixels = std::fabs(scale.y) * context.pixelsPerUnit;
+    style.minPixelSize = minFontSize * toPixels;
+    if (outlineColor.a > 0.0f)
+        style.outlineWidth = outlineWidth * toPixels;
+    style.backingPadding = backingPadding * toPixels;
     const float alpha = entryAlpha() * context.multiply.a;
     const Color c = drawColor();
     const Rect box = context.ToPixels(r);
-    if (outlineColor.a > 0.0f && outlineWidth > 0.0f) {
-        DrawOutlined(context, style, r, c, alpha);
-        return;
-    }
     if (shadowColor.a > 0.0f) {
         Rect s = r;
         s.x += shadowOffset.x;
@@ -115,39 +116,11 @@ void Text::DrawUi(const UiDrawContext& context) const {
     }
     style.color = {c.r * context.multiply.r, c.g * context.multiply.g, c.b * context.multiply.b,
                    c.a * alpha};
+    style.outlineColor = {outlineColor.r * context.multiply.r, outlineColor.g * context.multiply.g,
+                          outlineColor.b * context.multiply.b, outlineColor.a * c.a * alpha};
+    style.backingColor = {backingColor.r, backingColor.g, backingColor.b,
+                          backingColor.a * c.a * alpha};
     context.painter.DrawText(text, style, box);
-}
-
-void Text::DrawOutlined(const UiDrawContext& context, TextStyle style, const Rect& r, Color c,
-                        float alpha) const {
-    auto drawAt = [&](Vec2 offset, Color colour) {
-        Rect moved = r;
-        moved.x += offset.x;
-        moved.y += offset.y;
-        style.color = colour;
-        context.painter.DrawText(text, style, context.ToPixels(moved));
-    };
-    const Color m = context.multiply;
-    if (shadowColor.a > 0.0f) {
-        const Vec2 beyond{shadowOffset.x + (shadowOffset.x < 0.0f ? -1.0f : 1.0f) * outlineWidth,
-                          shadowOffset.y + (shadowOffset.y < 0.0f ? -1.0f : 1.0f) * outlineWidth};
-        drawAt(beyond, {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a * alpha});
-    }
-    // Eight copies round the glyphs make the ring; a ninth in the text's colour sits on top.
-    const Color ring{outlineColor.r * m.r, outlineColor.g * m.g, outlineColor.b * m.b,
-                     outlineColor.a * c.a * alpha};
-    constexpr float kDiagonal = 0.7071f;
-    const Vec2 around[8] = {{1.0f, 0.0f},
-                            {-1.0f, 0.0f},
-                            {0.0f, 1.0f},
-                            {0.0f, -1.0f},
-                            {kDiagonal, kDiagonal},
-                            {-kDiagonal, kDiagonal},
-                            {kDiagonal, -kDiagonal},
-                            {-kDiagonal, -kDiagonal}};
-    for (Vec2 d : around)
-        drawAt(d * outlineWidth, ring);
-    drawAt({}, {c.r * m.r, c.g * m.g, c.b * m.b, c.a * alpha});
 }
 
 }  // namespace engine

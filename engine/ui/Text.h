@@ -48,9 +48,13 @@ class Text final : public Graphic {
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};  // drawn behind, offset; alpha 0 = no shadow
     Vec2 shadowOffset{3.0f, -3.0f};
     // A ring of this colour `outlineWidth` canvas units round every glyph (alpha 0 = none): the
-    // outlined display type of titles and buttons. The shadow, if any, falls behind the ring.
+    // outlined display type of titles, buttons and the match. The shadow, if any, falls behind
+    // the ring.
     Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
     float outlineWidth = 4.0f;
+    float minFontSize = 0.0f;  // above 0: shrink to fit the rectangle first, then wrap
+    Color backingColor{0.0f, 0.0f, 0.0f, 0.0f};  // soft panel behind the lines; alpha 0 = none
+    float backingPadding = 24.0f;                // canvas units beyond the lines
 
     TextEntry entry = TextEntry::kPop;
     float entryDuration = 0.3f;  // seconds
@@ -72,9 +76,6 @@ class Text final : public Graphic {
     void OnEnable() override { RestartEntry(); }
 
   private:
-    void DrawOutlined(const UiDrawContext& context, TextStyle style, const Rect& r, Color c,
-                      float alpha) const;
-
     float entryTime_ = 0.0f;
     uint64_t entryStarts_ = 0;
 };

@@ -155,7 +155,24 @@ void RoundedBand(Painter& painter, const Rect& r, float radius, float thickness,
     const int n = static_cast<int>(vertices.size());
     for (int i = 0; i < n; i += 2) {
         const int j = (i + 2) % n;
-        indices.insert(indices.end(), {i, i + 1, j, j, i + 1, j + 1});
+        if ((i / 2) % (kCornerSteps + 1) != kCornerSteps) {
+            indices.insert(indices.end(), {i, i + 1, j, j, i + 1, j + 1});
+            continue;
+        }
+        // A straight side: a fan about its middle, because SDL's software renderer draws a
+        // pair of triangles that makes an upright rectangle as a rectangle, rounded otherwise,
+        // which leaves notches where the side meets the corners.
+        const int mid = static_cast<int>(vertices.size());
+        const Vec2 centre = (vertices[static_cast<size_t>(i)].position +
+                             vertices[static_cast<size_t>(j + 1)].position) *
+                            0.5f;
+        const Color shade = vertices[static_cast<size_t>(i)].color;
+        const Color edge = vertices[static_cast<size_t>(i + 1)].color;
+        vertices.push_back({centre,
+                            Color{(shade.r + edge.r) * 0.5f, (shade.g + edge.g) * 0.5f,
+                                  (shade.b + edge.b) * 0.5f, (shade.a + edge.a) * 0.5f},
+                            {}});
+        indices.insert(indices.end(), {i, i + 1, mid, i + 1, j + 1, mid, j + 1, j, mid, j, i, mid});
     }
     painter.DrawTriangles(vertices, indices);
 }
@@ -279,10 +296,8 @@ void UiSystem::Click(GameObject* object) {
         return;
     PointerEventData data;
     data.pointerId = -2;  // no pointer: a key or pad press
-    const Rect r = object->GetComponent<RectTransform>()
-                       ? object->GetComponent<RectTransform>()->canvasRect()
-                       : Rect{};
-    data.position = data.pressPosition = r.center();
+    if (const auto* rt = object->GetComponent<RectTransform>())
+        data.position = data.pressPosition = rt->canvasRect().center();
     data.pointerPress = object;
     data.hovered = object;
     Send<PointerClickHandler>(object, [&](PointerClickHandler& h) { h.OnPointerClick(data); });

@@ -1,11 +1,13 @@
 #include "game/content/BattleScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -24,8 +26,11 @@
 #include "game/core/Tags.h"
 #include "game/fighters/LongPress.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/frontend/HitFeel.h"
+#include "game/frontend/StayUpright.h"
 #include "game/match/GameController.h"
 #include "game/match/References.h"
+#include "game/match/SeatMarker.h"
 
 namespace game {
 
@@ -37,11 +42,25 @@ using engine::Ref;
 using engine::Vec2;
 
 // --- the fighters' scene data
-constexpr float kFighterRadius = 0.47f;  // the body of a 1.5 u picture
-constexpr float kFighterBounce = 0.6f;   // a dash at the speed cap can still smash
-constexpr float kFighterStartX = 3.0f;   // each side of the camera centre
+constexpr float kFighterRadius = 0.47f;
+// The character art shares one 300 px frame: a round body of radius 94 px (plus half its 6.5 px
+// outline) centred 22 px below the frame's centre. Drawn at this size and lifted by this much,
+// the body covers the collider exactly; larger, two fighters in contact overlap on screen.
+constexpr float kArtFrame = 300.0f;
+constexpr float kArtBodyRadius = 97.25f;
+constexpr float kArtBodyDrop = 22.0f;
+constexpr float kFighterPictureSize = kFighterRadius * kArtFrame / kArtBodyRadius;
+constexpr float kFighterPictureLift = kArtBodyDrop / kArtFrame * kFighterPictureSize;
+constexpr float kFighterBounce = 0.6f;  // a dash at the speed cap can still smash
+constexpr float kFighterStartX = 3.0f;  // each side of the camera centre
 constexpr float kFighterStartY = 1.0f;
 constexpr int kFighterOrder = 10;
+// The seat's ring hugs the body; its tag and the invincibility shield float upright above it.
+constexpr float kSeatRingSize = 1.2f;
+constexpr float kSeatMarkerScale = 0.45f;  // of the tag's 1.2 u picture
+constexpr Vec2 kSeatMarkerLift{0.0f, 0.86f};
+constexpr Vec2 kShieldLift{0.52f, 0.9f};
+constexpr Vec2 kShieldSize{0.4f, 0.44f};
 constexpr Color kSeatOneColor{0.45f, 0.75f, 1.0f, 1.0f};
 constexpr Color kSeatTwoColor{1.0f, 0.5f, 0.45f, 1.0f};
 
@@ -50,6 +69,19 @@ constexpr float kButtonSize = 220.0f;
 constexpr float kEdge = 30.0f;
 constexpr float kPortraitSize = 170.0f;
 constexpr Vec2 kBarSize{400.0f, 10.0f};
+constexpr Color kTextOutline{0.09f, 0.06f, 0.16f, 1.0f};
+constexpr Color kMessageBacking{0.07f, 0.04f, 0.14f, 0.62f};
+constexpr Color kHudBacking{0.07f, 0.04f, 0.14f, 0.72f};
+// Texts below the HUD, which ends 261 units from the top; the middle button layouts start at 327.
+constexpr float kBelowHud = 266.0f;
+constexpr Vec2 kSmashBox{440.0f, 60.0f};
+constexpr Vec2 kFinisherBox{560.0f, 120.0f};
+// The message: a main line (up to two lines of large type) and, hanging below it, a subtitle;
+// narrow enough to clear the buttons at the screen's sides.
+constexpr float kMainTextTop = 396.0f;
+constexpr Vec2 kMainTextBox{1400.0f, 230.0f};
+constexpr Vec2 kSubTextBox{1400.0f, 84.0f};
+constexpr float kSubTextGap = 16.0f;
 
 GameObject* UiObject(engine::Engine& e, GameObject* parent, const char* name) {
     GameObject* o = e.CreateObject(name, parent);
@@ -71,6 +103,7 @@ GameObject* FullScreen(engine::Engine& e, GameObject* parent, const char* name) 
     return o;
 }
 
+// Every match text is outlined and shadowed, so it reads over any sky.
 engine::Text* AddText(GameObject* o, float size, engine::TextAnchor alignment, Color color) {
     auto* text = o->AddComponent<engine::Text>();
     text->fontSize = size;
@@ -78,6 +111,24 @@ engine::Text* AddText(GameObject* o, float size, engine::TextAnchor alignment, C
     text->color = color;
     text->bold = true;
     text->shadowColor = Color{0.0f, 0.0f, 0.0f, 0.75f};
+    text->outlineColor = kTextOutline;
+    text->outlineWidth = std::max(3.0f, size * 0.07f);
+    return text;
+}
+
+// A HUD text on a soft dark panel, readable over the palest sky.
+engine::Text* Backed(engine::Text* text) {
+    text->backingColor = kHudBacking;
+    text->backingPadding = 20.0f;
+    return text;
+}
+
+// A message line: shrinks to fit its box before it wraps, on a soft dark panel.
+engine::Text* AddMessageText(GameObject* o, float size, float smallest,
+                             engine::TextAnchor alignment, Color color) {
+    engine::Text* text = AddText(o, size, alignment, color);
+    text->minFontSize = smallest;
+    text->backingColor = kMessageBacking;
     return text;
 }
 
@@ -89,12 +140,22 @@ engine::Image* AddImage(GameObject* o, const char* picture, bool catchesPointers
 
 // --- fighters
 
-YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color seatColor) {
+// An upright child above the fighter: it never turns with the body.
+GameObject* UprightChild(engine::Engine& e, GameObject* fighter, const char* name, Vec2 lift) {
+    GameObject* o = e.CreateObject(name, fighter);
+    o->transform().localPosition = {lift.x, lift.y, 0.0f};
+    o->AddComponent<StayUpright>()->offset = lift;
+    return o;
+}
+
+YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, int seat, Color seatColor) {
     GameObject* o = e.CreateObject(name);
     o->tag = Tags::Player;
     o->transform().localPosition = {x, kFighterStartY, 0.0f};
 
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->size = {kFighterPictureSize, kFighterPictureSize};
+    sprite->offset = {0.0f, kFighterPictureLift};
     sprite->sortingOrder = kFighterOrder;
     o->AddComponent<engine::Animator>();
     auto* body = o->AddComponent<engine::Rigidbody2D>();
@@ -120,6 +181,20 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color sea
     auraSprite->sortingOrder = kFighterOrder - 1;
     fighter->Aura = aura;
 
+    GameObject* ring = e.CreateObject("SeatRing", o);
+    auto* ringSprite = ring->AddComponent<engine::SpriteRenderer>("Fighter/SeatRing");
+    ringSprite->size = {kSeatRingSize, kSeatRingSize};
+    ringSprite->color = seatColor;
+    ringSprite->sortingOrder = kFighterOrder - 1;
+
+    GameObject* marker = UprightChild(e, o, "SeatMarker", kSeatMarkerLift);
+    marker->transform().localScale = {kSeatMarkerScale, kSeatMarkerScale};
+    marker->AddComponent<engine::SpriteRenderer>(SeatMarker::PictureFor(seat, true))->sortingOrder =
+        kFighterOrder + 2;
+    auto* tag = marker->AddComponent<SeatMarker>();
+    tag->seat = seat;
+    tag->fighter = fighter;
+
     GameObject* magic = e.CreateObject("MAGIC_LOOP", o);
     magic->AddComponent<engine::SpriteRenderer>("Fighter/MagicLoop")->sortingOrder =
         kFighterOrder - 1;
@@ -130,10 +205,10 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, Color sea
         kFighterOrder + 1;
     torvan->SetActive(false);
 
-    GameObject* you = e.CreateObject("YouIndicator", o);
-    you->transform().localPosition = {0.0f, 1.15f, 0.0f};
-    you->AddComponent<engine::SpriteRenderer>("Fighter/YouIndicator")->sortingOrder =
-        kFighterOrder + 2;
+    GameObject* you = UprightChild(e, o, "YouIndicator", kShieldLift);
+    auto* shield = you->AddComponent<engine::SpriteRenderer>("Fighter/YouIndicator");
+    shield->size = kShieldSize;
+    shield->sortingOrder = kFighterOrder + 3;
     fighter->YouIndicator = you;
     return fighter;
 }
@@ -203,7 +278,18 @@ struct SeatHud {
     engine::Text* kills;
 };
 
-SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameController> gc) {
+// The seat's tag on a HUD piece, at `anchor` of it.
+void HudSeatTag(engine::Engine& e, GameObject* parent, int seat, YourZorlin* fighter, Vec2 anchor,
+                Vec2 position, float height) {
+    GameObject* o = Box(e, parent, "SeatTag", anchor, position, {height * 1.2f, height});
+    AddImage(o, SeatMarker::PictureFor(seat, true).c_str(), false)->preserveAspect = true;
+    auto* tag = o->AddComponent<SeatMarker>();
+    tag->seat = seat;
+    tag->fighter = fighter;
+}
+
+SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, YourZorlin* fighter,
+                     Ref<GameController> gc) {
     const bool one = seat == 1;
     const float side = one ? 0.0f : 1.0f;
     const float dir = one ? 1.0f : -1.0f;
@@ -229,6 +315,7 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     GameObject* frame =
         Box(e, back, "Frame", {0.5f, 0.5f}, {}, {kPortraitSize + 34.0f, kPortraitSize + 34.0f});
     AddImage(frame, one ? "UI/PortraitFrameP1" : "UI/PortraitFrameP2", false);
+    HudSeatTag(e, back, seat, fighter, {1.0f - side, 0.0f}, {dir * -8.0f, 8.0f}, 70.0f);
 
     const float inner = kEdge + kPortraitSize + 30.0f;
     GameObject* barFrame = Box(e, canvas, one ? "HPFrame1" : "HPFrame2", corner,
@@ -247,6 +334,7 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
     hud.bar = barObject->AddComponent<engine::Slider>();
     hud.bar->interactable = false;
     hud.bar->SetValueWithoutNotify(1.0f);
+    HudSeatTag(e, barFrame, seat, fighter, {1.0f - side, 0.5f}, {dir * 40.0f, 0.0f}, 52.0f);
 
     GameObject* gaugeFrame = Box(e, canvas, one ? "Gauge1" : "Gauge2", corner,
                                  {dir * inner, -kEdge - 80.0f}, {280.0f, 80.0f});
@@ -259,9 +347,9 @@ SeatHud BuildSeatHud(engine::Engine& e, GameObject* canvas, int seat, Ref<GameCo
 
     GameObject* kills = Box(e, canvas, one ? "LeftKillsText" : "RightKillsText", corner,
                             {dir * inner, -kEdge - 175.0f}, {520.0f, 56.0f});
-    hud.kills = AddText(kills, 40.0f,
-                        one ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight,
-                        Color::White());
+    hud.kills = Backed(AddText(
+        kills, 40.0f, one ? engine::TextAnchor::kMiddleLeft : engine::TextAnchor::kMiddleRight,
+        Color::White()));
     hud.kills->entry = engine::TextEntry::kNone;
     return hud;
 }
@@ -279,8 +367,8 @@ void BuildBattle(engine::Engine& e) {
 
     BuildArena(e);
 
-    YourZorlin* one = BuildFighter(e, "Wingle1", -kFighterStartX, kSeatOneColor);
-    YourZorlin* two = BuildFighter(e, "Wingle2", kFighterStartX, kSeatTwoColor);
+    YourZorlin* one = BuildFighter(e, "Wingle1", -kFighterStartX, 1, kSeatOneColor);
+    YourZorlin* two = BuildFighter(e, "Wingle2", kFighterStartX, 2, kSeatTwoColor);
     one->otherZorlin = two;
     two->otherZorlin = one;
     gc->WingleOne = one;
@@ -293,13 +381,21 @@ void BuildBattle(engine::Engine& e) {
     GameObject* danger = FullScreen(e, canvas, "DangerPanel");
     AddImage(danger, "UI/DangerTint", false)->color = Color{1.0f, 0.0f, 0.0f, 0.0f};
     gc->dangerPanel = danger;
+    // The flash of a heavy blow, under the HUD so the read-outs stay steady.
+    GameObject* flash = FullScreen(e, canvas, "HitFlash");
+    engine::Image* flashImage = AddImage(flash, "", false);
+    flashImage->color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    if (engine::Camera* camera = engine::Camera::main()) {
+        auto* feel = camera->gameObject().AddComponent<HitFeel>();
+        feel->flash = flashImage;
+    }
     GameObject* speed = FullScreen(e, canvas, "SpeedLine");
     AddImage(speed, "UI/SpeedLines", false)->color = Color{1.0f, 1.0f, 1.0f, 0.6f};
     speed->SetActive(false);
     gc->SpeedLine = speed;
 
-    const SeatHud hud1 = BuildSeatHud(e, canvas, 1, gcRef);
-    const SeatHud hud2 = BuildSeatHud(e, canvas, 2, gcRef);
+    const SeatHud hud1 = BuildSeatHud(e, canvas, 1, one, gcRef);
+    const SeatHud hud2 = BuildSeatHud(e, canvas, 2, two, gcRef);
     gc->ProfilePic1 = hud1.portrait;
     gc->ProfilePic2 = hud2.portrait;
     one->HPBar = hud1.bar;
@@ -309,24 +405,37 @@ void BuildBattle(engine::Engine& e) {
     gc->LeftKillsText = hud1.kills;
     gc->RightKillsText = hud2.kills;
 
-    GameObject* smash1 = Box(e, canvas, "SmashText1", {0.2f, 0.62f}, {}, {600.0f, 110.0f});
-    gc->SmashText1 = AddText(smash1, 64.0f, engine::TextAnchor::kMiddleCenter, kSeatOneColor);
+    // Below the HUD, top to bottom and clear of every button layout: each seat's combo under its
+    // kill count, the finish notice between them, then the message and its subtitle.
+    const float inner = kEdge + kPortraitSize + 30.0f;
+    GameObject* smash1 = Box(e, canvas, "SmashText1", {0.0f, 1.0f}, {inner, -kBelowHud}, kSmashBox);
+    gc->SmashText1 = Backed(AddText(smash1, 56.0f, engine::TextAnchor::kMiddleLeft, kSeatOneColor));
+    gc->SmashText1->minFontSize = 36.0f;
     smash1->SetActive(false);
-    GameObject* smash2 = Box(e, canvas, "SmashText2", {0.8f, 0.62f}, {}, {600.0f, 110.0f});
-    gc->SmashText2 = AddText(smash2, 64.0f, engine::TextAnchor::kMiddleCenter, kSeatTwoColor);
+    GameObject* smash2 =
+        Box(e, canvas, "SmashText2", {1.0f, 1.0f}, {-inner, -kBelowHud}, kSmashBox);
+    gc->SmashText2 =
+        Backed(AddText(smash2, 56.0f, engine::TextAnchor::kMiddleRight, kSeatTwoColor));
+    gc->SmashText2->minFontSize = 36.0f;
     smash2->SetActive(false);
 
-    GameObject* finisher = Box(e, canvas, "FinisherIDText", {0.5f, 0.8f}, {}, {1200.0f, 140.0f});
-    gc->FinisherIDText =
-        AddText(finisher, 52.0f, engine::TextAnchor::kMiddleCenter, Color{1.0f, 0.85f, 0.3f, 1.0f});
+    GameObject* finisher =
+        Box(e, canvas, "FinisherIDText", {0.5f, 1.0f}, {0.0f, -kBelowHud}, kFinisherBox);
+    gc->FinisherIDText = Backed(
+        AddText(finisher, 50.0f, engine::TextAnchor::kUpperCenter, Color{1.0f, 0.85f, 0.3f, 1.0f}));
+    gc->FinisherIDText->minFontSize = 30.0f;
     finisher->SetActive(false);
 
-    // The sub line is a child of the main line, so the two come and go together.
-    GameObject* main = Box(e, canvas, "MainText", {0.5f, 0.6f}, {}, {1700.0f, 170.0f});
-    gc->MainText = AddText(main, 110.0f, engine::TextAnchor::kMiddleCenter, Color::White());
-    GameObject* sub = Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -70.0f}, {1700.0f, 120.0f});
-    gc->SubText =
-        AddText(sub, 54.0f, engine::TextAnchor::kMiddleCenter, Color{1.0f, 0.9f, 0.55f, 1.0f});
+    // The sub line is a child of the main line, so the two come and go together. The main text
+    // sits at the bottom of its box and the subtitle hangs below it: they never overlap.
+    GameObject* main =
+        Box(e, canvas, "MainText", {0.5f, 1.0f}, {0.0f, -kMainTextTop}, kMainTextBox);
+    gc->MainText =
+        AddMessageText(main, 110.0f, 60.0f, engine::TextAnchor::kLowerCenter, Color::White());
+    GameObject* sub = Box(e, main, "SubText", {0.5f, 0.0f}, {0.0f, -kSubTextGap}, kSubTextBox);
+    sub->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};
+    gc->SubText = AddMessageText(sub, 54.0f, 34.0f, engine::TextAnchor::kUpperCenter,
+                                 Color{1.0f, 0.9f, 0.55f, 1.0f});
     main->SetActive(false);
 
     GameObject* p11 = CornerPanel(e, canvas, "Buttons1Panel1", 1, gcRef);

@@ -11,20 +11,12 @@ namespace {
 using engine::Engine;
 using engine::GameObject;
 
-constexpr const char* kAuraViolet = "Effects/AuraViolet";
 constexpr const char* kHaroWarudoe = "Effects/HaroWarudoe";
 
 // The burst plays its five frames once and is gone; the grey of the stopped world stays.
 constexpr int kBurstFrames = 5;
 constexpr float kBurstFps = 10.0f;
 constexpr double kBurstLife = kBurstFrames / static_cast<double>(kBurstFps);
-
-// A flickering violet flame ring on its fighter. The skill removes it.
-GameObject* AuraViolet(Engine& e) {
-    GameObject* o = parts::Sprite(e, "AuraViolet", kAuraViolet, {2.2f, 2.2f}, parts::kEffectOrder);
-    parts::Animate(o, kAuraViolet);
-    return o;
-}
 
 // A dome with a clock face bursting out of AZO over the whole view.
 GameObject* HaroWarudoe(Engine& e) {
@@ -38,11 +30,8 @@ GameObject* HaroWarudoe(Engine& e) {
 }  // namespace
 
 void RegisterBossEffectTemplates(Engine& engine) {
-    parts::RegisterFrames(kAuraViolet, 3, 12.0f, true);
     parts::RegisterFrames(kHaroWarudoe, kBurstFrames, kBurstFps, false);
-    auto& content = engine.content();
-    content.RegisterTemplate(kAuraViolet, &AuraViolet);
-    content.RegisterTemplate(kHaroWarudoe, &HaroWarudoe);
+    engine.content().RegisterTemplate(kHaroWarudoe, &HaroWarudoe);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-// The effect templates of the boss skills that carry no skill behaviour of their own: DARK_G's
-// violet charge aura and AZO's time-stop burst.
+// The effect template of the boss skills that carries no skill behaviour of its own: AZO's
+// time-stop burst. (DARK_G's violet aura is SOLWICK's too, registered with the later tiers.)
 
 namespace engine {
 class Engine;

@@ -49,6 +49,8 @@ const CreditPanel kPanels[] = {
      "libmodplug - public domain    libsamplerate - BSD licence\n"
      "X11, Wayland and xkbcommon libraries - MIT licences"},
     {"TTC4", "TYPE AND VOICE",
+     "Cherry Bomb One, the display type\n"
+     "The Cherry Bomb Project Authors - SIL Open Font Licence 1.1\n\n"
      "DejaVu fonts\n"
      "Bitstream Vera licence, DejaVu's changes in the public domain\n\n"
      "The announcer speaks through eSpeak NG\n"

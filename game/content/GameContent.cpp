@@ -12,7 +12,9 @@
 #include "game/content/FrontEndScenes.h"
 #include "game/content/HouseAdvertCardTemplate.h"
 #include "game/content/LaterSkillTemplates.h"
+#include "game/content/ProfilesScene.h"
 #include "game/content/ResultScene.h"
+#include "game/content/SecretScene.h"
 #include "game/content/SelectScene.h"
 #include "game/content/ShowcaseScene.h"
 #include "game/content/SkillEffectTemplates.h"
@@ -45,6 +47,8 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterResultScene(engine);
     RegisterStageScene(engine);
     RegisterEndingScene(engine);
+    RegisterSecretScene(engine);
+    RegisterProfilesScene(engine);
     RegisterSelectScene(engine);
     RegisterTipsScene(engine);
     RegisterHouseAdvertCardTemplate(engine);

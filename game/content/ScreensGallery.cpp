@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -21,6 +23,7 @@
 #include "game/match/GameController.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/SaveController.h"
+#include "game/progress/SaveFile.h"
 
 namespace game {
 
@@ -53,6 +56,10 @@ const std::vector<GalleryScreen>& GalleryScreens() {
          {{Prefs::GAMEMODEint, 1}, {Prefs::WINNERzorlinType, 3}, {Prefs::WINNERisHOOMAN, 1},
           {Prefs::WINGLEONE_KILLSint, 3}, {Prefs::WINGLETWO_KILLSint, 1}}, {}},
         {SceneNames::Tips, "Tips", 60, {}, {}},
+        {SceneNames::Secret, "Shop", 40, {}, {}},
+        {SceneNames::Secret, "Shop: not enough points", 40, {}, {"Item1"}},
+        {SceneNames::Profiles, "Profiles: statistics", 40, {}, {}},
+        {SceneNames::Profiles, "Profiles: a character", 40, {}, {"TAVRO"}},
         {SceneNames::Ending, "Ending: before the blast", 3 * 60, {}, {}},
         {SceneNames::Ending, "Ending: the reward", 13 * 60, {}, {}},
         {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30, {}, {}},
@@ -78,6 +85,14 @@ constexpr Color kBackground{0.114f, 0.125f, 0.161f, 1.0f};
 
 // One screen, drawn at tile size.
 std::optional<engine::PixelImage> Capture(const GalleryScreen& screen, std::string* error) {
+    // Every screen starts from a new game's save (a returning player's, so no first-launch
+    // tutorial): nothing an earlier screen saved carries over.
+    std::error_code ignored;
+    std::filesystem::remove(SaveFile::BackupPath(), ignored);
+    ResetAllStatics();
+    SaveController::GetEmptySlots();
+    SaveController::LockStuffOnStart();
+    SaveController::SaveGame();
     ResetAllStatics();
     engine::Settings::DeleteAll();
     for (auto& [key, value] : screen.prefs)

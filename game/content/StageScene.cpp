@@ -29,6 +29,7 @@ constexpr float kSideX = 560.0f;  // each fighter's centre from the middle
 constexpr float kFightersY = -40.0f;
 constexpr Vec2 kNameSize{640.0f, 150.0f};
 constexpr Vec2 kPromptButton{420.0f, 140.0f};
+constexpr float kStageTextSize = 92.0f;
 
 // The arena of the coming match, when it is known: the ladder's stage in the arcade, else the
 // chosen one (a random pick is drawn only when the match starts).
@@ -68,8 +69,9 @@ void Build(engine::Engine& e) {
     auto* next = hub->AddComponent<NextStage>();
     Ref<NextStage> nextRef(next);
 
-    next->StageText = kit::Title(e, canvas, "StageText", "", {0.5f, 1.0f}, {0.0f, -120.0f},
-                                 {1800.0f, 170.0f}, 130.0f);
+    // Sized for the longest heading ("Stay ALIVE as long as possible!") on one line.
+    next->StageText = kit::Title(e, canvas, "StageText", "", {0.5f, 1.0f}, {0.0f, -110.0f},
+                                 {1860.0f, 150.0f}, kStageTextSize);
     next->subText =
         kit::Label(e, canvas, "subText", "", {0.5f, 1.0f}, {0.0f, -268.0f}, {1700.0f, 80.0f}, 50.0f,
                    engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);

@@ -20,6 +20,7 @@
 #include "game/fighters/skills/OrrekSkill.h"
 #include "game/fighters/skills/SkillSteps.h"
 #include "game/fighters/skills/TomloSkill.h"
+#include "game/frontend/HitFeel.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
@@ -573,6 +574,7 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
     if (sOther > kSmashSpeed) {
         sound::PlaySFX("SFX_HEAVYHIT");
         CreateHitEffect("Particles/hitheavy3", *other);
+        HitFeel::Impact(0.6f + 0.4f * std::min(1.0f, (sOther - kSmashSpeed) / kSmashSpeed));
         TechnicalKillTimer = 1.5f;
         if (gc)
             StartRoutine(gc->SetPowerupMessageRoutine(Name() + " SMASH!"));
@@ -592,6 +594,7 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
     } else if (sOther > kHitSpeed) {
         CreateHitEffect("Particles/hitheavy", *other);
         sound::PlaySFX("SFX_MEDIUMHIT");
+        HitFeel::Impact(0.3f);
         if (gc)
             StartRoutine(gc->SetPowerupMessageRoutine(Name() + " HIT!"));
         ComboAddShow();

@@ -12,6 +12,7 @@
 #include "game/core/StaticState.h"
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/frontend/HitFeel.h"
 #include "game/hazards/RoutineCarrier.h"
 #include "game/match/GameController.h"
 #include "game/match/Presentation.h"
@@ -179,6 +180,7 @@ void ChainsawMove::Kill(GameObject& it, YourZorlin& victim, YourZorlin& killer) 
         for (GameObject* poop : engine::FindGameObjectsWithTag(Tags::WuffoPoop))
             engine::Destroy(poop);
     Splat(ResourcePaths::BloodSplat, it);
+    HitFeel::Impact(1.0f);
     it.SetActive(false);
 
     // The chainsaw may be removed before these end; they run on their own carrier.

@@ -29,6 +29,7 @@ const FlagTable<LaunchOptions>& Flags() {
         {"--dev-keys", SwitchFlag(&LaunchOptions::devKeys)},
         {"--list-content", SwitchFlag(&LaunchOptions::listContent)},
         {"--contact-sheet", TextFlag(&LaunchOptions::contactSheet, "--contact-sheet needs a file")},
+        {"--match-gallery", TextFlag(&LaunchOptions::matchGallery, "--match-gallery needs a file")},
         {"--data-dir", TextFlag(&LaunchOptions::dataDir, "--data-dir needs a folder")},
         {"--screens", TextFlag(&LaunchOptions::screensGallery, "--screens needs a file")},
         {"--seed", SeedFlag<LaunchOptions>()},
@@ -121,6 +122,7 @@ std::string CommandLineHelp() {
            "  --screenshot FILE          after the last frame, draw it to a PNG (works headless)\n"
            "  --contact-sheet FILE       draw every picture and pose, labelled, to a PNG and exit\n"
            "  --screens FILE             draw every screen, captioned, to a PNG and exit\n"
+           "  --match-gallery FILE       draw moments of a match on four stages to a PNG and exit\n"
            "  --list-content             print every template and sound key with its size and "
            "exit\n"
            "  --size WxH                 window size, or the screenshot's size (default\n"

@@ -30,6 +30,7 @@ struct LaunchOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> contactSheet;
     std::optional<std::string> screensGallery;
+    std::optional<std::string> matchGallery;
     std::optional<std::pair<int, int>> size;         // window or off-screen picture, pixels
     std::vector<std::pair<std::string, int>> prefs;  // in the order given
     std::optional<SimulateOptions> simulate;         // --simulate and the options after it

@@ -30,6 +30,7 @@
 #include "game/content/ScreensGallery.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
+#include "game/launch/MatchGallery.h"
 #include "game/launch/MatchSimulator.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchTrace.h"
@@ -68,6 +69,8 @@ int Launch(const LaunchOptions& options) {
         return WriteContactSheet(*options.contactSheet);
     if (options.screensGallery)
         return WriteScreensGallery(*options.screensGallery);
+    if (options.matchGallery)
+        return WriteMatchGallery(*options.matchGallery);
     if (options.simulate)
         return RunSimulation(*options.simulate);
 

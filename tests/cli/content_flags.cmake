@@ -1,4 +1,5 @@
-# --list-content and --contact-sheet of the shipped binary: listing, a written sheet, a bad path.
+# --list-content, --contact-sheet and --match-gallery of the shipped binary: listing, written
+# sheets, bad paths.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
 file(REMOVE_RECURSE ${DIR})
@@ -39,13 +40,27 @@ if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS 200000)
   message(FATAL_ERROR "--contact-sheet wrote no real PNG (${bytes} bytes)")
 endif()
 
-foreach(bad "${DIR}/no-such-folder/sheet.png" "${DIR}")
-  execute_process(COMMAND ${BIN} --contact-sheet ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  if(NOT rc EQUAL 2)
-    message(FATAL_ERROR "--contact-sheet ${bad}: exit ${rc}: ${err}")
-  endif()
-  expect_one_line("--contact-sheet ${bad}" "${err}")
+set(gallery ${DIR}/match.png)
+execute_process(COMMAND ${BIN} --match-gallery ${gallery} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${gallery})
+  message(FATAL_ERROR "--match-gallery exited ${rc}: ${err}")
+endif()
+file(READ ${gallery} magic LIMIT 8 HEX)
+file(SIZE ${gallery} bytes)
+if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS 500000)
+  message(FATAL_ERROR "--match-gallery wrote no real PNG (${bytes} bytes)")
+endif()
+
+foreach(flag --contact-sheet --match-gallery)
+  foreach(bad "${DIR}/no-such-folder/sheet.png" "${DIR}")
+    execute_process(COMMAND ${BIN} ${flag} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err)
+    if(NOT rc EQUAL 2)
+      message(FATAL_ERROR "${flag} ${bad}: exit ${rc}: ${err}")
+    endif()
+    expect_one_line("${flag} ${bad}" "${err}")
+  endforeach()
 endforeach()
 
 # The screens gallery: a real picture, and one line with exit 2 for a place it cannot go.

@@ -22,6 +22,16 @@ foreach(f bin/smash-zorlins share/applications/smash-zorlins.desktop
   endif()
 endforeach()
 
+# The display face, when the build had it, is the font package's own file, linked.
+if(FONT)
+  foreach(face Default Default-Bold)
+    set(link ${PREFIX}/share/smash-zorlins/fonts/${face}.otf)
+    if(NOT IS_SYMLINK ${link} OR NOT EXISTS ${link})
+      string(APPEND problems "no link ${link} to ${FONT}\n")
+    endif()
+  endforeach()
+endif()
+
 # The installed game lists its content and plays a few headless frames from the prefix alone.
 execute_process(COMMAND ${PREFIX}/bin/smash-zorlins --list-content
                 RESULT_VARIABLE rc OUTPUT_VARIABLE listing ERROR_VARIABLE err)

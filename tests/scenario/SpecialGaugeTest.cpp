@@ -218,8 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"PELLA", Z::PELLA, 0.5f, 0.0f}, TimerCase{"SEVRIN", Z::SEVRIN, 5.5f, 5.0f},
         TimerCase{"ORREK", Z::ORREK, 3.0f, 0.0f}, TimerCase{"MOREL", Z::MOREL, 1.0f, 2.5f},
         TimerCase{"OSKO", Z::OSKO, 3.0f, 0.0f},
-        // AZO's row sets only the kill timer; his skill itself holds the pose for 1 s.
+        // AZO's row sets only the kill timer; his skill itself holds the pose for 1 s. DARK_G
+        // holds his only once his blows begin.
         TimerCase{"GRANDEL", Z::GRANDEL, 0.5f, 4.0f}, TimerCase{"AZO", Z::AZO, 1.0f, 5.0f},
+        TimerCase{"DARK_G", Z::DARK_G, 0.0f, 4.0f},
         // Placeholders and markers never have a skill.
         TimerCase{"T109", Z::T109, 0.0f, 0.0f, true}, TimerCase{"END", Z::END, 0.0f, 0.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });

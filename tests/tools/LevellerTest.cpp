@@ -49,6 +49,25 @@ TEST(Leveller, MeasuresKnownSignals) {
     EXPECT_NEAR(Loudness(gapped), Loudness(Tone(0.1, 0.5)), 0.5);  // ungated: -8.5 dB
 }
 
+TEST(Leveller, IntegratedLoudnessReadsAsABroadcastMeterDoes) {
+    // Reference levels: a full-scale 1 kHz sine reads 0 LUFS on two channels, -3.01 on one.
+    EXPECT_NEAR(IntegratedLoudness(Tone(1.0, 2.0, 2)), 0.0, 0.05);
+    Signal left = Tone(1.0, 2.0, 2);
+    for (size_t i = 1; i < left.samples.size(); i += 2)
+        left.samples[i] = 0.0f;
+    EXPECT_NEAR(IntegratedLoudness(left), -3.01, 0.05);
+    // A mono clip plays on both speakers: dual mono.
+    EXPECT_NEAR(IntegratedLoudness(Tone(1.0, 2.0)), 0.0, 0.05);
+    // A short blip is one block of 400 ms with the silence after it: a quarter of it sounds.
+    EXPECT_NEAR(IntegratedLoudness(Tone(1.0, 0.1)), -6.02, 0.1);
+    // The relative gate: a long quiet tail 30 dB down barely lowers a loud start (ungated it
+    // would read -10.4; the blocks across the edge still count).
+    Signal tail = Tone(1.0, 2.0);
+    const Signal quiet = Tone(std::pow(10.0, -30.0 / 20.0), 20.0);
+    tail.samples.insert(tail.samples.end(), quiet.samples.begin(), quiet.samples.end());
+    EXPECT_NEAR(IntegratedLoudness(tail), 0.0, 0.5);
+}
+
 TEST(Leveller, BringsEveryKindOfClipToItsTarget) {
     struct Case {
         const char* what;

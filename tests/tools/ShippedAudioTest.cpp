@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "AudioTestSupport.h"
 #include "FileIo.h"
@@ -115,6 +117,25 @@ TEST(GeneratedAudio, IndexListsEveryClipWithItsCategoryAndLength) {
         Signal s = DecodeWav(ReadBinaryFile(kOutput + "/" + row.file));
         EXPECT_NEAR(s.Seconds(), row.seconds, 0.001) << key;
     }
+}
+
+// The mix as the player hears it: by integrated loudness (EBU R128), the typical piece of music
+// sits at least 6 LU under the typical effect and the typical voice line.
+TEST(GeneratedAudio, MusicSitsWellUnderEffectsAndVoices) {
+    std::map<std::string, std::vector<double>> loudness;
+    for (const auto& [key, row] : ReadIndex())
+        loudness[row.category].push_back(
+            IntegratedLoudness(DecodeWav(ReadBinaryFile(kOutput + "/" + row.file))));
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? -200.0 : v[v.size() / 2];
+    };
+    const double music = median(loudness["BGM"]);
+    EXPECT_GE(median(loudness["SFX"]) - music, 6.0);
+    EXPECT_GE(median(loudness["VOX"]) - music, 6.0);
+    // Every piece, not only the typical one, stays under the typical effect.
+    for (double piece : loudness["BGM"])
+        EXPECT_LE(piece, median(loudness["SFX"]) - 6.0);
 }
 
 TEST(GeneratedAudio, ClipsAreLevelledAndMusicLoopsCleanly) {

@@ -249,10 +249,14 @@ def zorlin_ball(d, x, y, r):
 
 
 def you_indicator():
-    d = Doc(120, 110, prefix="you")
-    d.add(path("M20 10 H100 Q112 10 112 22 V52 Q112 64 100 64 H74 L60 96 L46 64 H20 Q8 64 8 52 V22 Q8 10 20 10 Z",
-               fill="#ffffff", stroke=INK, stroke_width=6, stroke_linejoin="round"))
-    d.extend(lettering("YOU", 60, 20, 34, "#3aa8ff", weight=0.24, outline_w=0.1, center=True, sx=0.9))
+    # Invincible: a shield with a star, no words, so it reads the same over a person or the computer.
+    d = Doc(100, 110, prefix="you")
+    shield = "M50 6 L90 20 Q92 64 50 104 Q8 64 10 20 Z"
+    d.add(path(shield, fill=d.linear(0, 6, 0, 104, [(0, "#fff4b0"), (0.5, "#ffd23a"), (1, "#f08a1a")]),
+               stroke=INK, stroke_width=7, stroke_linejoin="round"))
+    d.add(path("M50 16 L80 27 Q81 60 50 91", fill="none", stroke="#ffffff", stroke_width=5, opacity=0.6,
+               stroke_linecap="round"))
+    d.add(polygon(star_pts(50, 52, 24, 10), fill="#ffffff", stroke=INK, stroke_width=5, stroke_linejoin="round"))
     return d
 
 
@@ -373,8 +377,8 @@ def generate(w):
       "drift it slowly diagonally")
     n("UI/Logo", "1400 x 700 px", "title logo: orange-yellow bubble-letter SMASH over blue ZORLINS whose O is "
       "Zeph's face, on a sunburst; all paths, no text")
-    n("Fighter/YouIndicator", "1.2 x 1.1 u", "'YOU' speech tag pointing down, shown above an invincible fighter; bob "
-      "it 0.1 u at 2 Hz")
+    n("Fighter/YouIndicator", "0.5 x 0.55 u", "golden shield with a white star, shown upright above an invincible "
+      "fighter")
     n("Fighter/Aura", "2 x 2 u", "soft white ring glow behind a healthy fighter (child AURA); tint with the "
       "character's colour")
     n("Fighter/MagicLoop", "2.4 x 2.4 u", "faint white magic circle (child MAGIC_LOOP); rotate at 30 deg/s")

@@ -974,7 +974,8 @@ def f_dark_crown(p):
 def f_clock_halo(p):
     cx, cy = p.cx, p.cy - 20
     r = 128
-    out = [circle(cx, cy, r, fill="#fff6d8", opacity=0.9, stroke="#c8902a", stroke_width=8),
+    # See-through, so it reads as a halo behind the body rather than as more of the body.
+    out = [circle(cx, cy, r, fill="#fff6d8", opacity=0.45, stroke="#c8902a", stroke_width=8),
            circle(cx, cy, r - 12, fill="none", stroke="#c8902a", stroke_width=3)]
     for i in range(12):
         a = math.radians(i * 30)

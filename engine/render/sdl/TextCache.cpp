@@ -45,8 +45,11 @@ TextCache::~TextCache() {
 }
 
 std::optional<std::string> TextCache::DefaultFontPath(bool bold) {
-    if (auto shipped = AssetLocator::Find(bold ? "fonts/Default-Bold.ttf" : "fonts/Default.ttf"))
-        return shipped;
+    static constexpr const char* kRegular[] = {"fonts/Default.ttf", "fonts/Default.otf"};
+    static constexpr const char* kBold[] = {"fonts/Default-Bold.ttf", "fonts/Default-Bold.otf"};
+    for (const char* shipped : bold ? kBold : kRegular)
+        if (auto found = AssetLocator::Find(shipped))
+            return found;
     const char* system = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
                               : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (Readable(system))
@@ -83,9 +86,38 @@ TTF_Font* TextCache::Font(std::string_view font, int pixelSize, bool bold) {
     return opened;
 }
 
+namespace {
+
+// The glyphs' coverage grown by `radius` pixels (a round pen): the ring drawn around them.
+std::vector<uint8_t> Dilate(const std::vector<uint8_t>& coverage, int width, int height,
+                            int radius) {
+    const int w = width + 2 * radius, h = height + 2 * radius;
+    // Rows first, then columns, each through the pen's half-width at that offset.
+    std::vector<int> half(static_cast<size_t>(radius) + 1);
+    for (int d = 0; d <= radius; ++d)
+        half[d] = static_cast<int>(std::floor(std::sqrt(float(radius * radius - d * d)) + 0.5f));
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t v = coverage[static_cast<size_t>(y) * width + x];
+            if (v == 0)
+                continue;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const int reach = half[std::abs(dy)];
+                uint8_t* row = &out[static_cast<size_t>(y + radius + dy) * w + x + radius];
+                for (int dx = -reach; dx <= reach; ++dx)
+                    row[dx] = std::max(row[dx], v);
+            }
+        }
+    return out;
+}
+
+}  // namespace
+
 const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string& fontKey,
                                               const std::string& text, Color color, Color shadow,
-                                              int shadowX, int shadowY) {
+                                              int shadowX, int shadowY, Color outline,
+                                              int outlineRadius) {
     // Lines are rendered in their colours: tinting or fading a texture is slow in software.
     // Alpha goes in 32 steps, so a fade makes a few dozen lines, not one a frame.
     auto quantise = [](Color k) {
@@ -99,13 +131,20 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         sc = {0, 0, 0, 0};
         shadowX = shadowY = 0;
     }
+    SDL_Color oc = quantise(outline);
+    if (oc.a == 0 || outlineRadius <= 0) {
+        oc = {0, 0, 0, 0};
+        outlineRadius = 0;
+    }
     std::string key = fontKey;
     key += '\x1f';
-    for (Uint8 v : {c.r, c.g, c.b, c.a, sc.r, sc.g, sc.b, sc.a})
+    for (Uint8 v : {c.r, c.g, c.b, c.a, sc.r, sc.g, sc.b, sc.a, oc.r, oc.g, oc.b, oc.a})
         key += static_cast<char>(v);
     key += std::to_string(shadowX);
     key += ',';
     key += std::to_string(shadowY);
+    key += ',';
+    key += std::to_string(outlineRadius);
     key += '\x1f';
     key += text;
     if (auto it = lines_.find(key); it != lines_.end()) {
@@ -147,58 +186,67 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     Shape& shape = shaped->second;
     shape.lastUsedFrame = frame_;
 
-    // The shadow and then the text, composed as SDL would blend them one after the other, into
-    // one picture: the text at (tx, ty), the shadow at (sx, sy).
-    const int tx = std::max(0, -shadowX), ty = std::max(0, -shadowY);
-    const int sx = std::max(0, shadowX), sy = std::max(0, shadowY);
-    const int w = shape.width + std::abs(shadowX), h = shape.height + std::abs(shadowY);
+    // Up to three layers composed as SDL would blend them one after the other, into one picture:
+    // the shadow (of the outlined shape), the outline, the text. The glyphs sit at (tx, ty).
+    const int r = outlineRadius;
+    const int tx = std::max(0, -shadowX) + r, ty = std::max(0, -shadowY) + r;
+    const int w = shape.width + 2 * r + std::abs(shadowX);
+    const int h = shape.height + 2 * r + std::abs(shadowY);
     const size_t area = static_cast<size_t>(w) * h;
-    // Coverage scaled by each colour's alpha, one plane each, placed in the picture.
-    uint8_t textAlpha[256], shadowAlpha[256];
-    for (unsigned v = 0; v < 256; ++v) {
-        textAlpha[v] = static_cast<uint8_t>(v * c.a / 255u);
-        shadowAlpha[v] = static_cast<uint8_t>(v * sc.a / 255u);
-    }
-    planes_.assign(2 * area, 0);
+    planes_.assign(3 * area, 0);
     uint8_t* textPlane = planes_.data();
-    uint8_t* shadowPlane = planes_.data() + area;
+    uint8_t* outlinePlane = planes_.data() + area;
+    uint8_t* shadowPlane = planes_.data() + 2 * area;
     for (int y = 0; y < shape.height; ++y) {
         const uint8_t* from = shape.coverage.data() + y * shape.width;
         uint8_t* t = textPlane + (y + ty) * w + tx;
         for (int x = 0; x < shape.width; ++x)
-            t[x] = textAlpha[from[x]];
+            t[x] = static_cast<uint8_t>(from[x] * c.a / 255u);
+    }
+    // The outline (or, without one, the glyphs themselves) casts the shadow.
+    const std::vector<uint8_t> grown =
+        r > 0 ? Dilate(shape.coverage, shape.width, shape.height, r) : shape.coverage;
+    const int gw = shape.width + 2 * r, gh = shape.height + 2 * r;
+    for (int y = 0; y < gh; ++y) {
+        const uint8_t* from = grown.data() + static_cast<size_t>(y) * gw;
+        if (oc.a) {
+            uint8_t* o = outlinePlane + (y + ty - r) * w + tx - r;
+            for (int x = 0; x < gw; ++x)
+                o[x] = static_cast<uint8_t>(from[x] * oc.a / 255u);
+        }
         if (sc.a) {
-            uint8_t* b = shadowPlane + (y + sy) * w + sx;
-            for (int x = 0; x < shape.width; ++x)
-                b[x] = shadowAlpha[from[x]];
+            uint8_t* b = shadowPlane + (y + ty - r + shadowY) * w + tx - r + shadowX;
+            for (int x = 0; x < gw; ++x)
+                b[x] = static_cast<uint8_t>(from[x] * sc.a / 255u);
         }
     }
     pixels_.assign(area, 0u);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;  // what is visible
-    const Uint32 textRgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    const Uint32 shadowRgb = (Uint32{sc.r} << 16) | (Uint32{sc.g} << 8) | sc.b;
+    const float layers[3][3] = {{float(sc.r), float(sc.g), float(sc.b)},
+                                {float(oc.r), float(oc.g), float(oc.b)},
+                                {float(c.r), float(c.g), float(c.b)}};
     for (int y = 0; y < h; ++y) {
-        const uint8_t* text = textPlane + y * w;
-        const uint8_t* back = shadowPlane + y * w;
         Uint32* out = &pixels_[static_cast<size_t>(y * w)];
         int first = w, last = -1;
         for (int x = 0; x < w; ++x) {
-            const unsigned ta = text[x], sa = back[x];
-            if ((ta | sa) == 0)
+            const size_t i = static_cast<size_t>(y) * w + x;
+            const unsigned alphas[3] = {shadowPlane[i], outlinePlane[i], textPlane[i]};
+            if ((alphas[0] | alphas[1] | alphas[2]) == 0)
                 continue;
-            if (sa == 0 || ta == 255) {
-                out[x] = (ta << 24) | textRgb;
-            } else if (ta == 0) {
-                out[x] = (sa << 24) | shadowRgb;
-            } else {
-                const unsigned under = sa * (255u - ta);  // shadow seen through the text, x255
-                const unsigned a255 = ta * 255u + under;  // the pair's alpha, x255
-                auto mix = [&](unsigned front, unsigned rear) {
-                    return (front * ta * 255u + rear * under + a255 / 2u) / a255;
-                };
-                out[x] = ((a255 + 127u) / 255u << 24) | (mix(c.r, sc.r) << 16) |
-                         (mix(c.g, sc.g) << 8) | mix(c.b, sc.b);
+            // "Over", back to front, premultiplied.
+            float pr = 0, pg = 0, pb = 0, pa = 0;
+            for (int l = 0; l < 3; ++l) {
+                const float a = static_cast<float>(alphas[l]) / 255.0f;
+                pr = layers[l][0] * a + pr * (1.0f - a);
+                pg = layers[l][1] * a + pg * (1.0f - a);
+                pb = layers[l][2] * a + pb * (1.0f - a);
+                pa = a + pa * (1.0f - a);
             }
+            auto straight = [pa](float v) {
+                return static_cast<Uint32>(std::clamp(std::lround(v / pa), 0l, 255l));
+            };
+            const Uint32 alpha = static_cast<Uint32>(std::lround(pa * 255.0f));
+            out[x] = (alpha << 24) | (straight(pr) << 16) | (straight(pg) << 8) | straight(pb);
             first = std::min(first, x);
             last = x;
         }
@@ -213,7 +261,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     Line line;
     line.advance = shape.width;
     line.lastUsedFrame = frame_;
-    if (x1 >= x0) {
+    if (x1 >= x0 && renderer_) {
         // Only the visible pixels become the texture: less to copy every frame.
         line.x = x0 - tx;
         line.y = y0 - ty;
@@ -230,22 +278,14 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     return &lines_.emplace(std::move(key), line).first->second;
 }
 
-void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
-    if (text.empty() || style.color.a <= 0.0f)
-        return;
-    const int px = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-    TTF_Font* font = Font(style.font, px, style.bold);
-    if (!font)
-        return;
-    const std::string fontKey =
-        std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(px);
+const std::vector<std::string>& TextCache::Lines(std::string_view text, TTF_Font* font,
+                                                 const std::string& fontKey, float wrapWidth) {
     auto measure = [font](std::string_view s) {
         int w = 0, h = 0;
         TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
         return static_cast<float>(w);
     };
     // Breaking lines measures every word: keep the result while the text stays the same.
-    const float wrapWidth = style.wrap ? box.width : 0.0f;
     std::string layoutKey = fontKey;
     layoutKey += '\x1f';
     layoutKey += std::to_string(static_cast<int>(std::lround(wrapWidth)));
@@ -258,23 +298,130 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
                 .emplace(std::move(layoutKey), Layout{BreakLines(text, wrapWidth, measure), frame_})
                 .first;
     layout->second.lastUsedFrame = frame_;
-    const std::vector<std::string>& lines = layout->second.lines;
-    const float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
-    const float height = static_cast<float>(TTF_FontHeight(font));
-    const float total = skip * static_cast<float>(lines.size() - 1) + height;
-    float y = box.y;
+    return layout->second.lines;
+}
+
+std::optional<TextCache::Fitted> TextCache::Fit(std::string_view text, const TextStyle& style,
+                                                const Rect& box) {
+    const int asked = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+    const int smallest =
+        style.minPixelSize > 0.0f
+            ? std::clamp(static_cast<int>(std::lround(style.minPixelSize)), 1, asked)
+            : asked;
+    struct Try {
+        int px;
+        TTF_Font* font;
+        std::string key;
+        const std::vector<std::string>* lines;
+        float width, height;
+    };
+    auto attempt = [&](int px, bool wrap) -> std::optional<Try> {
+        TTF_Font* font = Font(style.font, px, style.bold);
+        if (!font)
+            return std::nullopt;
+        std::string key = std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(px);
+        const auto& lines = Lines(text, font, key, wrap ? box.width : 0.0f);
+        float widest = 0.0f;
+        for (const std::string& l : lines) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, l.c_str(), &w, &h);
+            widest = std::max(widest, static_cast<float>(w));
+        }
+        const float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
+        const float height =
+            skip * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
+        return Try{px, font, std::move(key), &lines, widest, height};
+    };
+    auto fits = [&](const Try& t) { return t.width <= box.width && t.height <= box.height; };
+    auto next = [](int px) { return px - std::max(1, px / 20); };
+
+    std::optional<Try> chosen;
+    if (smallest == asked) {
+        chosen = attempt(asked, style.wrap);
+    } else {
+        // Shrink on the text's own lines first; wrap only when even the smallest size is too wide.
+        for (int px = asked; px >= smallest && !chosen; px = next(px))
+            if (auto t = attempt(px, false); t && fits(*t))
+                chosen = std::move(t);
+        for (int px = asked; px >= smallest && !chosen && style.wrap; px = next(px))
+            if (auto t = attempt(px, true); t && fits(*t))
+                chosen = std::move(t);
+        if (!chosen)
+            chosen = attempt(smallest, style.wrap);
+    }
+    if (!chosen)
+        return std::nullopt;
+    Fitted out;
+    out.pixelSize = chosen->px;
+    out.lines = *chosen->lines;
+    float x = box.x, y = box.y;
+    if (style.horizontal == HorizontalAlign::kCenter)
+        x = box.x + (box.width - chosen->width) * 0.5f;
+    else if (style.horizontal == HorizontalAlign::kRight)
+        x = box.x + box.width - chosen->width;
     if (style.vertical == VerticalAlign::kMiddle)
-        y = box.y + (box.height - total) * 0.5f;
+        y = box.y + (box.height - chosen->height) * 0.5f;
     else if (style.vertical == VerticalAlign::kBottom)
-        y = box.y + box.height - total;
+        y = box.y + box.height - chosen->height;
+    out.area = Rect{x, y, chosen->width, chosen->height};
+    return out;
+}
+
+void TextCache::DrawBacking(const Rect& area, Color color, float padding) {
+    if (!renderer_)
+        return;
+    // A solid core and a feathered rim that fades to nothing: soft edges without a picture.
+    const float feather = std::max(4.0f, padding);
+    const float x0 = area.x - padding * 0.5f, y0 = area.y - padding * 0.25f;
+    const float x1 = area.x + area.width + padding * 0.5f;
+    const float y1 = area.y + area.height + padding * 0.25f;
+    const SDL_Color solid{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const SDL_Color clear{solid.r, solid.g, solid.b, 0};
+    const float xs[4] = {x0 - feather, x0, x1, x1 + feather};
+    const float ys[4] = {y0 - feather, y0, y1, y1 + feather};
+    SDL_Vertex v[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const bool inner = (i == 1 || i == 2) && (j == 1 || j == 2);
+            v[j * 4 + i] = SDL_Vertex{{xs[i], ys[j]}, inner ? solid : clear, {0.0f, 0.0f}};
+        }
+    int indices[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int a = j * 4 + i, b = a + 1, c = a + 4, d = a + 5;
+            for (int k : {a, b, d, a, d, c})
+                indices[n++] = k;
+        }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v, 16, indices, n);
+}
+
+void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (text.empty() || style.color.a <= 0.0f)
+        return;
+    const std::optional<Fitted> fitted = Fit(text, style, box);
+    if (!fitted)
+        return;
+    TTF_Font* font = Font(style.font, fitted->pixelSize, style.bold);
+    const std::string fontKey =
+        std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(fitted->pixelSize);
+    const float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
     const Vec2 c = box.center();
     const float s = style.scale;
+    if (style.backingColor.a > 0.0f) {
+        const Rect& a = fitted->area;
+        DrawBacking(Rect{c.x + (a.x - c.x) * s, c.y + (a.y - c.y) * s, a.width * s, a.height * s},
+                    style.backingColor, style.backingPadding * s);
+    }
     const int shadowX = static_cast<int>(std::lround(style.shadowOffset.x));
     const int shadowY = static_cast<int>(std::lround(style.shadowOffset.y));
-    for (const std::string& text_line : lines) {
+    const int outline = static_cast<int>(std::lround(style.outlineWidth));
+    float y = fitted->area.y;
+    for (const std::string& text_line : fitted->lines) {
         if (!text_line.empty()) {
             const Line* line = LineTexture(font, fontKey, text_line, style.color, style.shadowColor,
-                                           shadowX, shadowY);
+                                           shadowX, shadowY, style.outlineColor, outline);
             if (line && line->texture) {
                 const float w = static_cast<float>(line->advance);
                 float x = box.x;

@@ -21,8 +21,8 @@ namespace engine {
 // (and shadow) to one texture cropped to its visible pixels, so a shadowed line costs a single
 // copy and unchanged text is never rasterised again. Lines not drawn for a few seconds are freed,
 // and beyond a small number the longest unused go first (texts that change every frame would
-// otherwise pile up). The default font is the game's own ("fonts/Default.ttf", bold
-// "fonts/Default-Bold.ttf") when it ships one, else DejaVu Sans from the system.
+// otherwise pile up). The default font is the game's own ("fonts/Default.ttf" or ".otf", bold
+// "fonts/Default-Bold.ttf" or ".otf") when it ships one, else DejaVu Sans from the system.
 class TextCache {
   public:
     explicit TextCache(SDL_Renderer* renderer);
@@ -32,6 +32,17 @@ class TextCache {
 
     void Draw(std::string_view text, const TextStyle& style, const Rect& box);
     void NextFrame();
+
+    // How a text is laid out in its box: the pixel size it is drawn at (smaller than asked when
+    // the style lets it shrink to fit), its lines, and where they sit (the lines' advance widths
+    // and font height, aligned in the box as drawn; without the entry scale). Works without a
+    // renderer (a cache made with none only measures).
+    struct Fitted {
+        int pixelSize = 0;
+        std::vector<std::string> lines;
+        Rect area;
+    };
+    std::optional<Fitted> Fit(std::string_view text, const TextStyle& style, const Rect& box);
 
     // Splits at "\r\n", "\n" and "\r", then (with a width above 0) wraps at spaces so that no line
     // is wider than `width` as measured by `measure`; a single word wider than that stays whole.
@@ -58,7 +69,12 @@ class TextCache {
 
     TTF_Font* Font(std::string_view font, int pixelSize, bool bold);
     const Line* LineTexture(TTF_Font* font, const std::string& fontKey, const std::string& text,
-                            Color color, Color shadow, int shadowX, int shadowY);
+                            Color color, Color shadow, int shadowX, int shadowY, Color outline,
+                            int outlineRadius);
+    void DrawBacking(const Rect& area, Color color, float padding);
+    // The unwrapped or wrapped lines of `text` at one size, cached while the text stays the same.
+    const std::vector<std::string>& Lines(std::string_view text, TTF_Font* font,
+                                          const std::string& fontKey, float wrapWidth);
 
     struct Shape {
         std::vector<uint8_t> coverage;  // the line's glyphs: 0..255 per pixel, row by row

@@ -7,6 +7,7 @@
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/frontend/HitFeel.h"
 #include "game/match/Sound.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void KatMove::OnTriggerEnter(engine::Collider2D& other) {
     if (!victim)
         return;
     sound::PlaySFX(SFXS::EXPLOSION);
+    HitFeel::Impact(0.7f);
     victim->StunnedRoutine(kStun);
     if (engine::Rigidbody2D* rb = victim->body())
         rb->SetVelocity({0.0f, 0.0f});

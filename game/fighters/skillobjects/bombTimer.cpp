@@ -8,6 +8,7 @@
 #include "game/core/SpeedLimit.h"
 #include "game/core/Tags.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/frontend/HitFeel.h"
 #include "game/match/Sound.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void bombTimer::Explode() {
         StopRoutine(fuse_);
     fuse_ = 0;
     sound::PlaySFX(SFXS::EXPLOSION);
+    HitFeel::Impact(timex == kBigFuse ? 0.9f : 0.6f);
     const auto& t = transform();
     const char* path = timex == kBigFuse ? "Effects/Boom" : "Effects/Boom2";
     SkillSteps::Spawn(path, t.position(), t.rotation(), nullptr, kExplosionLife);

@@ -93,19 +93,14 @@ engine::Routine AzoSkill::AZOKunaifu(engine::Ref<YourZorlin> self, int bala) {
         if (!self)
             co_return;
         sound::PlaySFX("SFX_POP");
-        engine::GameObject* camera = SkillSteps::CameraObject(*self);
-        const float cameraRotation = camera ? camera->transform().rotation() : 0.0f;
         const engine::Vec3 at = self->transform().position();
         if (engine::GameObject* knife =
-                engine::Instantiate("Effects/knaifu", at, cameraRotation, camera)) {
-            const YourZorlin* opponent = self->otherZorlin.get();
-            const engine::Vec2 target = opponent ? opponent->transform().position().xy() : at.xy();
-            TurnUpTowards(*knife, target);
-            SkillSteps::IgnoreOwnObject(*self, knife);
-            if (auto* rb = knife->GetComponentInChildren<engine::Rigidbody2D>(true)) {
-                rb->SetVelocity(SkillSteps::Towards(at.xy(), target));
+                SkillSteps::Launch(*self, "Effects/knaifu", at, kKnifeThrow)) {
+            if (const YourZorlin* opponent = self->otherZorlin.get())
+                TurnUpTowards(*knife, opponent->transform().position().xy());
+            // Thrown gently and braked hard: it stops almost at once.
+            if (auto* rb = knife->GetComponent<engine::Rigidbody2D>())
                 rb->SetDrag(kKnifeDrag);
-            }
         }
         co_await engine::Wait(kKnifeGap);
     }

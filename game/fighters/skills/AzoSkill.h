@@ -21,6 +21,7 @@ class AzoSkill {
   public:
     static constexpr int kKnives = 16;
     static constexpr double kKnifeGap = 0.25;
+    static constexpr float kKnifeThrow = 1.0f;  // speed of a knife as it leaves AZO
     static constexpr float kKnifeDrag = 55.0f;
     static constexpr float kStopTime = 5.0f;
     static constexpr float kFrozenDrag = 100.0f;  // angular drag of what hangs

@@ -10,10 +10,9 @@ namespace game {
 void GrandelSkill::PowerGRANDEL(YourZorlin& self) {
     engine::GameObject* camera = SkillSteps::CameraObject(self);
     const engine::Vec3 c = camera ? camera->transform().position() : engine::Vec3{};
-    const float rotation = camera ? camera->transform().rotation() : 0.0f;
     engine::GameObject* building = SkillSteps::Spawn(
-        "Effects/Building", {c.x + kBuildingOffset.x, c.y + kBuildingOffset.y, 0.0f}, rotation,
-        self.gameObject().parent(), kBuildingLife);
+        "Effects/Building", {c.x + kBuildingOffset.x, c.y + kBuildingOffset.y, 0.0f},
+        SkillSteps::CameraRotation(self), self.gameObject().parent(), kBuildingLife);
     SkillSteps::IgnoreOwnObject(self, building);
     self.StartRoutine(GrandelSFX(&self));
 }

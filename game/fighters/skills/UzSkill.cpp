@@ -5,6 +5,7 @@
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/frontend/HitFeel.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 
@@ -13,6 +14,7 @@ namespace game {
 void UzSkill::PowerUZ(YourZorlin& self) {
     self.UZSkill = true;
     sound::PlaySFX("SFX_EXPLOSION");
+    HitFeel::Impact(0.7f);
 
     engine::GameObject& owner = self.gameObject();
     if (!owner.GetComponent<engine::SpriteGlow>())

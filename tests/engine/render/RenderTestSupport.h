@@ -58,6 +58,7 @@ class RecordingPainter final : public Painter {
     }
     void DrawText(std::string_view text, const TextStyle& s, const Rect& box) override {
         calls.push_back({std::string(text), box, 0, false, s.color});
+        textStyles.push_back(s);
     }
     bool PreparePicture(std::string_view, Vec2) override { return true; }
     bool SaveScreenshot(const std::string&) override { return false; }
@@ -72,6 +73,7 @@ class RecordingPainter final : public Painter {
 
     Vec2 size{1920.0f, 1080.0f};
     std::vector<Call> calls;
+    std::vector<TextStyle> textStyles;  // of each text drawn, in order
 };
 
 }  // namespace engine::test

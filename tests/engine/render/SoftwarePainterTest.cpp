@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/sdl/SdlPainter.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/storage/AssetLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -248,6 +251,75 @@ TEST_F(TextDrawing, TextsThatChangeEveryFrameKeepFewLines) {
     const uint64_t made = painter_->texts().linesMade();
     Draw("Fixed", style, {0, 0, 600, 100});
     EXPECT_EQ(painter_->texts().linesMade(), made) << "a line drawn every frame stays";
+}
+
+TEST(TextFit, ShrinksToFitOnItsOwnLinesBeforeItWraps) {
+    if (!TextCache::DefaultFontPath(true))
+        GTEST_SKIP() << "no font on this machine";
+    TextCache fonts(nullptr);
+    TextStyle style;
+    style.bold = true;
+    style.pixelSize = 100.0f;
+    const std::string text = "SOLWICK DIED BY ACCIDENT";
+    const auto natural = fonts.Fit(text, style, {0, 0, 100000, 1000});
+    ASSERT_TRUE(natural);
+    const float wide = natural->area.width;
+    const Rect box{0, 0, wide * 0.8f, 300};
+    struct Case {
+        const char* what;
+        float minPixelSize;
+        size_t lines;
+        bool smaller;
+    };
+    for (const Case& c : {Case{"no shrinking: wraps at the asked size", 0.0f, 2, false},
+                          Case{"room to shrink: one line, smaller", 60.0f, 1, true},
+                          Case{"too little room to shrink: wraps", 95.0f, 2, false}}) {
+        style.minPixelSize = c.minPixelSize;
+        const auto fit = fonts.Fit(text, style, box);
+        ASSERT_TRUE(fit) << c.what;
+        EXPECT_EQ(fit->lines.size(), c.lines) << c.what;
+        EXPECT_EQ(fit->pixelSize < 100, c.smaller) << c.what;
+        EXPECT_LE(fit->area.width, box.width) << c.what;
+        EXPECT_LE(fit->area.height, box.height) << c.what;
+    }
+}
+
+TEST_F(TextDrawing, AnOutlineRingsTheGlyphs) {
+    if (!TextCache::DefaultFontPath(false))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle style;
+    style.pixelSize = 60.0f;
+    auto darkPixels = [&](const TextStyle& s) {
+        painter_->BeginFrame(Color::White());
+        painter_->DrawText("Ready!", s, {20, 20, 600, 200});
+        painter_->EndFrame();
+        int dark = 0;
+        for (Uint32 p : Pixels(*painter_))
+            dark += (Rgb(p) & 0xff) < 64;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(style), 0) << "white on white";
+    style.outlineColor = Color::Black();
+    style.outlineWidth = 4.0f;
+    EXPECT_GT(darkPixels(style), 1500);
+}
+
+TEST(DefaultFont, TheGamesOwnFaceComesBeforeTheSystemSans) {
+    const auto system = TextCache::DefaultFontPath(false);
+    if (!system)
+        GTEST_SKIP() << "no font on this machine";
+    std::string root = sztest::ScratchDir("sz-font");
+    root.pop_back();  // a root names a folder without its final slash
+    std::filesystem::create_directories(root + "/fonts");
+    std::filesystem::copy_file(*system, root + "/fonts/Default.otf",
+                               std::filesystem::copy_options::overwrite_existing);
+    AssetLocator::AddRoot(root);
+    const auto regular = TextCache::DefaultFontPath(false);
+    const auto bold = TextCache::DefaultFontPath(true);
+    AssetLocator::RemoveRoot(root);
+    EXPECT_EQ(regular, root + "/fonts/Default.otf");
+    EXPECT_NE(bold, root + "/fonts/Default.otf") << "a regular face is not taken for bold";
 }
 
 }  // namespace

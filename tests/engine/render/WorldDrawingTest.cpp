@@ -95,6 +95,33 @@ TEST_F(WorldDrawingTest, SpritesMapThroughTheCameraWithFlipsRotationAndTint) {
     EXPECT_TRUE(painter->Pictures().empty());
 }
 
+// A picture lifted off its object (a body drawn on its collider under a hat) turns with the
+// object about the object's own position, mirrors with the picture, and the shake of the view
+// moves it without moving the object.
+TEST_F(WorldDrawingTest, AnOffsetPictureTurnsAboutItsObjectAndTheViewShakeMovesOnlyTheDrawing) {
+    SpriteRenderer* s = Sprite("Test/Red", {2.0f, 1.0f, 0.0f});
+    s->offset = {0.0f, 0.5f};
+    s->transform().localRotation = 90.0f;  // the lift now points to the left
+    engine.RunFrame(test::kFrame);
+    ASSERT_EQ(painter->Pictures().size(), 1u);
+    EXPECT_NEAR(painter->calls.back().box.center().x, 960.0f + 1.5f * 108.0f, 0.01f);
+    EXPECT_NEAR(painter->calls.back().box.center().y, 540.0f - 1.0f * 108.0f, 0.01f);
+    EXPECT_NEAR(s->bounds().center.x, 1.5f, 1e-4f);
+
+    s->transform().localRotation = 0.0f;
+    s->flipY = true;  // mirrored upside down: the lift is now below
+    engine.RunFrame(test::kFrame);
+    EXPECT_NEAR(painter->calls.back().box.center().y, 540.0f - 0.5f * 108.0f, 0.01f);
+
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->drawOffset = {0.25f, 0.0f};
+    engine.RunFrame(test::kFrame);
+    EXPECT_NEAR(painter->calls.back().box.center().x, 960.0f + 1.75f * 108.0f, 0.01f)
+        << "the view moved right by the offset, so the picture sits that much further left";
+    EXPECT_EQ(camera->transform().position().x, 0.0f);
+}
+
 TEST_F(WorldDrawingTest, GlowDrawsJustBehindItsSpriteUntilRemoved) {
     Sprite("before", {0, 0, 0});
     SpriteRenderer* glowing = Sprite("glowing", {0, 0, 0});

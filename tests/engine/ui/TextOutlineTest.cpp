@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-// An outlined text draws its ring as copies all round the glyphs, then itself on top, in place.
-TEST(TextOutline, CopiesSurroundTheTextWhichIsDrawnLastInPlace) {
+// An outlined text is drawn once, in place and in its own colour, with the ring (its colour and
+// width in pixels) handed to the painter, which draws it round the glyphs under the text (the
+// software painter's own tests look at those pixels).
+TEST(TextOutline, TheRingTravelsWithTheTextWhichIsDrawnInPlace) {
     test::UiFixture ui;
     GameObject* o = ui.engine.CreateObject("Title", ui.canvas);
     o->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {800.0f, 200.0f});
@@ -22,22 +24,21 @@ TEST(TextOutline, CopiesSurroundTheTextWhichIsDrawnLastInPlace) {
     test::RecordingPainter painter;
     painter.BeginFrame(Color::Black());
     UiSystem::DrawCanvases(ui.engine, painter);
-    ASSERT_EQ(painter.calls.size(), 9u);
-    const Rect home = painter.calls.back().box;
+    ASSERT_EQ(painter.calls.size(), 1u);
+    ASSERT_EQ(painter.textStyles.size(), 1u);
     EXPECT_EQ(painter.calls.back().color, text->color);
-    EXPECT_EQ(home, (Rect{560.0f, 440.0f, 800.0f, 200.0f}));
-    bool left = false, right = false, up = false, down = false;
-    for (size_t i = 0; i + 1 < painter.calls.size(); ++i) {
-        const auto& c = painter.calls[i];
-        EXPECT_EQ(c.color, text->outlineColor);
-        const Vec2 d = c.box.min() - home.min();
-        EXPECT_NEAR(d.Length(), 5.0f, 0.01f);
-        left = left || d.x < -4.9f;
-        right = right || d.x > 4.9f;
-        up = up || d.y < -4.9f;
-        down = down || d.y > 4.9f;
-    }
-    EXPECT_TRUE(left && right && up && down);
+    EXPECT_EQ(painter.calls.back().box, (Rect{560.0f, 440.0f, 800.0f, 200.0f}));
+    const TextStyle& style = painter.textStyles.back();
+    EXPECT_EQ(style.outlineColor, text->outlineColor);
+    EXPECT_NEAR(style.outlineWidth, 5.0f, 0.01f) << "one pixel per canvas unit at 1920 x 1080";
+
+    // Without a ring colour there is no ring, whatever the width says.
+    text->outlineColor.a = 0.0f;
+    painter.textStyles.clear();
+    painter.BeginFrame(Color::Black());
+    UiSystem::DrawCanvases(ui.engine, painter);
+    ASSERT_EQ(painter.textStyles.size(), 1u);
+    EXPECT_EQ(painter.textStyles.back().outlineWidth, 0.0f);
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void Limit(Signal& s, double ceiling, bool circular) {
 LevelTarget TargetFor(Category category) {
     switch (category) {
         case Category::Music:
-            return {-20.0, -1.5};
+            // By integrated loudness (EBU R128) this puts the music about 9 LU under the
+            // effects and 10 under the voices as the game plays them: a bed under the fight.
+            return {-26.0, -1.5};
         case Category::Effect:
             return {-15.0, -1.0};
         case Category::Voice:
@@ -125,15 +127,10 @@ std::pair<Biquad, Biquad> WeightingFilters(double rate) {
     return {shelf, highPass};
 }
 
-}  // namespace
-
-double Loudness(const Signal& s) {
+// Weighted power of every frame, summed over the channels.
+std::vector<double> WeightedPower(const Signal& s) {
     const size_t n = s.Frames();
     const int ch = s.channels;
-    if (n == 0)
-        return -200.0;
-    // Weighted power of every frame, averaged over the channels: a mono clip is heard on both
-    // speakers just as a stereo one is.
     std::vector<double> power(n, 0.0);
     for (int c = 0; c < ch; ++c) {
         auto [shelf, highPass] = WeightingFilters(s.rate);
@@ -142,6 +139,43 @@ double Loudness(const Signal& s) {
             power[i] += v * v;
         }
     }
+    return power;
+}
+
+// -0.691 dB makes a full-scale 1 kHz sine read -3.01 on one channel, as on a loudness meter.
+double ToLoudness(double power) {
+    return -0.691 + ToDb(power);
+}
+
+// The mean of the block powers that pass the absolute gate and then the relative one.
+double GatedLoudness(const std::vector<double>& powers) {
+    auto gatedMean = [&](double threshold) {
+        double sum = 0;
+        size_t count = 0;
+        for (double p : powers) {
+            if (ToLoudness(p) > threshold) {
+                sum += p;
+                ++count;
+            }
+        }
+        return count ? sum / count : 0.0;
+    };
+    double absolute = gatedMean(-70.0);
+    if (absolute <= 0)
+        return -200.0;
+    double relative = gatedMean(ToLoudness(absolute) - 10.0);
+    return ToLoudness(relative > 0 ? relative : absolute);
+}
+
+}  // namespace
+
+double Loudness(const Signal& s) {
+    const size_t n = s.Frames();
+    const int ch = s.channels;
+    if (n == 0)
+        return -200.0;
+    // Averaged over the channels: a mono clip is heard on both speakers just as a stereo one is.
+    const std::vector<double> power = WeightedPower(s);
     const size_t block = std::max<size_t>(1, size_t(s.rate / 10));
     const size_t hop = std::max<size_t>(1, block / 2);
     std::vector<double> powers;
@@ -155,24 +189,28 @@ double Loudness(const Signal& s) {
         if (end == n)
             break;
     }
-    // -0.691 dB makes a full-scale 1 kHz sine read -3.01, as on a loudness meter.
-    auto toLoudness = [](double p) { return -0.691 + ToDb(p); };
-    auto gatedMean = [&](double threshold) {
-        double sum = 0;
-        size_t count = 0;
-        for (double p : powers) {
-            if (toLoudness(p) > threshold) {
-                sum += p;
-                ++count;
-            }
-        }
-        return count ? sum / count : 0.0;
-    };
-    double absolute = gatedMean(-70.0);
-    if (absolute <= 0)
+    return GatedLoudness(powers);
+}
+
+double IntegratedLoudness(const Signal& s) {
+    const size_t n = s.Frames();
+    if (n == 0)
         return -200.0;
-    double relative = gatedMean(toLoudness(absolute) - 10.0);
-    return toLoudness(relative > 0 ? relative : absolute);
+    std::vector<double> power = WeightedPower(s);
+    if (s.channels == 1)
+        for (double& p : power)
+            p *= 2.0;
+    const size_t block = std::max<size_t>(1, size_t(0.4 * s.rate));
+    const size_t hop = std::max<size_t>(1, block / 4);
+    std::vector<double> powers;
+    for (size_t at = 0; at == 0 || at + block <= n; at += hop) {
+        const size_t end = std::min(n, at + block);
+        double sum = 0;
+        for (size_t i = at; i < end; ++i)
+            sum += power[i];
+        powers.push_back(sum / double(block));
+    }
+    return GatedLoudness(powers);
 }
 
 double PeakDb(const Signal& s) {

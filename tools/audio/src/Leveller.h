@@ -21,6 +21,11 @@ const char* CategoryName(Category category);
 // at -70 and a relative gate 10 dB under the mean), but over blocks of 100 ms so that short
 // effects are measured over what they sound. In LUFS (dB, full-scale 1 kHz sine = -3).
 double Loudness(const Signal& signal);
+// Integrated loudness as EBU R128 defines it (ITU-R BS.1770: 400 ms blocks overlapping by
+// 75 %, channels summed, gates at -70 LUFS and 10 LU under the mean). A mono clip counts as
+// dual mono, as the game plays it on both speakers; a clip shorter than a block is one block,
+// padded with the silence that follows it. In LUFS.
+double IntegratedLoudness(const Signal& signal);
 double PeakDb(const Signal& signal);
 double RmsDb(const Signal& signal);
 

@@ -5,6 +5,7 @@
 //   sz-audiogen voice voice.txt KEY OUT.wav [--espeak PROGRAM]
 //   sz-audiogen index OUT.txt CLIP.wav...
 //   sz-audiogen stats CLIP.wav...
+//   sz-audiogen loudness CLIP.wav...    integrated loudness (EBU R128) of each clip and the mix
 //
 // Every clip is levelled to its category's loudness; a silent clip fails the command.
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: sz-audiogen music SOURCE OUT.wav [--mono] | sfx SOURCE OUT.wav | "
                  "voice SCRIPT KEY OUT.wav [--espeak PROGRAM] | index OUT.txt WAV... | "
-                 "stats WAV...\n");
+                 "stats WAV... | loudness WAV...\n");
     return 2;
 }
 
@@ -100,6 +102,46 @@ int PrintStats(const std::vector<std::string>& clips) {
     return 0;
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : 0.5 * (v[m - 1] + v[m]);
+}
+
+// Each clip's integrated loudness, then each category's median and range, then how far the
+// music sits under the effects and the voices (by the medians). Exits 1 when the music is less
+// than kMixGap under either.
+int PrintLoudness(const std::vector<std::string>& clips) {
+    constexpr double kMixGap = 6.0;
+    std::map<std::string, std::vector<double>> byCategory;
+    std::printf("%-26s %4s %9s\n", "key", "cat", "LUFS");
+    for (const std::string& clip : clips) {
+        const std::string key = KeyOf(clip);
+        const double lufs = IntegratedLoudness(DecodeWav(ReadBinaryFile(clip)));
+        byCategory[CategoryOfKey(key)].push_back(lufs);
+        std::printf("%-26s %4s %9.2f\n", key.c_str(), CategoryOfKey(key), lufs);
+    }
+    std::printf("\n%-4s %6s %9s %9s %9s\n", "cat", "clips", "median", "quietest", "loudest");
+    for (const auto& [category, values] : byCategory)
+        std::printf("%-4s %6zu %9.2f %9.2f %9.2f\n", category.c_str(), values.size(),
+                    Median(values), *std::min_element(values.begin(), values.end()),
+                    *std::max_element(values.begin(), values.end()));
+    if (!byCategory.count("BGM"))
+        return 0;
+    const double music = Median(byCategory["BGM"]);
+    bool ok = true;
+    for (const char* other : {"SFX", "VOX"}) {
+        if (!byCategory.count(other))
+            continue;
+        const double gap = Median(byCategory[other]) - music;
+        std::printf("music under %s: %.1f LU\n", other, gap);
+        ok = ok && gap >= kMixGap;
+    }
+    if (!ok)
+        std::printf("the music should sit at least %.0f LU under effects and voices\n", kMixGap);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +179,8 @@ int main(int argc, char** argv) {
             Finish(ShapeAnnouncer(speech, it->settings, kRate), Category::Voice, key, args[3]);
         } else if (cmd == "index" && args.size() >= 2) {
             return WriteIndex(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+        } else if (cmd == "loudness" && args.size() >= 2) {
+            return PrintLoudness(std::vector<std::string>(args.begin() + 1, args.end()));
         } else if (cmd == "stats" && args.size() >= 2) {
             return PrintStats(std::vector<std::string>(args.begin() + 1, args.end()));
         } else {

@@ -1,0 +1,29 @@
+#pragma once
+
+// The seat's tag on a fighter, its portrait or its health bar: "P1" or "P2" for a person, "CPU"
+// for the computer, in the seat's colour and shape. Follows the seat as it changes hands.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class YourZorlin;
+
+class SeatMarker : public engine::Behaviour {
+  public:
+    int seat = 1;
+    engine::Ref<YourZorlin> fighter;
+
+    // The picture for a seat held by a person or by the computer.
+    static std::string PictureFor(int seat, bool person);
+    void Refresh();
+
+  protected:
+    void Start() override { Refresh(); }
+    void Update() override { Refresh(); }
+};
+
+}  // namespace game
