@@ -79,6 +79,11 @@ bool KeyBindings::Bind(int seat, SeatAction action, Key key) {
     return true;
 }
 
+std::string KeyBindings::Summary(int seat) {
+    return LabelOf(seat, SeatAction::kLeft) + " / " + LabelOf(seat, SeatAction::kRight) + " / " +
+           LabelOf(seat, SeatAction::kSpecial);
+}
+
 std::string KeyBindings::Label(Key key) {
     // "LeftShift" becomes "LEFT SHIFT": a space before each inner capital, all upper case.
     const std::string_view name = engine::KeyName(key);

@@ -37,6 +37,8 @@ class KeyBindings {
     static std::string Label(engine::Key key);
     // The bound key of an action, as Label writes it.
     static std::string LabelOf(int seat, SeatAction action) { return Label(Get(seat, action)); }
+    // A seat's three keys in order, for help texts: "A / D / SPACE".
+    static std::string Summary(int seat);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/core/KeyBindings.h"
 #include "game/core/Prefs.h"
 #include "tests/scenario/DuelFixture.h"
@@ -176,6 +177,19 @@ TEST_F(SeatControlsTest, APadPulledOutMidDashLetsGoAndItsSeatWaitsForIt) {
     PadDirection(1, {1.0f, 0.0f});
     Step();
     EXPECT_GT(two->isMovingRight, 0.0f) << "back in, it steers its seat again";
+}
+
+TEST_F(SeatControlsTest, ThePauseCardNamesTheBoundKeys) {
+    Pref(Prefs::KEY_ONE_LEFT, static_cast<int>(engine::Key::kQ));
+    Pref(Prefs::KEY_TWO_SPECIAL, static_cast<int>(engine::Key::kRightShift));
+    Open(0);
+    auto text = [this](const char* name) {
+        engine::GameObject* o = FindLive(engine, name);
+        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(text("SeatOneKeys"), "PLAYER 1:  Q / D / SPACE");
+    EXPECT_EQ(text("SeatTwoKeys"), "PLAYER 2:  J / L / RIGHT SHIFT");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class KeyBindingsTest : public ::testing::Test {
 TEST_F(KeyBindingsTest, AFreshInstallHasTheFixedKeys) {
     EXPECT_EQ(KeyBindings::All(), Defaults());
     EXPECT_EQ(KeyBindings::LabelOf(1, A::kSpecial), "SPACE");
+    EXPECT_EQ(KeyBindings::Summary(2), "J / L / K");
 }
 
 TEST_F(KeyBindingsTest, ANewKeyIsStoredAndAKeyInUseIsSwapped) {
@@ -44,6 +45,7 @@ TEST_F(KeyBindingsTest, ANewKeyIsStoredAndAKeyInUseIsSwapped) {
     EXPECT_EQ(KeyBindings::Get(1, A::kLeft), Key::kD);
     EXPECT_EQ(KeyBindings::Get(1, A::kRight), Key::kQ);
     ASSERT_TRUE(KeyBindings::Bind(1, A::kRight, Key::kQ));
+    EXPECT_EQ(KeyBindings::Summary(1), "D / Q / L");
 
     const KeyBindings::Set all = KeyBindings::All();
     for (size_t i = 0; i < 6; ++i)
