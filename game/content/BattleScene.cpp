@@ -507,6 +507,10 @@ GameObject* BuildBubbles(engine::Engine& e) {
 
 }  // namespace
 
+void BuildMatchScene(engine::Engine& engine) {
+    BuildBattle(engine);
+}
+
 void RegisterBattleScene(engine::Engine& engine) {
     engine.content().RegisterScene(SceneNames::Battle, BuildBattle);
     engine.content().RegisterTemplate(ResourcePaths::Ulan, BuildRain);

@@ -11,4 +11,8 @@ namespace game {
 // gauges, scores, messages, overlays).
 void RegisterBattleScene(engine::Engine& engine);
 
+// Builds the whole match scene into the scene being loaded; the tutorial scene is this plus its
+// step machine.
+void BuildMatchScene(engine::Engine& engine);
+
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/content/StageEventTemplates.h"
 #include "game/content/StageScene.h"
 #include "game/content/TipsScene.h"
+#include "game/content/TutorialScene.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void RegisterGameContent(engine::Engine& engine) {
     RegisterSelectScene(engine);
     RegisterTipsScene(engine);
     RegisterHouseAdvertCardTemplate(engine);
+    RegisterTutorialScene(engine);
 }
 
 }  // namespace game

@@ -46,7 +46,9 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::Battle, "Match: paused", 90,
          {{Prefs::GAMEMODEint, 1}, {Prefs::PLAYER1isHOOMAN, 1}, {Prefs::PLAYER2isHOOMAN, 1},
           {Prefs::WINGLEONEint, 0}, {Prefs::WINGLETWOint, 3}}, {"PauseButton"}},
-        {SceneNames::ZorlinSelect, "Selection", 40, {}, {}},
+        {SceneNames::ZorlinSelect, "Selection: arcade", 40, {{Prefs::GAMEMODEint, 0}}, {}},
+        {SceneNames::ZorlinSelect, "Selection: head to head", 40,
+         {{Prefs::GAMEMODEint, 1}, {Prefs::WINGLEONEint, 2}, {Prefs::WINGLETWOint, 5}}, {}},
         {SceneNames::StageNumber, "Stage screen", 40,
          {{Prefs::GAMEMODEint, 0}, {Prefs::STAGENUMBER, 3}, {Prefs::PLAYER1isHOOMAN, 1},
           {Prefs::PLAYER2isHOOMAN, 0}, {Prefs::WINGLEONEint, 2}, {Prefs::WINGLETWOint, 5}}, {}},
@@ -55,8 +57,9 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::BattleResult, "Result", 5 * 60,
          {{Prefs::GAMEMODEint, 1}, {Prefs::WINNERzorlinType, 3}, {Prefs::WINNERisHOOMAN, 1},
           {Prefs::WINGLEONE_KILLSint, 3}, {Prefs::WINGLETWO_KILLSint, 1}}, {}},
-        {SceneNames::Tips, "Tips", 60, {}, {}},
+        {SceneNames::Tips, "Tips: unlocked after 5 s", 5 * 60 + 20, {}, {}},
         {SceneNames::Secret, "Shop", 40, {}, {}},
+        {SceneNames::Secret, "Shop: a house advert", 60, {}, {"RewardedAdsButton"}},
         {SceneNames::Secret, "Shop: not enough points", 40, {}, {"Item1"}},
         {SceneNames::Profiles, "Profiles: statistics", 40, {}, {}},
         {SceneNames::Profiles, "Profiles: a character", 40, {}, {"TAVRO"}},
@@ -64,6 +67,8 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::Ending, "Ending: the reward", 13 * 60, {}, {}},
         {SceneNames::Credits, "Credits (first panel)", 25 * 60 + 30, {}, {}},
         {SceneNames::Credits, "Credits (the libraries)", 25 * 60 + 30, {}, {"TapArea", "TapArea"}},
+        {SceneNames::Tutorial, "Tutorial: the welcome page", 5 * 60 + 40, {}, {}},
+        {SceneNames::Tutorial, "Tutorial: a page with its picture and keys", 5 * 60 + 40, {}, {"NextButton"}},
     };
     // clang-format on
     return screens;

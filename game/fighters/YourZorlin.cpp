@@ -26,6 +26,7 @@
 #include "game/match/PromptMessage.h"
 #include "game/match/References.h"
 #include "game/match/Sound.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -579,7 +580,8 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
         if (gc)
             StartRoutine(gc->SetPowerupMessageRoutine(Name() + " SMASH!"));
         ComboAddShow();
-        // The guided tutorial counts this smash once its step machine exists.
+        if (TutorialManager::isTutorial && TutorialManager::tutorialSeq == 9)
+            StartRoutine(TutorialManager::AfterHit());
         CreateSouls(kSmashSouls);
         opponent->StunnedRoutine(opponent->isInDanger ? 2.0f : 1.0f);
         opponent->HPCurrent -= 8;

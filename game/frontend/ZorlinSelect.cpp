@@ -17,11 +17,8 @@
 #include "game/frontend/SelectLabels.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
-#include "game/progress/LocalData.h"
-#if __has_include("game/progress/ArcadeLadder.h")  // TEMPORARY until the ladder lands on main
 #include "game/progress/ArcadeLadder.h"
-#define SZ_HAVE_LADDER 1
-#endif
+#include "game/progress/LocalData.h"
 #include "game/progress/SaveController.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -271,11 +268,7 @@ void ZorlinSelect::GameNaBa() {
 }
 
 void ZorlinSelect::GetArcadeEnemies() {
-#ifdef SZ_HAVE_LADDER
     ArcadeLadder::GetArcadeEnemies();
-#else
-    engine::Log::Error("TEMPORARY: no arcade ladder in this build yet");
-#endif
 }
 
 void ZorlinSelect::GoToSecret() {

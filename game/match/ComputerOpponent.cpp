@@ -1,7 +1,6 @@
 #include "game/match/ComputerOpponent.h"
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +11,7 @@
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/GameController.h"
+#include "game/match/ProbeRay.h"
 
 namespace game {
 
@@ -20,40 +20,6 @@ namespace {
 using Z = Enums::ZorlinName;
 using engine::Vec2;
 
-bool IsOneOf(Z zorlin, std::initializer_list<Z> list) {
-    for (Z z : list)
-        if (z == zorlin)
-            return true;
-    return false;
-}
-
-// Strictly inside the open interval (centre − half, centre + half).
-bool Within(float value, float centre, float half) {
-    return centre - half < value && value < centre + half;
-}
-
-// One of the pass's three rays, fixed where the pass starts. Rays only read the world, so each
-// is cast when a rule first asks for it; most passes need none.
-class Ray {
-  public:
-    Ray(Vec2 from, Vec2 direction, float length, uint32_t mask)
-        : from_(from), direction_(direction), length_(length), mask_(mask) {}
-    const std::optional<engine::RaycastHit2D>& Hit() {
-        if (!cast_) {
-            hit_ = engine::Engine::Current().physics().Raycast(from_, direction_, length_, mask_);
-            cast_ = true;
-        }
-        return hit_;
-    }
-
-  private:
-    Vec2 from_, direction_;
-    float length_;
-    uint32_t mask_;
-    bool cast_ = false;
-    std::optional<engine::RaycastHit2D> hit_;
-};
-
 // What one pass knows: the fighter, its opponent, the camera and the three rays.
 struct Pass {
     GameController& gc;
@@ -61,7 +27,7 @@ struct Pass {
     YourZorlin& O;
     Vec2 f, o, c;  // positions of fighter, opponent and camera
     int d;         // difficulty
-    Ray low, high, front;
+    ProbeRay low, high, front;
 
     engine::Rigidbody2D* rb() const { return F.body(); }
     void Left(int n = 1) { ComputerOpponent::AILeft(gc, &F, n); }
@@ -393,9 +359,9 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
            opponent->transform().position().xy(),
            CameraPosition(controller),
            GameController::difficulty,
-           Ray({f.x - 1.0f, f.y - 0.75f}, {1.0f, 0.0f}, 2.0f, killerMask),
-           Ray({f.x - 0.75f, f.y + 0.75f}, {1.0f, 0.0f}, 1.5f, killerMask),
-           Ray(f, t.right(), 1.0f, killerMask)};
+           ProbeRay({f.x - 1.0f, f.y - 0.75f}, {1.0f, 0.0f}, 2.0f, killerMask),
+           ProbeRay({f.x - 0.75f, f.y + 0.75f}, {1.0f, 0.0f}, 1.5f, killerMask),
+           ProbeRay(f, t.right(), 1.0f, killerMask)};
 
     if (p.Plays({Z::GRANDEL, Z::WUFFO, Z::TEEL, Z::DARK_G}) || p.d == 0)
         p.Special();

@@ -27,6 +27,7 @@
 #include "game/match/Presentation.h"
 #include "game/match/ProgressLink.h"
 #include "game/match/Sound.h"
+#include "game/match/TutorialOpponent.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -502,11 +503,14 @@ void GameController::Update() {
 
     MapKeyboardAndGamePad(oneReady, twoReady);
 
-    // The tutorial's own rule set for seat two lives with the tutorial opponent.
     if (isWingleOneAI && canAIMove1)
         StartRoutine(ComputerOpponent::AIver2(this, WingleOne));
-    if (isWingleTwoAI && canAIMove2 && !TutorialManager::isTutorial)
-        StartRoutine(ComputerOpponent::AIver2(this, WingleTwo));
+    if (isWingleTwoAI && canAIMove2) {
+        if (!TutorialManager::isTutorial)
+            StartRoutine(ComputerOpponent::AIver2(this, WingleTwo));
+        else if (two)
+            TutorialOpponent::AIver1(*this, *two);
+    }
 }
 
 bool GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,

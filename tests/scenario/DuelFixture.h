@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioService.h"
@@ -67,14 +68,7 @@ class DuelFixture : public DataFolderFixture {
     // Building again loads a fresh duel in the same engine. The real match scene ("Battle")
     // can stand in for the minimal one; its fighters and controller are then found by name.
     void Build(const char* scene = "DuelTest") {
-        if (!keys_) {
-            engine::AudioService::Install(engine, false);
-            keys_ = engine.AddService(std::make_unique<KeyFeed>());
-            engine::AddHeadlessPresentation(engine);
-            engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
-            RegisterGameContent(engine);
-            engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
-        }
+        Install();
         engine::Time::SetTimeScale(1.0);
         engine::Time::SetFixedDeltaTime(0.02);
         ASSERT_TRUE(engine.LoadSceneNow(scene));
@@ -85,6 +79,18 @@ class DuelFixture : public DataFolderFixture {
             two = gc->WingleTwo.get();
         }
         Step();
+    }
+
+    // The headless devices, the window size and the game's content, once per engine.
+    void Install() {
+        if (keys_)
+            return;
+        engine::AudioService::Install(engine, false);
+        keys_ = engine.AddService(std::make_unique<KeyFeed>());
+        engine::AddHeadlessPresentation(engine);
+        engine::Viewport::SetWindowSize({1920.0f, 1080.0f});
+        RegisterGameContent(engine);
+        engine.content().RegisterScene("DuelTest", [this](engine::Engine& e) { Populate(e); });
     }
 
     // A finger at a canvas point (1920 x 1080, bottom-left origin).
@@ -103,6 +109,16 @@ class DuelFixture : public DataFolderFixture {
     void PadButton(int pad, int button, bool held) {
         keys_->padButtons.push_back({pad, button, held});
     }
+    // The first game pad: its own state and every pad's merged one, as a device sets both.
+    void PadDown(int button) {
+        keys_->padButtons.push_back({0, button, true});
+        keys_->joystickDown.push_back(button);
+    }
+    void PadUp(int button) {
+        keys_->padButtons.push_back({0, button, false});
+        keys_->joystickUp.push_back(button);
+    }
+    void Axis(std::string name, float value) { keys_->axes.emplace_back(std::move(name), value); }
 
     // Ends the invincibility every fighter starts with, so contacts count.
     void Vulnerable() {

@@ -5,6 +5,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/RunSingletons.h"
+#include "game/progress/SaveController.h"
 #include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
@@ -17,6 +18,7 @@ class FrontEndInputTest : public FrontEndFixture {
   protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
+        SaveController::SaveGame();  // a player who has played: the menu, not the tutorial
         CreateRunSingletons(engine, 1);
         ASSERT_TRUE(engine.LoadSceneNow(SceneNames::Loading));
         for (int i = 0; i < 120 && engine.sceneName() != SceneNames::MainMenu; ++i)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -42,16 +44,28 @@ class KeyFeed final : public engine::EngineService {
             e.input().SetPadButton(b.pad, b.button, b.held);
         for (const PadDirection& d : padDirections)
             e.input().SetPadDirection(d.pad, d.direction);
+        // Every pad's merged state, as the match's own mapping reads it.
+        for (int b : joystickDown)
+            e.input().PressJoystickButton(b);
+        for (int b : joystickUp)
+            e.input().ReleaseJoystickButton(b);
+        for (const auto& [name, value] : axes)
+            e.input().SetAxis(name, value);
         down.clear();
         up.clear();
         touches.clear();
         padButtons.clear();
         padDirections.clear();
+        joystickDown.clear();
+        joystickUp.clear();
+        axes.clear();
     }
     std::vector<engine::Key> down, up;
     std::vector<Touch> touches;
     std::vector<PadButton> padButtons;
     std::vector<PadDirection> padDirections;
+    std::vector<int> joystickDown, joystickUp;        // merged buttons going down or up
+    std::vector<std::pair<std::string, float>> axes;  // named axes, kept until set again
 };
 
 }  // namespace game::test

@@ -6,6 +6,7 @@
 #include "game/core/SceneNames.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/SaveController.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/scenario/FrontEndFixture.h"
 
 namespace game::test {
@@ -58,6 +59,7 @@ TEST_F(SceneLoaderTest, TheLoaderComesFirstAndTheMainMenuSecond) {
 }
 
 TEST_F(SceneLoaderTest, HoldsTheScreenForHalfASecondThoughTheLoadIsReadyAtOnce) {
+    SaveController::SaveGame();  // a player who has played: the menu, not the tutorial
     Launch();
     Step(3);  // the menu's few assets are warmed within these frames
     ASSERT_TRUE(SceneLoader::Instance);
@@ -93,12 +95,15 @@ TEST_F(SceneLoaderTest, SurvivesTheLoadHiddenAndIdle) {
     EXPECT_EQ(LoggedCount("Enable the loading screen:"), 1u);
 }
 
-TEST_F(SceneLoaderTest, ANewGameWithoutTheTutorialStillReachesTheMainMenu) {
+TEST_F(SceneLoaderTest, ANewGameOpensTheGuidedTutorialAtItsFirstStep) {
     Launch();
     StepUntilSceneIsNot(SceneNames::Loading);
     EXPECT_TRUE(Logged("Create New Game!"));
-    EXPECT_TRUE(Logged("Unknown scene: Tutorial"));
-    EXPECT_EQ(engine.sceneName(), SceneNames::MainMenu);
+    EXPECT_EQ(engine.sceneName(), SceneNames::Tutorial);
+    Step();
+    EXPECT_FALSE(Logged("Unknown scene"));
+    EXPECT_TRUE(TutorialManager::isTutorial);
+    EXPECT_TRUE(Logged("tutSeq: 0"));
 }
 
 TEST_F(SceneLoaderTest, ANewGameLoadsTheTutorialBehindTheLoadingScreen) {

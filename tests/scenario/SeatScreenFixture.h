@@ -43,10 +43,12 @@ class SeatScreenFixture : public DataFolderFixture {
 
     engine::Engine& e() { return *engine_; }
 
-    // Registers empty scenes under these names: where a screen leads shows in sceneName().
+    // Registers empty scenes under these names, where no real one is registered: where a
+    // screen leads shows in sceneName().
     void Destinations(std::initializer_list<const char*> names) {
         for (const char* name : names)
-            e().content().RegisterScene(name, [](engine::Engine&) {});
+            if (!e().content().FindScene(name))
+                e().content().RegisterScene(name, [](engine::Engine&) {});
     }
 
     void Seconds(double s) { e().RunFrames(static_cast<int>(s * 60.0 + 0.5)); }

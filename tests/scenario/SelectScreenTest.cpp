@@ -221,6 +221,32 @@ TEST_F(SelectScreenTest, TheArcadeSwitchMovesTheHumanBetweenSeats) {
     EXPECT_EQ(e().sceneName(), SceneNames::ZorlinSelect);
 }
 
+TEST_F(SelectScreenTest, AnArcadeRunStartsWithOnePressAndAFreshLadder) {
+    for (bool switched : {false, true}) {
+        SCOPED_TRACE(switched);
+        LocalData::arcadeEnemies.clear();
+        engine::Settings::SetInt(Prefs::STAGENUMBER, 4);
+        engine::Settings::SetInt(Prefs::YOUareGAMEOVER, 1);
+        Open(Mode::ARCADE);
+        select->zorlinType1 = Z::KESSA;
+        select->zorlinType2 = Z::TEEL;
+        if (switched) {
+            Press("Ready2");  // "Switch": the human moves to seat two
+            Press("Ready2");
+        } else {
+            Press("Ready1");
+        }
+        Frames(1);
+        EXPECT_EQ(e().sceneName(), SceneNames::StageNumber);
+        EXPECT_EQ(Stored(Prefs::STAGENUMBER), 1);
+        EXPECT_EQ(Stored(Prefs::YOUareGAMEOVER), 0);
+        EXPECT_EQ(Stored(Prefs::PLAYER1isHOOMAN), switched ? 0 : 1);
+        EXPECT_EQ(LocalData::arcadeLastPick, switched ? Z::TEEL : Z::KESSA);
+        ASSERT_EQ(LocalData::arcadeEnemies.size(), 9u);
+        EXPECT_EQ(LocalData::arcadeEnemies.back(), Z::AZO);
+    }
+}
+
 // The human/computer toggles change a seat only in the modes where both seats may be either.
 struct SeatToggleCase {
     Mode mode;
@@ -326,6 +352,23 @@ TEST_F(SelectScreenTest, TheListServesAProfileScreenToo) {
     EXPECT_EQ(e().scene().Find("Name")->GetComponent<engine::Text>()->text, "KESSA");
     EXPECT_EQ(e().scene().Find("F1Body")->GetComponent<engine::Image>()->sprite, "Zorlins/KESSAX");
     EXPECT_FALSE(e().scene().Find("KESSA")->FindChild("Text")->activeSelf());
+}
+
+TEST_F(SelectScreenTest, TheEyeAndTheFlyDropByAsTheScreenWaits) {
+    Open(Mode::HEAD_TO_HEAD);
+    engine::GameObject* camera = e().scene().Find("Main Camera");
+    bool eye = false, fly = false;
+    for (int frame = 0; frame < 81 * 60 && !(eye && fly); ++frame) {
+        Frames(1);
+        for (engine::GameObject* child : camera->children()) {
+            eye = eye || child->name.find("EyeOfDoom") != std::string::npos;
+            fly = fly || child->name.find("LANGAW") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(eye);
+    EXPECT_TRUE(fly);
+    EXPECT_EQ(e().sceneName(), SceneNames::ZorlinSelect);
+    EXPECT_FALSE(Logged("Unknown template"));
 }
 
 TEST_F(SelectScreenTest, BackGoesToTheMenuAndAsksForASave) {

@@ -2,7 +2,7 @@
 """Regenerates every SVG under assets/art and its MANIFEST.txt.
 
 Run from anywhere: python3 tools/art/generate.py [part...]   (parts: zorlins creatures stages
-effects ui frontend screens shop; default all). The output is deterministic, so regenerating leaves unchanged files
+effects ui frontend screens shop appicon tutorial; default all). The output is deterministic, so regenerating leaves unchanged files
 byte-identical.
 """
 
@@ -23,12 +23,14 @@ import seats  # noqa: E402
 import screens  # noqa: E402
 import shop  # noqa: E402
 import appicon  # noqa: E402
+import tutorial  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 
 PARTS = {"zorlins": zorlins.generate, "creatures": creatures.generate, "stages": stages.generate, "effects": effects.generate, "ui": ui.generate, "seats": seats.generate, "screens": screens.generate, "appicon": appicon.generate}
 PARTS["frontend"] = frontend.generate
 PARTS["shop"] = shop.generate
+PARTS["tutorial"] = tutorial.generate
 
 
 HEADER = """\
