@@ -1,6 +1,8 @@
 #include "game/core/KeyBindings.h"
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "engine/storage/Settings.h"
 #include "game/core/Prefs.h"
@@ -82,6 +84,19 @@ bool KeyBindings::Bind(int seat, SeatAction action, Key key) {
 std::string KeyBindings::Summary(int seat) {
     return LabelOf(seat, SeatAction::kLeft) + " / " + LabelOf(seat, SeatAction::kRight) + " / " +
            LabelOf(seat, SeatAction::kSpecial);
+}
+
+std::string KeyBindings::Fill(std::string text, int seat) {
+    const std::pair<std::string_view, SeatAction> marks[] = {{"{LEFT}", SeatAction::kLeft},
+                                                             {"{RIGHT}", SeatAction::kRight},
+                                                             {"{SPECIAL}", SeatAction::kSpecial}};
+    for (const auto& [mark, action] : marks) {
+        const std::string key = LabelOf(seat, action);
+        for (size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + key.size()))
+            text.replace(at, mark.size(), key);
+    }
+    return text;
 }
 
 std::string KeyBindings::Label(Key key) {

@@ -39,6 +39,8 @@ class KeyBindings {
     static std::string LabelOf(int seat, SeatAction action) { return Label(Get(seat, action)); }
     // A seat's three keys in order, for help texts: "A / D / SPACE".
     static std::string Summary(int seat);
+    // A help text with "{LEFT}", "{RIGHT}" and "{SPECIAL}" replaced by the seat's bound keys.
+    static std::string Fill(std::string text, int seat);
 };
 
 }  // namespace game

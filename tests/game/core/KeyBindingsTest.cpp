@@ -63,6 +63,13 @@ TEST_F(KeyBindingsTest, KeysWithAJobEverywhereCannotBeBound) {
     EXPECT_TRUE(engine::Settings::All().empty());
 }
 
+TEST_F(KeyBindingsTest, HelpTextsNameTheBoundKeys) {
+    ASSERT_TRUE(KeyBindings::Bind(2, A::kLeft, Key::kLeftAlt));
+    EXPECT_EQ(KeyBindings::Fill("{LEFT}/{RIGHT}, {SPECIAL}; {LEFT} again", 2),
+              "LEFT ALT/L, K; LEFT ALT again");
+    EXPECT_EQ(KeyBindings::Fill("{LEFT} {RIGHT} {SPECIAL} {OTHER}", 1), "A D SPACE {OTHER}");
+}
+
 class StoredKeyValues : public KeyBindingsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StoredKeyValues, AnUnusableStoredValueReadsAsTheDefault) {
