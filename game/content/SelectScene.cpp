@@ -121,8 +121,9 @@ void BuildSeat(engine::Engine& e, GameObject* canvas, ZorlinSelect& select, int 
     // Which game pad is the seat's own, kept current while pads come and go.
     auto* pad = panel->AddComponent<SeatPadLabel>();
     pad->seat = seat;
-    pad->label = kit::Label(e, panel, "PadName", "", {1.0f, 1.0f}, {-30.0f, -38.0f},
-                            {360.0f, 32.0f}, 22.0f, engine::TextAnchor::kMiddleRight);
+    pad->label =
+        kit::Label(e, panel, one ? "PadName1" : "PadName2", "", {1.0f, 1.0f}, {-30.0f, -38.0f},
+                   {360.0f, 32.0f}, 22.0f, engine::TextAnchor::kMiddleRight);
     engine::Text* name =
         kit::Label(e, panel, one ? "WingleOneName" : "WingleTwoName", "", {1.0f, 1.0f},
                    {-30.0f, -68.0f}, {360.0f, 34.0f}, 24.0f, engine::TextAnchor::kMiddleRight);

@@ -1,5 +1,7 @@
 #include "game/frontend/SeatPadLabel.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
@@ -30,8 +32,11 @@ std::string SeatPadLabel::Describe(const engine::InputState& input, int seat) {
 }
 
 void SeatPadLabel::Refresh() {
-    if (label)
-        label->text = Describe(engine::Input::State(), seat);
+    if (!label)
+        return;
+    std::string line = Describe(engine::Input::State(), seat);
+    if (label->text != line)
+        label->text = std::move(line);
 }
 
 }  // namespace game
