@@ -7,7 +7,8 @@ SZ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SZ_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev
   fonts-dejavu-core fonts-cherrybomb espeak-ng)
-SZ_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format-14 desktop-file-utils appstream)
+SZ_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format-14 desktop-file-utils appstream
+  time)
 
 sz_missing_packages() {
   local pkg missing=()

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsStepListener.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::vector<Rigidbody2D*> bodies;    // enabled, in enable order
     std::vector<Collider2D*> colliders;  // enabled, in enable order
     std::set<ColliderPair> ignored;
+    PhysicsStepListener* listener = nullptr;
     // Components were added, removed or reshaped since the last Refresh: queries must refresh.
     bool structureDirty = true;
     // Queries sync transforms into bodies once per engine phase, not once per ray.
@@ -307,13 +309,21 @@ void PhysicsWorld::Refresh() {
 void PhysicsWorld::Step(float seconds) {
     impl_->Refresh();
     impl_->SyncIn();
+    if (impl_->listener)
+        impl_->listener->BeforeStep(impl_->world, seconds);
     impl_->world.Step(seconds, 8, 3);
+    if (impl_->listener)
+        impl_->listener->AfterStep(impl_->world);
     impl_->WriteBack();
     impl_->QueueStays();
 }
 
 std::vector<ContactEvent> PhysicsWorld::TakeEvents() {
     return std::exchange(impl_->events, {});
+}
+
+void PhysicsWorld::SetStepListener(PhysicsStepListener* listener) {
+    impl_->listener = listener;
 }
 
 size_t PhysicsWorld::bodyCount() const {

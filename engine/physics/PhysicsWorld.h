@@ -15,6 +15,7 @@ class Engine;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
+class PhysicsStepListener;
 
 struct RaycastHit2D {
     Ref<GameObject> gameObject;  // the hit collider's object
@@ -70,6 +71,8 @@ class PhysicsWorld {
     void Refresh();
 
     size_t bodyCount() const;
+    // Told of every step until reset with nullptr; `listener` stays owned by the caller.
+    void SetStepListener(PhysicsStepListener* listener);
 
     // Used by the components.
     void OnBodyEnabled(Rigidbody2D* body);

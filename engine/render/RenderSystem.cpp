@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -248,8 +249,12 @@ void RenderSystem::DrawWorld(Engine& engine, Painter& painter, const Camera& cam
 }
 
 void RenderSystem::Draw(Engine& engine) {
-    if (drawEveryFrame_)
-        DrawFrame(engine);
+    if (!drawEveryFrame_)
+        return;
+    const Stopwatch watch;
+    DrawFrame(engine);
+    if (recordDrawTimes_)
+        drawSeconds_.push_back(static_cast<float>(watch.Seconds()));
 }
 
 void RenderSystem::DrawFrame(Engine& engine) {

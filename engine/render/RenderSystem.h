@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineService.h"
 #include "engine/render/Painter.h"
@@ -37,6 +38,9 @@ class RenderSystem final : public EngineService {
     Painter& painter() { return *painter_; }
     // Frames drawn so far.
     uint64_t framesDrawn() const { return framesDrawn_; }
+    // Keeps the wall-clock seconds of every frame's drawing, present included (measurements).
+    void RecordDrawTimes(bool record) { recordDrawTimes_ = record; }
+    const std::vector<float>& drawSeconds() const { return drawSeconds_; }
 
     // Presentation update on its own (tests, tools).
     static void Animate(Engine& engine, float deltaTime, float unscaledDeltaTime);
@@ -49,6 +53,8 @@ class RenderSystem final : public EngineService {
 
     std::unique_ptr<Painter> painter_;
     bool drawEveryFrame_ = true;
+    bool recordDrawTimes_ = false;
+    std::vector<float> drawSeconds_;
     uint64_t framesDrawn_ = 0;
 };
 

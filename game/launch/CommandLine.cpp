@@ -28,6 +28,7 @@ const FlagTable<LaunchOptions>& Flags() {
         {"--dump-prefs", SwitchFlag(&LaunchOptions::dumpPrefs)},
         {"--dev-keys", SwitchFlag(&LaunchOptions::devKeys)},
         {"--list-content", SwitchFlag(&LaunchOptions::listContent)},
+        {"--frame-stats", SwitchFlag(&LaunchOptions::frameStats)},
         {"--contact-sheet", TextFlag(&LaunchOptions::contactSheet, "--contact-sheet needs a file")},
         {"--match-gallery", TextFlag(&LaunchOptions::matchGallery, "--match-gallery needs a file")},
         {"--data-dir", TextFlag(&LaunchOptions::dataDir, "--data-dir needs a folder")},
@@ -115,6 +116,7 @@ std::string CommandLineHelp() {
            "  --dump-prefs               at exit, print every stored setting as KEY=VALUE\n"
            "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N                 stop after N frames\n"
+           "  --frame-stats              at exit, print the drawing time per frame (median, p99)\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
            "  --inspect-save FILE        print a save file as JSON and exit\n"
            "  --input-script FILE        feed scripted key and pointer events at given frames\n"

@@ -20,6 +20,7 @@ struct LaunchOptions {
     bool dumpPrefs = false;
     bool devKeys = false;
     bool listContent = false;
+    bool frameStats = false;  // at exit, print the drawing time per frame
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
     std::optional<std::string> scene;

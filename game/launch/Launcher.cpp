@@ -1,6 +1,7 @@
 #include "game/launch/Launcher.h"
 #include "game/core/ErrorLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -41,6 +42,23 @@ namespace game {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+// "draw ms per frame: median M p99 P (N frames)", leaving out the first two seconds, which
+// rasterise the art of the scenes they open.
+void PrintDrawTimes(const std::vector<float>& seconds) {
+    constexpr size_t kWarmUp = 120;
+    std::vector<float> s(seconds.begin() + static_cast<long>(std::min(kWarmUp, seconds.size())),
+                         seconds.end());
+    if (s.empty()) {
+        std::printf("draw ms per frame: no frames drawn after the first %zu\n", kWarmUp);
+        return;
+    }
+    std::sort(s.begin(), s.end());
+    auto at = [&s](double q) { return 1e3 * s[static_cast<size_t>(q * (s.size() - 1))]; };
+    std::printf("draw ms per frame: median %.2f p99 %.2f max %.2f (%zu frames)\n", at(0.5),
+                at(0.99), at(1.0), s.size());
+    std::fflush(stdout);
+}
 
 void DumpPrefs() {
     for (auto& [key, value] : engine::Settings::All())
@@ -174,6 +192,7 @@ int Launch(const LaunchOptions& options) {
         render->SetDrawEveryFrame(false);
     }
     CreateRunSingletons(engine, seed);
+    render->RecordDrawTimes(options.frameStats);
 
     std::string startScene;
     if (options.scene) {
@@ -202,6 +221,8 @@ int Launch(const LaunchOptions& options) {
         return 1;
     }
 
+    if (options.frameStats)
+        PrintDrawTimes(render->drawSeconds());
     if (options.dumpPrefs)
         DumpPrefs();
     return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/Enums.h"
+#include "game/core/SettingsEnums.h"
 #include "game/hazards/ChainsawMove.h"
 
 namespace game {
@@ -34,6 +35,7 @@ struct MatchResult {
     int number = 0;  // 1-based
     uint64_t seed = 0;
     Enums::Stage stage = Enums::Stage::TOWN_OUTSKIRTS;  // the stage played (after a RANDOM draw)
+    SettingsEnums::Difficulty difficulty = SettingsEnums::Difficulty::EASY;
     SeatResult seats[2];
     bool finished = false;  // the match stored its result before the cap
     int winnerSeat = 0;     // versus: 1 or 2 once decided; 0 otherwise

@@ -6,9 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stopwatch.h"
 #include "game/core/ZorlinRules.h"
+#include "game/launch/RoundRobin.h"
 #include "game/launch/SimulatedMatch.h"
 #include "game/launch/SimulationReport.h"
 #include "game/launch/SimulationSandbox.h"
+#include "game/launch/WinRatePlot.h"
+#include "game/launch/WinRateTable.h"
 
 namespace game {
 namespace {
@@ -49,11 +52,49 @@ SimulationReport MatchSimulator::Run(const std::function<void(const MatchResult&
     return report;
 }
 
+namespace {
+
+// `--round-robin`: the sweep in worker processes, then its report, win rates and plot.
+int RunRoundRobin(const SimulateOptions& options) {
+    const RoundRobin sweep(options);
+    std::string error;
+    const SimulationReport report = sweep.Run(&error);
+    if (report.matches.empty()) {
+        std::fprintf(stderr, "smash-zorlins: --simulate: %s\n", error.c_str());
+        return 1;
+    }
+    const WinRateTable table = WinRateTable::Of(report);
+    if (options.json) {
+        std::fputs(ReportJson(report).c_str(), stdout);
+    } else {
+        std::printf(
+            "round robin: %zu characters, every ordered pair, %d match(es) a pair at %zu "
+            "difficulty(ies): %zu matches\n",
+            sweep.characters().size(), options.matches, sweep.difficulties().size(),
+            report.matches.size());
+        std::fputs("win rates against the others (both seats, mirrors left out):\n", stdout);
+        std::fputs(table.Text().c_str(), stdout);
+        std::fputs(SummaryText(report).c_str(), stdout);
+    }
+    if (options.plot) {
+        if (!WinRatePlot(table).Save(*options.plot, &error)) {
+            std::fprintf(stderr, "smash-zorlins: --plot: %s\n", error.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "win-rate heat map written to %s\n", options.plot->c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
 int RunSimulation(const SimulateOptions& options) {
     if (options.showHelp) {
         std::fputs(SimulateHelp().c_str(), stdout);
         return 0;
     }
+    if (options.roundRobin)
+        return RunRoundRobin(options);
     MatchSimulator simulator(options);
     std::function<void(const MatchResult&)> onMatch;
     if (!options.json)

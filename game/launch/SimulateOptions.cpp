@@ -1,5 +1,6 @@
 #include "game/launch/SimulateOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -14,6 +15,20 @@ using Mode = Enums::GameMode;
 
 constexpr int kMaxMatches = 100000;
 constexpr double kMaxMinutes = 24.0 * 60.0;
+constexpr int kMaxJobs = 256;
+
+// "A,B,C" -> its items; an empty item stays, so that the caller refuses it.
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        items.push_back(text.substr(from, comma - from));
+        if (comma == std::string::npos)
+            return items;
+        from = comma + 1;
+    }
+}
 
 std::string Upper(std::string text) {
     for (char& c : text)
@@ -87,12 +102,45 @@ const FlagTable<SimulateOptions>& Flags() {
         {"--difficulty",
          {true,
           [](SimulateOptions& o, const std::string& v) {
-              const auto d = ParseEnum<SettingsEnums::Difficulty>(Upper(v));
-              if (!d || *d == SettingsEnums::Difficulty::END)
-                  return "--difficulty needs EASY, NORMAL, HARD or PRO, not '" + v + "'";
-              o.difficulty = *d;
+              o.difficulties.clear();
+              for (const std::string& item :
+                   SplitList(Upper(v) == "ALL" ? "EASY,NORMAL,HARD,PRO" : v)) {
+                  const auto d = ParseEnum<SettingsEnums::Difficulty>(Upper(item));
+                  if (!d || *d == SettingsEnums::Difficulty::END)
+                      return "--difficulty needs EASY, NORMAL, HARD or PRO, not '" + v + "'";
+                  if (std::find(o.difficulties.begin(), o.difficulties.end(), *d) ==
+                      o.difficulties.end())
+                      o.difficulties.push_back(*d);
+              }
+              o.difficulty = o.difficulties.front();
               return std::string();
           }}},
+        {"--round-robin", SwitchFlag(&SimulateOptions::roundRobin)},
+        {"--characters",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              o.characters.clear();
+              for (const std::string& item : SplitList(v)) {
+                  const auto z = ParseEnum<Enums::ZorlinName>(Upper(item));
+                  if (!z || !IsRealCharacter(*z))
+                      return "--characters needs a list of characters (" + CharacterList() +
+                             "), not '" + v + "'";
+                  if (std::find(o.characters.begin(), o.characters.end(), *z) == o.characters.end())
+                      o.characters.push_back(*z);
+              }
+              return std::string();
+          }}},
+        {"--jobs",
+         {true,
+          [](SimulateOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseExactNumber(v, n) || n < 1 || n > kMaxJobs)
+                  return "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
+                         ", not '" + v + "'";
+              o.jobs = n;
+              return std::string();
+          }}},
+        {"--plot", TextFlag(&SimulateOptions::plot, "--plot needs a file")},
         {"--stage",
          {true,
           [](SimulateOptions& o, const std::string& v) {
@@ -169,6 +217,13 @@ ParsedSimulateOptions ParseSimulateOptions(const std::vector<std::string>& args,
         if (!result.error.empty())
             return result;
     }
+    const SimulateOptions& o = result.options;
+    if (o.roundRobin && (o.p1 || o.p2))
+        result.error = "--round-robin plays every pair: leave out --p1 and --p2";
+    else if (!o.roundRobin && o.difficulties.size() > 1)
+        result.error = "a list of difficulties needs --round-robin";
+    else if (!o.roundRobin && (o.plot || !o.characters.empty() || o.jobs > 0))
+        result.error = "--characters, --jobs and --plot need --round-robin";
     return result;
 }
 
@@ -190,6 +245,12 @@ std::string SimulateHelp() {
            "  --max-minutes M      game minutes after which a match counts as unfinished\n"
            "                       (default 10)\n"
            "  --json               print the report as one JSON document\n"
+           "  --round-robin        every ordered pair of characters (mirrors too), --matches\n"
+           "                       times at each difficulty given (--difficulty EASY,PRO or ALL)\n"
+           "  --characters A,B,..  the round robin's characters (default: all 25)\n"
+           "  --jobs N             worker processes of the round robin (default: one a\n"
+           "                       processor); the report is the same for any N\n"
+           "  --plot FILE          draw the round robin's win rates as a heat map PNG\n"
            "  --help               print this help\n";
 }
 

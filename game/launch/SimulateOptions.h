@@ -24,6 +24,14 @@ struct SimulateOptions {
     double maxMinutes = 10.0;  // game time after which a match is given up as unfinished
     bool json = false;
     bool showHelp = false;
+    // --round-robin: every ordered pair of `characters` (default: every real character), mirrors
+    // included, `matches` times at each of `difficulties`, in `jobs` worker processes (0: one a
+    // processor); `plot` names a win-rate heat map to draw.
+    bool roundRobin = false;
+    std::vector<SettingsEnums::Difficulty> difficulties;  // as given; empty: `difficulty` alone
+    std::vector<Enums::ZorlinName> characters;
+    int jobs = 0;
+    std::optional<std::string> plot;
 };
 
 struct ParsedSimulateOptions {

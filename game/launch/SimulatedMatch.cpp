@@ -31,6 +31,7 @@ SimulatedMatch::SimulatedMatch(const SimulateOptions& options, int number, Enums
                                Enums::ZorlinName p2, uint64_t seed, bool presentation)
     : options_(options) {
     result_.number = number;
+    result_.difficulty = options.difficulty;
     result_.seed = seed;
     result_.seats[0].character = p1;
     result_.seats[1].character = p2;

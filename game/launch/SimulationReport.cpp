@@ -172,6 +172,15 @@ std::string ReportJson(const SimulationReport& report, bool withTiming) {
     out += ",\"p1\":" + Quoted(CharacterOption(o.p1));
     out += ",\"p2\":" + Quoted(CharacterOption(o.p2));
     out += ",\"difficulty\":" + Quoted(ToString(o.difficulty));
+    if (o.roundRobin) {
+        out += ",\"roundRobin\":{\"difficulties\":[";
+        for (size_t i = 0; i < o.difficulties.size(); ++i)
+            out += (i == 0 ? "" : ",") + Quoted(ToString(o.difficulties[i]));
+        out += "],\"characters\":[";
+        for (size_t i = 0; i < o.characters.size(); ++i)
+            out += (i == 0 ? "" : ",") + Quoted(Name(o.characters[i]));
+        out += "]}";
+    }
     out += ",\"stage\":" + Quoted(ToString(o.stage));
     out += Format(",\"killGoal\":%d,\"matches\":%d,\"seed\":%llu,\"maxMinutes\":%g}", o.killGoal,
                   o.matches, static_cast<unsigned long long>(o.seed), o.maxMinutes);
@@ -183,6 +192,8 @@ std::string ReportJson(const SimulationReport& report, bool withTiming) {
         out += Format("{\"match\":%d,\"seed\":%llu,\"stage\":", m.number,
                       static_cast<unsigned long long>(m.seed));
         out += Quoted(ToString(m.stage));
+        if (o.roundRobin)
+            out += ",\"difficulty\":" + Quoted(ToString(m.difficulty));
         out += Format(",\"finished\":%s", m.finished ? "true" : "false");
         if (m.finished && m.winnerSeat > 0)
             out += Format(",\"winner\":{\"seat\":%d,\"character\":%s}", m.winnerSeat,

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -233,14 +235,12 @@ double SdlWindow::WaitForNextFrame() {
     if (pace) {
         const double frame = 1.0 / target;
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
-        if (elapsed < frame) {
-            const double sleep = frame - elapsed - 0.002;
-            if (sleep > 0.0)
-                SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
-            do {
-                now = SDL_GetPerformanceCounter();
-                elapsed = static_cast<double>(now - lastCounter_) / frequency;
-            } while (elapsed < frame);
+        // Sleeps rather than spins: a nanosecond sleep wakes within a fraction of a
+        // millisecond, and a spinning wait would burn a processor for the rest of the frame.
+        while (elapsed < frame) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(frame - elapsed));
+            now = SDL_GetPerformanceCounter();
+            elapsed = static_cast<double>(now - lastCounter_) / frequency;
         }
     }
     const double delta = static_cast<double>(now - lastCounter_) / frequency;

@@ -210,13 +210,58 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
     return made;
 }
 
+SvgRasterCache::SvgRasterCache(SDL_Renderer* renderer, bool async)
+    : renderer_(renderer), async_(async) {
+    SDL_RendererInfo info;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window && SDL_GetRendererInfo(renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window);
+        if (!SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4)
+            opaqueFormat_ = format;
+    }
+}
+
+namespace {
+
+// A streaming texture of `surface` in `format`, converted straight into the texture's pixels
+// (no intermediate copy of a large raster); nullptr when SDL cannot make one.
+SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!texture)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                               surface->pitch, format, pixels, pitch) == 0;
+        SDL_UnlockTexture(texture);
+    }
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+}  // namespace
+
 bool SvgRasterCache::TakeIn(Made& made) {
     if (!made.surface) {
         failed_[made.key] = true;
         Log::Warning("Cannot rasterise picture " + made.picture);
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
+    // Rasters kept with their pixels may be tinted into the texture later: streaming, with alpha.
+    SDL_Texture* texture = nullptr;
+    if (made.pixels.empty() && made.opaque && opaqueFormat_ != 0)
+        texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
+    else if (!made.pixels.empty())
+        texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
+    if (!texture)
+        texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
     const int w = made.surface->w, h = made.surface->h;
     SDL_FreeSurface(made.surface);
     made.surface = nullptr;
@@ -344,13 +389,26 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
         for (uint32_t v = 0; v < 256; ++v)
             lut[c][v] = (v * m / 255u) << (8 * c);
     }
-    tinted_.resize(e.pixels.size());
-    for (size_t i = 0; i < e.pixels.size(); ++i) {
-        const uint32_t p = e.pixels[i];
-        tinted_[i] = lut[3][p >> 24] | lut[2][(p >> 16) & 0xffu] | lut[1][(p >> 8) & 0xffu] |
+    auto colour = [&](uint32_t* out, const uint32_t* in, int count) {
+        for (int i = 0; i < count; ++i) {
+            const uint32_t p = in[i];
+            out[i] = lut[3][p >> 24] | lut[2][(p >> 16) & 0xffu] | lut[1][(p >> 8) & 0xffu] |
                      lut[0][p & 0xffu];
+        }
+    };
+    // Coloured straight into a streaming texture's pixels: no third full-size copy.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture, nullptr, &locked, &pitch) == 0) {
+        for (int y = 0; y < e.height; ++y)
+            colour(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch),
+                   &e.pixels[static_cast<size_t>(y) * e.width], e.width);
+        SDL_UnlockTexture(e.texture);
+    } else {
+        std::vector<uint32_t> tinted(e.pixels.size());
+        colour(tinted.data(), e.pixels.data(), static_cast<int>(e.pixels.size()));
+        SDL_UpdateTexture(e.texture, nullptr, tinted.data(), e.width * 4);
     }
-    SDL_UpdateTexture(e.texture, nullptr, tinted_.data(), e.width * 4);
     e.tint = key;
     ++tintCount_;
     return &e;

@@ -69,8 +69,7 @@ class SvgRasterCache {
     // Above this many pixels a raster is made by the worker (when async).
     static constexpr int kQuickArea = 256 * 256;
 
-    explicit SvgRasterCache(SDL_Renderer* renderer, bool async = false)
-        : renderer_(renderer), async_(async) {}
+    explicit SvgRasterCache(SDL_Renderer* renderer, bool async = false);
     ~SvgRasterCache();
     SvgRasterCache(const SvgRasterCache&) = delete;
     SvgRasterCache& operator=(const SvgRasterCache&) = delete;
@@ -141,6 +140,9 @@ class SvgRasterCache {
 
     SDL_Renderer* renderer_;
     bool async_;
+    // The window's format when the software renderer draws into one without an alpha channel:
+    // opaque rasters are made in it, so that they copy as plain rows instead of masked pixels.
+    uint32_t opaqueFormat_ = 0;
     std::unordered_map<std::string, Entry> entries_;
     std::string findKey_;  // Find's lookup key, reused
     std::unordered_map<std::string, bool> failed_;
@@ -148,7 +150,6 @@ class SvgRasterCache {
     uint64_t rasterCount_ = 0;
     uint64_t tintCount_ = 0;
     uint64_t frame_ = 0;
-    std::vector<uint32_t> tinted_;  // scratch for colouring
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -64,7 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "'nan'"},
         BadOption{{"--max-minutes", "5m"},
                   "--max-minutes needs a number of game minutes above 0 and up to 1440, not "
-                  "'5m'"}));
+                  "'5m'"},
+        BadOption{{"--difficulty", "EASY,,PRO"},
+                  "--difficulty needs EASY, NORMAL, HARD or PRO, not 'EASY,,PRO'"},
+        BadOption{{"--difficulty", "EASY,PRO"}, "a list of difficulties needs --round-robin"},
+        BadOption{{"--round-robin", "--p1", "ZEPH"},
+                  "--round-robin plays every pair: leave out --p1 and --p2"},
+        BadOption{{"--jobs", "4"}, "--characters, --jobs and --plot need --round-robin"},
+        BadOption{{"--round-robin", "--jobs", "0"},
+                  "--jobs needs a whole number from 1 to 256, not '0'"}));
 
 TEST(SimulateOptions, DefaultsAreOneRandomHeadToHeadToThreeKills) {
     const ParsedSimulateOptions parsed = ParseSimulateOptions({});
@@ -98,6 +106,23 @@ TEST(SimulateOptions, ReadsEveryOptionInEitherSpelling) {
     EXPECT_EQ(o.seed, 99u);
     EXPECT_DOUBLE_EQ(o.maxMinutes, 0.25);
     EXPECT_TRUE(o.json);
+}
+
+TEST(SimulateOptions, TheRoundRobinTakesListsOfDifficultiesAndCharacters) {
+    const ParsedSimulateOptions parsed =
+        ParseSimulateOptions({"--round-robin", "--difficulty", "all", "--characters",
+                              "kessa,ZEPH,kessa", "--jobs=3", "--plot", "map.png"});
+    ASSERT_EQ(parsed.error, "");
+    const SimulateOptions& o = parsed.options;
+    using D = SettingsEnums::Difficulty;
+    EXPECT_TRUE(o.roundRobin);
+    EXPECT_EQ(o.difficulties, (std::vector{D::EASY, D::NORMAL, D::HARD, D::PRO}));
+    EXPECT_EQ(o.characters, (std::vector{Enums::ZorlinName::KESSA, Enums::ZorlinName::ZEPH}));
+    EXPECT_EQ(o.jobs, 3);
+    EXPECT_EQ(o.plot, "map.png");
+    EXPECT_EQ(
+        ParseSimulateOptions({"--round-robin", "--difficulty", "PRO,HARD"}).options.difficulty,
+        D::PRO);
 }
 
 TEST(SimulateOptions, KillGoalsMapToTheStoredSetting) {
