@@ -127,6 +127,23 @@ Vec2 InputState::GetPadDirection(int pad) const {
     return pad >= 0 && pad < kPads ? pads_[static_cast<size_t>(pad)].direction : Vec2{};
 }
 
+void InputState::SetPadSlot(int pad, PadSlot state, std::string_view name) {
+    if (pad < 0 || pad >= kPads)
+        return;
+    PadShare& share = pads_[static_cast<size_t>(pad)];
+    share.slot = state;
+    share.name = state == PadSlot::kEmpty ? std::string() : std::string(name);
+}
+
+InputState::PadSlot InputState::GetPadSlot(int pad) const {
+    return pad >= 0 && pad < kPads ? pads_[static_cast<size_t>(pad)].slot : PadSlot::kEmpty;
+}
+
+const std::string& InputState::PadName(int pad) const {
+    static const std::string kNone;
+    return pad >= 0 && pad < kPads ? pads_[static_cast<size_t>(pad)].name : kNone;
+}
+
 void InputState::SetAxis(std::string_view name, float value) {
     value = std::clamp(value, -1.0f, 1.0f);
     for (auto& [n, v] : axes_)

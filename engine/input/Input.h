@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Keyboard keys the game can read, independent of any windowing library.
+// Keyboard keys the game can read, independent of any windowing library. Their numbers are kept
+// in stored settings (key bindings): add new keys just before kCount, never in between.
 enum class Key : uint16_t {
     kUnknown = 0,
     kA,
@@ -156,6 +157,14 @@ class InputState {
     // The d-pad or left stick, -1..1 per axis (right and up positive).
     Vec2 GetPadDirection(int pad) const;
 
+    // Who holds a pad slot: nobody, a plugged-in pad, or a pad that was pulled out and gets the
+    // slot back when it returns (so a seat keeps its pad across a re-plug). Set by the device
+    // layer; `name` is the pad's product name, for screens that show which pad is whose.
+    enum class PadSlot : uint8_t { kEmpty, kPresent, kAway };
+    void SetPadSlot(int pad, PadSlot state, std::string_view name = {});
+    PadSlot GetPadSlot(int pad) const;
+    const std::string& PadName(int pad) const;
+
   private:
     static size_t Index(Key key) {
         return static_cast<size_t>(key) < static_cast<size_t>(Key::kCount)
@@ -173,6 +182,8 @@ class InputState {
     struct PadShare {
         std::bitset<kJoystickButtons> held, pressed;
         Vec2 direction;
+        PadSlot slot = PadSlot::kEmpty;
+        std::string name;
     };
     std::array<PadShare, kPads> pads_{};
     bool focusLost_ = false;

@@ -10,6 +10,7 @@
 #include "game/content/ScreenKit.h"
 #include "game/frontend/GoToTutorial.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/NoticePanel.h"
 
 namespace game {
 
@@ -23,6 +24,31 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kButtonSize{540.0f, 130.0f};
 constexpr float kColumn = 580.0f;                      // between the grid's columns
 constexpr float kRows[3] = {40.0f, -130.0f, -300.0f};  // from the centre
+
+// The notice panel over everything, the menu's buttons out of reach until it is dismissed.
+void BuildNoticePanel(engine::Engine& e, GameObject* hub, GameObject* canvas) {
+    auto* notices = hub->AddComponent<NoticePanel>();
+    const Ref<NoticePanel> n(notices);
+    GameObject* veil = &kit::Shade(e, canvas, "NoticePanel")->gameObject();
+    GameObject* box =
+        &kit::Panel(e, veil, "NoticeBox", kCentre, {0.0f, 40.0f}, {1500.0f, 760.0f})->gameObject();
+    kit::Label(e, box, "Heading", "PLEASE NOTE", {0.5f, 1.0f}, {0.0f, -12.0f}, {1200.0f, 90.0f},
+               60.0f, engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
+    notices->Message =
+        kit::Label(e, box, "NoticeText", "", kCentre, {0.0f, 10.0f}, {1360.0f, 460.0f}, 40.0f,
+                   engine::TextAnchor::kMiddleCenter, kit::kInk);
+    engine::Button* ok =
+        kit::LabelledButton(e, box, "NoticeOkButton", "OK", kCentre, {0.0f, -290.0f},
+                            {360.0f, 130.0f}, kit::ButtonLook::kGold);
+    ok->isDefaultFocus = true;
+    ok->isBack = true;
+    ok->onClick.AddListener([n] {
+        if (n)
+            n->Dismiss();
+    });
+    notices->Panel = veil;
+    veil->SetActive(false);
+}
 
 }  // namespace
 
@@ -99,6 +125,8 @@ void BuildMainMenuScene(engine::Engine& e) {
     close->isBack = true;
     menu->ContinuePanel = veil;
     veil->SetActive(false);
+
+    BuildNoticePanel(e, hub, canvas);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/ScreenKit.h"
+#include "game/core/KeyBindings.h"
 #include "game/frontend/PauseController.h"
 
 namespace game {
@@ -51,6 +52,13 @@ void BuildPauseMenu(engine::Engine& e, GameObject* canvas) {
         if (p)
             p->Back();
     });
+    // The seats' keys under the card (left / right / special), as the settings bound them.
+    for (int seat = 1; seat <= KeyBindings::kSeats; ++seat)
+        kit::Label(e, veil, seat == 1 ? "SeatOneKeys" : "SeatTwoKeys",
+                   "PLAYER " + std::to_string(seat) + ":  " + KeyBindings::Summary(seat),
+                   {0.5f, 0.5f}, {seat == 1 ? -420.0f : 420.0f, -370.0f}, {780.0f, 70.0f}, 40.0f,
+                   engine::TextAnchor::kMiddleCenter, seat == 1 ? kit::kSeatOne : kit::kSeatTwo,
+                   true);
     pause->pausePanel = veil;
 }
 

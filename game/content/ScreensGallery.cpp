@@ -34,7 +34,15 @@ const std::vector<GalleryScreen>& GalleryScreens() {
         {SceneNames::MainMenu, "Main menu", 40, {}, {}},
         {SceneNames::MainMenu, "Main menu: arcade run in progress", 40, {{Prefs::STAGENUMBER, 3}},
          {"ArcadeButton"}},
+        {SceneNames::MainMenu, "Main menu: a notice for the player", 40, {}, {},
+         "Your saved progress could not be read, so the game went back to the copy it kept of "
+         "your save before that. The unreadable file was kept as "
+         "WingaruDisk.save.damaged-20240102-030405."},
         {SceneNames::Settings, "Settings", 40, {}, {}},
+        {SceneNames::Settings, "Settings: match keys", 40, {}, {"KeysButton"}},
+        {SceneNames::Settings, "Settings: waiting for a new key", 40, {},
+         {"KeysButton", "Key2SPECIAL"}},
+        {SceneNames::Settings, "Settings: reset progress", 40, {}, {"ResetButton"}},
         {SceneNames::Battle, "Match: paused", 90,
          {{Prefs::GAMEMODEint, 1}, {Prefs::PLAYER1isHOOMAN, 1}, {Prefs::PLAYER2isHOOMAN, 1},
           {Prefs::WINGLEONEint, 0}, {Prefs::WINGLETWOint, 3}}, {"PauseButton"}},
@@ -114,6 +122,8 @@ std::optional<engine::PixelImage> Capture(const GalleryScreen& screen, std::stri
     CreateRunSingletons(e, 1);
     GameController::gameMode =
         static_cast<Enums::GameMode>(engine::Settings::GetInt(Prefs::GAMEMODEint));
+    if (screen.notice)
+        SaveController::TellPlayer(screen.notice);
     e.LoadSceneNow(screen.scene);
     e.RunFrames(screen.frames);
     for (const char* name : screen.presses) {

@@ -16,6 +16,7 @@ struct GalleryScreen {
     int frames = 60;                                 // run before the picture is taken
     std::vector<std::pair<const char*, int>> prefs;  // stored settings written first
     std::vector<const char*> presses;  // buttons pressed in turn after the frames, by name
+    const char* notice = nullptr;      // a notice for the player waiting when the screen opens
 };
 
 // The one list of screens; a new screen adds its line here.

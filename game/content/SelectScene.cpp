@@ -16,6 +16,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ZorlinRules.h"
+#include "game/frontend/SeatPadLabel.h"
 #include "game/frontend/SelectZorlin.h"
 #include "game/frontend/ZorlinSelect.h"
 #include "game/frontend/ZorlinShow.h"
@@ -114,10 +115,16 @@ void BuildSeat(engine::Engine& e, GameObject* canvas, ZorlinSelect& select, int 
     kit::Title(e, panel, one ? "Heading1" : "Heading2", one ? "PLAYER 1" : "PLAYER 2", {0.0f, 1.0f},
                {30.0f, -14.0f}, {400.0f, 84.0f}, 60.0f, colour);
     kit::Label(e, panel, "Keys", one ? "WASD + SPACE" : "ARROWS + ENTER", {1.0f, 1.0f},
-               {-30.0f, -12.0f}, {300.0f, 40.0f}, 24.0f, engine::TextAnchor::kMiddleRight);
+               {-30.0f, -8.0f}, {360.0f, 32.0f}, 22.0f, engine::TextAnchor::kMiddleRight);
+    // Which game pad is the seat's own, kept current while pads come and go.
+    auto* pad = panel->AddComponent<SeatPadLabel>();
+    pad->seat = seat;
+    pad->label =
+        kit::Label(e, panel, one ? "PadName1" : "PadName2", "", {1.0f, 1.0f}, {-30.0f, -38.0f},
+                   {360.0f, 32.0f}, 22.0f, engine::TextAnchor::kMiddleRight);
     engine::Text* name =
         kit::Label(e, panel, one ? "WingleOneName" : "WingleTwoName", "", {1.0f, 1.0f},
-                   {-30.0f, -54.0f}, {300.0f, 40.0f}, 26.0f, engine::TextAnchor::kMiddleRight);
+                   {-30.0f, -68.0f}, {360.0f, 34.0f}, 24.0f, engine::TextAnchor::kMiddleRight);
     (one ? select.WingleOneName : select.WingleTwoName) = name;
 
     // The preview of the seat's character, starting with the stored one.

@@ -34,6 +34,14 @@ class Prefs {
     static constexpr const char* VOICE_VOLUME = "VoiceVolume";
     static constexpr const char* FULL_SCREEN = "FullScreen";
     static constexpr const char* REDUCE_FLASHES = "ReduceFlashes";
+    // The match keys of each seat (left, right, special), as engine key numbers; absent or
+    // unusable values read as the defaults A, D, Space and J, L, K.
+    static constexpr const char* KEY_ONE_LEFT = "KeyOneLeft";
+    static constexpr const char* KEY_ONE_RIGHT = "KeyOneRight";
+    static constexpr const char* KEY_ONE_SPECIAL = "KeyOneSpecial";
+    static constexpr const char* KEY_TWO_LEFT = "KeyTwoLeft";
+    static constexpr const char* KEY_TWO_RIGHT = "KeyTwoRight";
+    static constexpr const char* KEY_TWO_SPECIAL = "KeyTwoSpecial";
 };
 
 }  // namespace game

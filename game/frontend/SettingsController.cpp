@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
@@ -99,6 +100,9 @@ void SettingsController::Awake() {
 }
 
 void SettingsController::Start() {
+    for (const auto& panel : {ResetPanel, ResetDonePanel})
+        if (panel)
+            panel->SetActive(false);
     sound::PlayBGM("BGM_SUBMERGED");
     SaveController::SaveGame();
 }
@@ -189,6 +193,37 @@ void SettingsController::ToggleReduceFlashes() {
     reduceFlashes = !reduceFlashes;
     engine::Settings::SetInt(Prefs::REDUCE_FLASHES, reduceFlashes ? 1 : 0);
     ShowLabels();
+}
+
+void SettingsController::AskReset() {
+    sound::PlaySFX("SFX_TOGGLE");
+    if (ResetPanel)
+        ResetPanel->SetActive(true);
+}
+
+void SettingsController::CancelReset() {
+    sound::PlaySFX("SFX_TOGGLE");
+    if (ResetPanel)
+        ResetPanel->SetActive(false);
+}
+
+void SettingsController::ConfirmReset() {
+    sound::PlaySFX("SFX_READY");
+    const std::string error = SaveController::ResetProgress();
+    if (ResetPanel)
+        ResetPanel->SetActive(false);
+    SetLabel(ResetStatusText, error.empty() ? kResetDone
+                                            : "A new game has started, but the old save could "
+                                              "not be deleted: " +
+                                                  error);
+    if (ResetDonePanel)
+        ResetDonePanel->SetActive(true);
+}
+
+void SettingsController::CloseResetDone() {
+    sound::PlaySFX("SFX_TOGGLE");
+    if (ResetDonePanel)
+        ResetDonePanel->SetActive(false);
 }
 
 }  // namespace game

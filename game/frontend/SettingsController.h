@@ -12,8 +12,9 @@
 #include "game/core/SettingsEnums.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -57,6 +58,17 @@ class SettingsController final : public engine::Behaviour {
     void ToggleVoiceVolume(bool louder);
     void ToggleFullScreen();
     void ToggleReduceFlashes();
+
+    // "Reset progress": asks first (ResetPanel); confirmed, it deletes the save and its backup
+    // and starts a new game, then says so (ResetDonePanel with ResetStatusText).
+    engine::Ref<engine::GameObject> ResetPanel;
+    engine::Ref<engine::GameObject> ResetDonePanel;
+    engine::Ref<engine::Text> ResetStatusText;
+    void AskReset();
+    void ConfirmReset();
+    void CancelReset();
+    void CloseResetDone();
+    static constexpr const char* kResetDone = "Progress reset: a new game has started.";
 
     static std::string DifficultyLabel(Difficulty value);
     static std::string FrequencyLabel(int value);  // killer and power frequencies alike

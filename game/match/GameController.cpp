@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Settings.h"
+#include "game/core/KeyBindings.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
 #include "game/core/ResourcePaths.h"
@@ -56,9 +57,6 @@ constexpr engine::Vec3 kStagePosition{-1.0f, -1.55f, 61.0f};
 // Where a computer seat's button panel goes: off the screen.
 constexpr engine::Vec3 kOffScreen{9999.0f, 9999.0f, 9999.0f};
 constexpr double kResultDelay = 3.0;
-
-// The seat-two special on the keyboard, which the game-pad mapping gives no key of its own.
-constexpr Key kSeatTwoSpecialKey = Key::kK;
 
 float FrameTime() {
     return static_cast<float>(engine::Time::deltaTime());
@@ -268,6 +266,7 @@ void GameController::SpecialGradualIncrease(YourZorlin* fighter) {
 // ---------------------------------------------------------------- match start
 
 void GameController::Start() {
+    keys_ = KeyBindings::All();
     if (gameMode == Mode::ARCADE) {
         // The ladder starts at 1; a missing or damaged position plays the first stage rather
         // than a stage that does not exist.
@@ -560,24 +559,86 @@ void GameController::EndTests() {
     }
 }
 
+namespace {
+
+// What one seat's keys and pad ask for in this frame.
+struct SeatControls {
+    bool brake = false;    // a direction went down: brake
+    bool left = false;     // held
+    bool right = false;    // held
+    bool release = false;  // a direction was let go: the dash ends
+    bool special = false;  // went down
+};
+
+// A seat's own pad (a second pad has joined the run): the seat-one mapping, d-pad or stick left
+// or down, right or up, and the left shoulder. Its pushes and lets-go brake and release as keys
+// do, so a pad pulled out mid-dash lets go of it.
+void ReadSeatPad(const engine::InputState& in, int slot, bool& wasLeft, bool& wasRight,
+                 SeatControls& c) {
+    const engine::Vec2 d = in.GetPadDirection(slot);
+    const bool left = d.x < 0.0f || d.y < 0.0f;
+    const bool right = d.x > 0.0f || d.y > 0.0f;
+    c.brake = c.brake || (left && !wasLeft) || (right && !wasRight);
+    c.release = c.release || (!left && wasLeft) || (!right && wasRight);
+    c.left = c.left || left;
+    c.right = c.right || right;
+    c.special = c.special || in.GetPadButtonDown(slot, 4);
+    wasLeft = left;
+    wasRight = right;
+}
+
+}  // namespace
+
 void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
     YourZorlin* one = WingleOne.get();
     YourZorlin* two = WingleTwo.get();
     const bool dev = LaunchFlags::devKeys;
-    const float h = Input::GetAxis("DPAD_H");
-    const float v = Input::GetAxis("DPAD_V");
+    const engine::InputState& in = Input::State();
 
-    if (Input::GetKeyDown(Key::kA) || Input::GetKeyDown(Key::kD))
+    std::array<SeatControls, 2> seats{};
+    for (size_t i = 0; i < seats.size(); ++i) {
+        const auto& k = keys_[i];
+        const Key left = k[static_cast<size_t>(SeatAction::kLeft)];
+        const Key right = k[static_cast<size_t>(SeatAction::kRight)];
+        SeatControls& c = seats[i];
+        c.brake = in.GetKeyDown(left) || in.GetKeyDown(right);
+        c.left = in.GetKey(left);
+        c.right = in.GetKey(right);
+        c.release = in.GetKeyUp(left) || in.GetKeyUp(right);
+        c.special = in.GetKeyDown(k[static_cast<size_t>(SeatAction::kSpecial)]);
+    }
+    if (in.GetPadSlot(1) != engine::InputState::PadSlot::kEmpty) {
+        // A pad per seat: the first pad's slot drives seat one, the second's seat two.
+        for (size_t i = 0; i < seats.size(); ++i)
+            ReadSeatPad(in, static_cast<int>(i), padLeft_[i], padRight_[i], seats[i]);
+    } else {
+        // One pad steers both seats: seat one by the d-pad or stick and the left shoulder,
+        // seat two by X, B and the right shoulder.
+        const float h = Input::GetAxis("DPAD_H");
+        const float v = Input::GetAxis("DPAD_V");
+        seats[0].left = seats[0].left || h < 0.0f || v < 0.0f;
+        seats[0].right = seats[0].right || h > 0.0f || v > 0.0f;
+        seats[0].special = seats[0].special || Input::GetJoystickButtonDown(4);
+        seats[1].left = seats[1].left || Input::GetJoystickButton(2);
+        seats[1].right = seats[1].right || Input::GetJoystickButton(1);
+        seats[1].special = seats[1].special || Input::GetJoystickButtonDown(5);
+        padLeft_ = {};
+        padRight_ = {};
+    }
+
+    const SeatControls& c1 = seats[0];
+    const SeatControls& c2 = seats[1];
+    if (c1.brake)
         Break(one);
-    if (Input::GetKey(Key::kA) || h < 0.0f || v < 0.0f)
+    if (c1.left)
         OneLeft();
-    if (Input::GetKeyUp(Key::kA) || Input::GetKeyUp(Key::kD))
+    if (c1.release)
         MoveRelease(one);
-    if (Input::GetKey(Key::kD) || h > 0.0f || v > 0.0f)
+    if (c1.right)
         OneRight();
-    if ((Input::GetKeyDown(Key::kSpace) || Input::GetJoystickButtonDown(4)) && oneReady)
+    if (c1.special && oneReady)
         one->SpecialUse();
-    if ((Input::GetJoystickButtonDown(5) || Input::GetKeyDown(kSeatTwoSpecialKey)) && twoReady)
+    if (c2.special && twoReady)
         two->SpecialUse();
     if (dev && Input::GetKeyDown(Key::kLeftBracket) && one)
         one->SpecialCurrent += 300.0f;
@@ -588,13 +649,13 @@ void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
         if (auto* rb = two->body())
             rb->SetVelocity(two->transform().up() * force);
     }
-    if (Input::GetKey(Key::kJ) || Input::GetJoystickButton(2))
+    if (c2.left)
         TwoLeft();
-    if (Input::GetKey(Key::kL) || Input::GetJoystickButton(1))
+    if (c2.right)
         TwoRight();
-    if (Input::GetKeyUp(Key::kJ) || Input::GetKeyUp(Key::kL))
+    if (c2.release)
         MoveRelease(two);
-    if (Input::GetKeyDown(Key::kJ) || Input::GetKeyDown(Key::kL))
+    if (c2.brake)
         Break(two);
     if (dev && Input::GetKeyDown(Key::kEscape))
         DevKill(one);

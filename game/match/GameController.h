@@ -5,6 +5,7 @@
 // gauges, charges the special gauges by missing health, tests for the end of the match and maps
 // keyboard and game pad onto the fighters. Everything that steers a fighter goes through here.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/core/Enums.h"
+#include "game/core/KeyBindings.h"
 #include "game/match/PromptMessage.h"
 
 namespace engine {
@@ -126,6 +128,11 @@ class GameController : public engine::Behaviour {
     bool RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
     void DevKill(YourZorlin* fighter);
     void DressFighter(YourZorlin* fighter);
+
+    // The seats' match keys, read when the match starts.
+    KeyBindings::Set keys_ = {};
+    // Whether each seat's own pad pushed left or right in the last frame (a pad per seat).
+    std::array<bool, 2> padLeft_{}, padRight_{};
 };
 
 }  // namespace game

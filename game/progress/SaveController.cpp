@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/Settings.h"
+#include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/core/StaticState.h"
 #include "game/core/ZorlinRules.h"
@@ -153,6 +155,31 @@ void SaveController::LoadGame() {
             break;
     }
     LocalData::toSave = true;
+}
+
+std::string SaveController::ResetProgress() {
+    const std::string error = SaveFile::Remove();
+    if (!error.empty())
+        engine::Log::Error("Could not delete the save for a reset: " + error);
+    // Back to the launch values of the saved fields; the empty slots stay, they are per launch.
+    LocalData::lockedZorlins.clear();
+    LocalData::lockedStage.clear();
+    LocalData::ZorlinStars.clear();
+    LocalData::arcadeEnemies.clear();
+    LocalData::arcadeLastPick = Z::ZEPH;
+    LocalData::TotalMatches = 0;
+    LocalData::continueCount = 0;
+    LocalData::isUpdated0001 = false;
+    LocalData::isContinue = false;
+    engine::Settings::SetInt(Prefs::STAGENUMBER, 1);
+    engine::Settings::SetInt(Prefs::CONTINUE_COUNT, 0);
+    engine::Settings::SetInt(Prefs::YOUareGAMEOVER, 0);
+    engine::Log::Info("Progress reset by the player");
+    NewGame();
+    LocalData::forSale.clear();
+    ListExtensions::Shuffle(LocalData::lockedZorlins);
+    BuildForSale(ShopLevel());
+    return error;
 }
 
 void SaveController::LockStuffOnStart() {

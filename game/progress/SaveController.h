@@ -33,6 +33,11 @@ class SaveController : public engine::Behaviour {
     static int32_t ShopLevel();
     static void BuildForSale(int32_t shopLevel);
 
+    // Deletes the save and its backup and starts a new game, in memory and saved (the shop's
+    // offer and the arcade run start afresh too). Empty on success, else what failed; the
+    // progress in memory is the new game either way.
+    static std::string ResetProgress();
+
     // Adds a message for the player to LocalData::pendingNotice (once) and logs it.
     static void TellPlayer(const std::string& message);
 

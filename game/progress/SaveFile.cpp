@@ -167,4 +167,17 @@ std::string SaveFile::Write(const Save& save) {
     return engine::AtomicFile::Write(main, AsText(bytes));
 }
 
+std::string SaveFile::Remove() {
+    std::string failures;
+    // The backup first: were the main file deleted and the backup not, the next launch would
+    // bring the old progress back.
+    for (const std::string& path : {BackupPath(), MainPath()}) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec)
+            failures += (failures.empty() ? "" : "; ") + path + ": " + ec.message();
+    }
+    return failures;
+}
+
 }  // namespace game

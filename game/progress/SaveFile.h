@@ -50,6 +50,10 @@ class SaveFile {
     // Empty on success, otherwise what went wrong; the previous save is intact then.
     static std::string Write(const Save& save);
 
+    // Deletes the save and its backup (the player asked to start afresh); files set aside as
+    // damaged stay. Empty on success (also when there was nothing to delete), else what failed.
+    static std::string Remove();
+
     // Reads and decodes one file; nothing with `error` set when it cannot. `intactButUnreadable`
     // tells a file that could not be opened or read (permissions, I/O) from a damaged one.
     using ReadOptions = SaveReadOptions;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/KeyBindings.h"
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/core/StaticState.h"
@@ -131,7 +132,8 @@ void TutorialManager::ShowPage(const TutorialPage& page, bool hideSecondFighter)
         ShowTutImage(*page.picture);
     if (engine::GameObject* controls = present::ObjectOf(controlsText.get())) {
         controls->SetActive(page.controls != nullptr);
-        present::SetText(controlsText.get(), page.controls ? page.controls : "");
+        present::SetText(controlsText.get(),
+                         page.controls ? KeyBindings::Fill(page.controls, 1) : std::string());
     }
     if (layoutPage) {
         bool pictured = false;

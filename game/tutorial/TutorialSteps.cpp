@@ -9,11 +9,15 @@ namespace {
 using Kind = TutorialStep::Kind;
 using Set = TutorialStep::Set;
 
-// The keys and pad buttons beside the pages that teach the on-screen buttons.
-constexpr const char* kMoveControls = "Keys: A (left) and D (right)   |   Game pad: d-pad or stick";
-constexpr const char* kTapControls = "Keys: tap A or D   |   Game pad: tap the d-pad or stick";
-constexpr const char* kHoldControls = "Keys: hold A or D   |   Game pad: hold the d-pad or stick";
-constexpr const char* kSpecialControls = "Key: Space   |   Game pad: left shoulder button (LB)";
+// The keys and pad buttons beside the pages that teach the on-screen buttons; the keys are seat
+// one's as bound on the settings screen (KeyBindings::Fill).
+constexpr const char* kMoveControls =
+    "Keys: {LEFT} (left) and {RIGHT} (right)   |   Game pad: d-pad or stick";
+constexpr const char* kTapControls =
+    "Keys: tap {LEFT} or {RIGHT}   |   Game pad: tap the d-pad or stick";
+constexpr const char* kHoldControls =
+    "Keys: hold {LEFT} or {RIGHT}   |   Game pad: hold the d-pad or stick";
+constexpr const char* kSpecialControls = "Key: {SPECIAL}   |   Game pad: left shoulder button (LB)";
 
 TutorialStep Page(int seq, const char* text, const char* label, std::optional<int> picture = {},
                   const char* controls = nullptr) {

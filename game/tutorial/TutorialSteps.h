@@ -17,7 +17,8 @@ struct TutorialPage {
     const char* label = nullptr;
     std::optional<int> picture;
     // The keyboard and game-pad controls beside a page that teaches an on-screen button, so a
-    // player without a touch screen is told what to press; null on every other page.
+    // player without a touch screen is told what to press; null on every other page. "{LEFT}",
+    // "{RIGHT}" and "{SPECIAL}" stand for seat one's bound keys.
     const char* controls = nullptr;
 };
 

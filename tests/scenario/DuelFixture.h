@@ -105,6 +105,10 @@ class DuelFixture : public DataFolderFixture {
     }
     void Down(engine::Key key) { keys_->down.push_back(key); }
     void Up(engine::Key key) { keys_->up.push_back(key); }
+    // A button of the pad in `pad`'s slot goes down or up at the start of the next frame.
+    void PadButton(int pad, int button, bool held) {
+        keys_->padButtons.push_back({pad, button, held});
+    }
     // The first game pad: its own state and every pad's merged one, as a device sets both.
     void PadDown(int button) {
         keys_->padButtons.push_back({0, button, true});

@@ -21,6 +21,7 @@
 #include "engine/render/Viewport.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
@@ -94,6 +95,25 @@ class FrontEndFixture : public DataFolderFixture {
         Input([key](engine::InputState& in) { in.PressKey(key); });
         Step();
         Input([key](engine::InputState& in) { in.ReleaseKey(key); });
+        Step();
+    }
+
+    // A pad button pressed for a frame and let go.
+    void Pad(int button) {
+        Input([button](engine::InputState& in) { in.PressJoystickButton(button); });
+        Step();
+        Input([button](engine::InputState& in) { in.ReleaseJoystickButton(button); });
+        Step();
+    }
+    // The mouse clicks the centre of a shown button.
+    void Click(const char* name) {
+        engine::GameObject* o = FindLive(engine, name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Vec2 c = o->GetComponent<engine::RectTransform>()->canvasRect().center();
+        const engine::Vec2 window{c.x, 1080.0f - c.y};
+        Input([window](engine::InputState& in) { in.PointerDown(-1, window); });
+        Step();
+        Input([window](engine::InputState& in) { in.PointerUp(-1, window); });
         Step();
     }
 

@@ -26,13 +26,7 @@ class FrontEndInputTest : public FrontEndFixture {
         ASSERT_EQ(engine.sceneName(), SceneNames::MainMenu);
         Step(5);
     }
-    // A pad button pressed for a frame and let go, or the d-pad pushed one way for a frame.
-    void Pad(int button) {
-        Input([button](InputState& in) { in.PressJoystickButton(button); });
-        Step();
-        Input([button](InputState& in) { in.ReleaseJoystickButton(button); });
-        Step();
-    }
+    // The d-pad pushed one way for a frame.
     void Dpad(float h, float v) {
         Input([h, v](InputState& in) {
             in.SetAxis("DPAD_H", h);
@@ -43,17 +37,6 @@ class FrontEndInputTest : public FrontEndFixture {
             in.SetAxis("DPAD_H", 0.0f);
             in.SetAxis("DPAD_V", 0.0f);
         });
-        Step();
-    }
-    // The mouse clicks the centre of a shown button.
-    void Click(const char* name) {
-        engine::GameObject* o = FindLive(engine, name);
-        ASSERT_NE(o, nullptr) << name;
-        const engine::Vec2 c = o->GetComponent<engine::RectTransform>()->canvasRect().center();
-        const engine::Vec2 window{c.x, 1080.0f - c.y};
-        Input([window](InputState& in) { in.PointerDown(-1, window); });
-        Step();
-        Input([window](InputState& in) { in.PointerUp(-1, window); });
         Step();
     }
     void StepToScene(const char* scene) {

@@ -9,9 +9,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Tags.h"
 #include "game/frontend/PauseController.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "tests/scenario/TutorialFixture.h"
 
 namespace game::test {
@@ -174,6 +176,21 @@ INSTANTIATE_TEST_SUITE_P(
 size_t Chainsaws(const engine::Engine& e) {
     return CountLive(e, "ChainsawDown(Clone)") + CountLive(e, "ChainsawUp(Clone)") +
            CountLive(e, "MissileFromLeft(Clone)");
+}
+
+TEST_F(TutorialTest, TheKeysLineNamesTheKeysTheSettingsBound) {
+    Open(1);
+    EXPECT_EQ(ControlsLine(), "Keys: A (left) and D (right)   |   Game pad: d-pad or stick");
+    Pref(Prefs::KEY_ONE_LEFT, static_cast<int>(engine::Key::kLeft));
+    Pref(Prefs::KEY_ONE_SPECIAL, static_cast<int>(engine::Key::kRightCtrl));
+    Open(101);
+    EXPECT_EQ(ControlsLine(), "Keys: tap LEFT or D   |   Game pad: tap the d-pad or stick");
+    for (const TutorialStep& step : TutorialSteps::All())
+        if (step.page.controls && std::string(step.page.controls).starts_with("Key: ")) {
+            Open(step.seq);
+            EXPECT_EQ(ControlsLine(), "Key: RIGHT CTRL   |   Game pad: left shoulder button (LB)")
+                << "step " << step.seq;
+        }
 }
 
 TEST_F(TutorialTest, TheHazardStepsSendTheirSaws) {

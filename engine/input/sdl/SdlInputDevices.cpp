@@ -1,6 +1,7 @@
 #include "engine/input/sdl/SdlInputDevices.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,10 +22,13 @@ struct Pad {
     float stickX = 0.0f, stickY = 0.0f;  // SDL's sense: y grows downwards
     bool used = false;                   // a button has been pressed on it
     int slot = -1;                       // the input state's pad slot; -1 beyond kPads
+    std::string identity;                // GUID and serial; empty when SDL could not say
 };
 
 struct DeviceState {
     std::map<SDL_JoystickID, Pad> pads;
+    // Per slot, the identity of the pulled-out pad it is kept for ("" when it is free).
+    std::array<std::string, InputState::kPads> keptFor;
     int touchWidth = 1920;
     int touchHeight = 1080;
     bool subsystemStarted = false;
@@ -168,48 +172,76 @@ void SyncAxes(InputState& input) {
         input.SetPadDirection(pad.slot, PadDirection(pad));
 }
 
-// The lowest slot no open pad holds, or -1 when all are taken.
-int FreeSlot() {
-    for (int slot = 0; slot < InputState::kPads; ++slot) {
-        bool taken = false;
-        for (auto& [id, pad] : State().pads)
-            taken = taken || pad.slot == slot;
-        if (!taken)
+bool SlotTaken(int slot) {
+    for (auto& [id, pad] : State().pads)
+        if (pad.slot == slot)
+            return true;
+    return false;
+}
+
+// The slot for a pad: the one kept for it if it was here before, else the lowest slot neither
+// taken nor kept for another, else the lowest one kept for another (more pads than slots have
+// come and gone); -1 when every slot holds a pad.
+int FreeSlot(const std::string& identity) {
+    const auto& kept = State().keptFor;
+    if (!identity.empty())
+        for (int slot = 0; slot < InputState::kPads; ++slot)
+            if (kept[static_cast<size_t>(slot)] == identity && !SlotTaken(slot))
+                return slot;
+    for (int slot = 0; slot < InputState::kPads; ++slot)
+        if (kept[static_cast<size_t>(slot)].empty() && !SlotTaken(slot))
             return slot;
-    }
+    for (int slot = 0; slot < InputState::kPads; ++slot)
+        if (!SlotTaken(slot))
+            return slot;
     return -1;
 }
 
 // The pad of an SDL instance id, given a slot the first time it is seen.
-Pad& PadOf(SDL_JoystickID id) {
+Pad& PadOf(SDL_JoystickID id, const std::string& identity = {}) {
     auto it = State().pads.find(id);
     if (it != State().pads.end())
         return it->second;
-    const int slot = FreeSlot();
+    const int slot = FreeSlot(identity);
     Pad& pad = State().pads[id];
     pad.slot = slot;
+    pad.identity = identity;
     return pad;
+}
+
+// Two pads of one model share a GUID; the serial, where SDL knows it, tells them apart.
+std::string IdentityOf(SDL_GameController* controller) {
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(SDL_GameControllerGetJoystick(controller)), guid,
+                              sizeof guid);
+    const char* serial = SDL_GameControllerGetSerial(controller);
+    return std::string(guid) + (serial ? std::string("/") + serial : std::string());
 }
 
 float AxisFraction(int16_t value) {
     return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
 }
 
-void AddPad(int deviceIndex) {
+void AddPad(int deviceIndex, InputState& input) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
         Log::Warning(std::string("Cannot open game pad: ") + SDL_GetError());
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    Pad& pad = PadOf(id);
+    Pad& pad = PadOf(id, IdentityOf(controller));
     if (pad.controller) {
         SDL_GameControllerClose(controller);  // already open: drop the extra reference
         return;
     }
     pad.controller = controller;
     const char* name = SDL_GameControllerName(controller);
-    Log::Info(std::string("Game pad connected: ") + (name ? name : "unnamed"));
+    const std::string shown = name ? name : "Game pad";
+    if (pad.slot >= 0) {
+        State().keptFor[static_cast<size_t>(pad.slot)] = pad.identity;
+        input.SetPadSlot(pad.slot, InputState::PadSlot::kPresent, shown);
+    }
+    Log::Info("Game pad connected: " + shown + " (pad " + std::to_string(pad.slot + 1) + ")");
 }
 
 void RemovePad(SDL_JoystickID id, InputState& input) {
@@ -222,6 +254,14 @@ void RemovePad(SDL_JoystickID id, InputState& input) {
     if (it->second.used)
         input.UnplugPad();
     const int slot = it->second.slot;
+    if (slot >= 0) {
+        // The slot waits for this pad to come back; a pad SDL could not name leaves it free.
+        std::string& kept = State().keptFor[static_cast<size_t>(slot)];
+        kept = it->second.identity;
+        input.SetPadSlot(slot,
+                         kept.empty() ? InputState::PadSlot::kEmpty : InputState::PadSlot::kAway,
+                         input.PadName(slot));
+    }
     State().pads.erase(it);
     for (int b = 0; b < kMappedButtons; ++b)
         input.SetPadButton(slot, b, false);
@@ -316,7 +356,7 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
         }
 
         case SDL_CONTROLLERDEVICEADDED:
-            AddPad(event.cdevice.which);
+            AddPad(event.cdevice.which, input);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             RemovePad(event.cdevice.which, input);
@@ -376,6 +416,7 @@ void ShutdownSdlInputDevices() {
         if (pad.controller)
             SDL_GameControllerClose(pad.controller);
     state.pads.clear();
+    state.keptFor = {};
     if (state.subsystemStarted) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         state.subsystemStarted = false;

@@ -265,3 +265,129 @@ TEST_F(SdlInput, UnrelatedEventsChangeNothing) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Pads SDL makes up itself (virtual joysticks): real device-added and removed events, GUIDs
+// and controller mappings, no hardware.
+class SdlVirtualPads : public SdlInput {
+  protected:
+    void SetUp() override {
+        SdlInput::SetUp();
+        ASSERT_TRUE(InitSdlInputDevices());
+        Pump();
+    }
+    void TearDown() override {
+        for (int i = SDL_NumJoysticks() - 1; i >= 0; --i)
+            if (SDL_JoystickIsVirtual(i))
+                SDL_JoystickDetachVirtual(i);
+        Pump();
+        SdlInput::TearDown();
+    }
+    // A pad of its own model: the name and vendor make its GUID. Returns its instance id.
+    SDL_JoystickID Attach(const char* name, Uint16 vendor,
+                          Uint16 type = SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = type;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.vendor_id = vendor;
+        desc.product_id = 0x0001;
+        desc.name = name;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        Pump();
+        return id;
+    }
+    void Detach(SDL_JoystickID id) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                SDL_JoystickDetachVirtual(i);
+        Pump();
+    }
+    void Button(SDL_JoystickID id, SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(id), button, down ? 1 : 0);
+        Pump();
+    }
+    void Axis(SDL_JoystickID id, SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(SDL_JoystickFromInstanceID(id), axis, value);
+        Pump();
+    }
+    void Pump() {
+        SDL_PumpEvents();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            Feed(e);
+    }
+    using Slot = InputState::PadSlot;
+};
+
+TEST_F(SdlVirtualPads, EachPadKeepsItsSlotAcrossAReplugAndLetsGoWhenPulled) {
+    const SDL_JoystickID first = Attach("Test Pad One", 0x1111);
+    const SDL_JoystickID second = Attach("Test Pad Two", 0x2222);
+    ASSERT_EQ(state.GetPadSlot(0), Slot::kPresent);
+    ASSERT_EQ(state.GetPadSlot(1), Slot::kPresent);
+    EXPECT_FALSE(state.PadName(1).empty());
+
+    Button(second, SDL_CONTROLLER_BUTTON_A, true);
+    Axis(second, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    EXPECT_TRUE(state.GetPadButton(1, 0));
+    EXPECT_FALSE(state.GetPadButton(0, 0)) << "the first pad holds nothing";
+    EXPECT_FLOAT_EQ(state.GetPadDirection(1).x, -1.0f);
+
+    state.BeginFrame();
+    Detach(second);
+    EXPECT_EQ(state.GetPadSlot(1), Slot::kAway) << "the slot waits for its pad";
+    EXPECT_FALSE(state.GetPadButton(1, 0)) << "a pulled pad lets go";
+    EXPECT_FALSE(state.GetJoystickButton(0));
+    EXPECT_EQ(state.GetPadDirection(1), Vec2{});
+    EXPECT_FLOAT_EQ(state.GetAxis("DPAD_H"), 0.0f);
+    EXPECT_TRUE(state.padUnplugged());
+
+    // Another pad does not take the kept slot; the pad that left gets it back.
+    const SDL_JoystickID third = Attach("Test Pad Three", 0x3333);
+    EXPECT_EQ(state.GetPadSlot(2), Slot::kPresent);
+    EXPECT_EQ(state.GetPadSlot(1), Slot::kAway);
+    const SDL_JoystickID back = Attach("Test Pad Two", 0x2222);
+    EXPECT_EQ(state.GetPadSlot(1), Slot::kPresent);
+    Button(back, SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_TRUE(state.GetPadButton(1, 1));
+    Button(third, SDL_CONTROLLER_BUTTON_X, true);
+    EXPECT_TRUE(state.GetPadButton(2, 2));
+    Button(first, SDL_CONTROLLER_BUTTON_Y, true);
+    EXPECT_TRUE(state.GetPadButton(0, 3));
+}
+
+TEST_F(SdlVirtualPads, TheMappingVariableMakesAPlainJoystickAPad) {
+    // A joystick SDL's database does not know is no game pad until a mapping names it.
+    const SDL_JoystickID plain = Attach("Test Stick", 0x4444, SDL_JOYSTICK_TYPE_UNKNOWN);
+    int index = -1;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == plain)
+            index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_FALSE(SDL_IsGameController(index));
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+    Detach(plain);
+    ShutdownSdlInputDevices();
+
+    const std::string mapping =
+        std::string(guid) + ",Test Stick,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,";
+    ASSERT_EQ(setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1), 0);
+    const bool started = InitSdlInputDevices();
+    const SDL_JoystickID mapped = Attach("Test Stick", 0x4444, SDL_JOYSTICK_TYPE_UNKNOWN);
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(state.GetPadSlot(0), Slot::kPresent);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(mapped), 2, 1);  // b2 is X
+    Pump();
+    EXPECT_TRUE(state.GetPadButton(0, 2));
+}
+
+}  // namespace
+}  // namespace engine
