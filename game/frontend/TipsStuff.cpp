@@ -1,4 +1,5 @@
 #include "game/frontend/TipsStuff.h"
+#include "game/core/StoredNumbers.h"
 
 #include <string>
 
@@ -37,7 +38,7 @@ void TipsStuff::Start() {
                       " asd: " + std::to_string(Settings::GetInt(Prefs::SHOW_ADS)));
     if (LocalData::isContinue) {
         LocalData::isContinue = false;
-        const int count = Settings::GetInt(Prefs::CONTINUE_COUNT) + 1;
+        const int count = SaturatingAdd(Settings::GetInt(Prefs::CONTINUE_COUNT), 1);
         Settings::SetInt(Prefs::CONTINUE_COUNT, count);
         engine::Log::Info("continue count: " + std::to_string(count));
         StartRoutine(UnlockRoutine(this, true));

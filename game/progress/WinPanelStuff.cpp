@@ -1,4 +1,5 @@
 #include "game/progress/WinPanelStuff.h"
+#include "game/core/StoredNumbers.h"
 
 #include <string>
 
@@ -69,8 +70,8 @@ void WinPanelStuff::Start() {
     isWin = false;
 
     const Mode mode = GameController::gameMode;
-    const int oneKills = Settings::GetInt(Prefs::WINGLEONE_KILLSint);
-    const int twoKills = Settings::GetInt(Prefs::WINGLETWO_KILLSint);
+    const int oneKills = StoredCount(Settings::GetInt(Prefs::WINGLEONE_KILLSint));
+    const int twoKills = StoredCount(Settings::GetInt(Prefs::WINGLETWO_KILLSint));
     const int maxKill = GetMaxKill();
     int loserKills = 0;
     bool newBest = false;
@@ -123,8 +124,9 @@ void WinPanelStuff::Start() {
     ItemisedPoints(maxKill, loserKills, oneKills, newBest);
 
     // The award, once per visit and before any tap.
-    Settings::SetInt(Prefs::BP, Settings::GetInt(Prefs::BP) + SecretController::AddBP);
-    LocalData::BP += SecretController::AddBP;
+    Settings::SetInt(Prefs::BP,
+                     SaturatingAdd(Settings::GetInt(Prefs::BP), SecretController::AddBP));
+    LocalData::BP = SaturatingAdd(LocalData::BP, SecretController::AddBP);
     SecretController::AddBP = 0;
     LocalData::SpecialKillCount = 0;
     LocalData::TechnicalKillCount = 0;
@@ -221,7 +223,8 @@ void WinPanelStuff::Continue() {
         return;
     }
     if (isWin)
-        Settings::SetInt(Prefs::STAGENUMBER, Settings::GetInt(Prefs::STAGENUMBER) + 1);
+        Settings::SetInt(Prefs::STAGENUMBER,
+                         SaturatingAdd(Settings::GetInt(Prefs::STAGENUMBER), 1));
     engine::Engine::Current().LoadScene(SceneNames::StageNumber);
 }
 

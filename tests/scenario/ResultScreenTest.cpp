@@ -2,6 +2,7 @@
 // itemised points with the difficulty bonus, the award and its save, the count-up and its skip,
 // and the way on by key and by tap.
 
+#include <limits>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -146,6 +147,32 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"TrainingShowsNoPointsButAwardsThem", Mode::TRAIN_YOUR_ZORLIN, 0, 1, 0, 1, 2, 0,
                    0, 30, 0, "Zeph!", "Killed 1 out of 0 deaths!", "", 80, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Stored numbers at the ends of the integers (a damaged or edited settings file): counts are
+// never negative, sums saturate (the sanitizer build stops on an overflow here).
+TEST_F(ScreenFixture, ExtremeStoredNumbersNeitherOverflowNorGoNegative) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    GameController::gameMode = Mode::ARCADE;
+    Pref(Prefs::KILLGOALint, 0);
+    Pref(Prefs::WINGLEONE_KILLSint, kMax);
+    Pref(Prefs::WINGLETWO_KILLSint, kMin);
+    Pref(Prefs::WINNERisHOOMAN, 1);
+    Pref(Prefs::WINNERzorlinType, static_cast<int>(Enums::ZorlinName::ZEPH));
+    Pref(Prefs::DIFFICULTY, 0);
+    Pref(Prefs::STAGENUMBER, kMax);
+    Pref(Prefs::BP, kMax);
+    LocalData::BP = kMax;
+    SecretController::AddBP = 10;
+    Open("BattleResult");
+    auto* panel = engine.scene().FindObjectOfType<WinPanelStuff>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LocalData::BP, kMax);
+    EXPECT_EQ(Stored(Prefs::BP, 0), kMax);
+    EXPECT_EQ(panel->KillsText->text, "Killed 1 out of 0 deaths!");
+    RunFor(3.1);
+    Tap(Key::kReturn);
+    EXPECT_EQ(Stored(Prefs::STAGENUMBER), kMax);
+}
 
 TEST_F(ScreenFixture, ResultCountUpRollsInAndASkipShowsTheSameFiguresAtOnce) {
     GameController::gameMode = Mode::HEAD_TO_HEAD;

@@ -1,0 +1,24 @@
+#pragma once
+
+// Stored settings and saved counters come from files a player (or a damaged disk) can change:
+// arithmetic on them saturates instead of overflowing, and a count is never negative.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace game {
+
+inline int32_t SaturatingAdd(int32_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b,
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// A stored count (kills in a match) within what a match can hold.
+inline int32_t StoredCount(int32_t stored) {
+    constexpr int32_t kMaxCount = 1'000'000;
+    return std::clamp(stored, 0, kMaxCount);
+}
+
+}  // namespace game
