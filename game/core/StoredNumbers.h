@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/core/EnumTraits.h"
+
 namespace game {
 
 inline int32_t SaturatingAdd(int32_t a, int64_t b) {
@@ -19,6 +21,14 @@ inline int32_t SaturatingAdd(int32_t a, int64_t b) {
 inline int32_t StoredCount(int32_t stored) {
     constexpr int32_t kMaxCount = 1'000'000;
     return std::clamp(stored, 0, kMaxCount);
+}
+
+// A stored enumeration value, or the first member (what a key never written reads as) when it
+// names none: stepping through a mode or goal from there cannot run past the ends.
+template <NamedEnum E>
+E StoredEnum(int32_t stored) {
+    const auto value = static_cast<E>(stored);
+    return IsEnumMember(value) ? value : E{};
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/frontend/ZorlinSelect.h"
+#include "game/core/StoredNumbers.h"
 
 #include <string>
 
@@ -75,9 +76,9 @@ Seat SeatOf(ZorlinSelect& s, int seat) {
 
 void ZorlinSelect::Awake() {
     engine::Screen::SetTargetFrameRate(60);
-    gameMode = static_cast<M>(Settings::GetInt(Prefs::GAMEMODEint));
+    gameMode = StoredEnum<M>(Settings::GetInt(Prefs::GAMEMODEint));
     ShowModeTexts();
-    killGoal = static_cast<Enums::KillGoal>(Settings::GetInt(Prefs::KILLGOALint));
+    killGoal = StoredEnum<Enums::KillGoal>(Settings::GetInt(Prefs::KILLGOALint));
     ShowKillGoal();
     stage = Enums::Stage::RANDOM;
     ShowStage();

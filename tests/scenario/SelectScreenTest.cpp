@@ -2,6 +2,7 @@
 // once with their own keys and pads, the toggles, the arcade's switch, and what starting writes.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -281,6 +282,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, SeatToggleTest,
                                            SeatToggleCase{Mode::TRAIN_YOUR_ZORLIN, true, false,
                                                           true}),
                          [](const auto& info) { return ToString(info.param.mode); });
+
+// A stored mode that names none (a damaged settings file) opens as the arcade and the toggles
+// step from there (the sanitizer build stops on an overflow of the old "+ 1").
+TEST_F(SelectScreenTest, AStoredModeThatNamesNoneOpensAsTheArcade) {
+    engine::Settings::SetInt(Prefs::GAMEMODEint, std::numeric_limits<int>::max());
+    ASSERT_TRUE(e().LoadSceneNow(SceneNames::ZorlinSelect));
+    select = e().scene().FindObjectOfType<ZorlinSelect>();
+    ASSERT_NE(select, nullptr);
+    Frames(2);
+    EXPECT_EQ(select->GameModeText->text, "ARCADE");
+    Press("GameModeBtnBack");
+    Press("GameModeBtn");
+    EXPECT_EQ(select->GameModeText->text, "ARCADE");
+}
 
 TEST_F(SelectScreenTest, TheTogglesCycleTheirLabels) {
     Open(Mode::HEAD_TO_HEAD);
