@@ -65,6 +65,12 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+
+    // From `a` at t = 0 to `b` at t = 1, every channel alike; t is not clamped.
+    static constexpr Color Lerp(Color a, Color b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                a.a + (b.a - a.a) * t};
+    }
 };
 
 // Channel by channel, as a tint multiplies a colour.

@@ -12,11 +12,6 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 }  // namespace
 
 void ParticleSystem::Awake() {
@@ -85,7 +80,7 @@ void ParticleSystem::EmitOne() {
     }
     p.rotation += random_.Float(startRotation.min, startRotation.max);
     p.angularVelocity = random_.Float(angularVelocity.min, angularVelocity.max);
-    p.color = Mix(startColor, startColor2, random_.Float(0.0f, 1.0f));
+    p.color = Color::Lerp(startColor, startColor2, random_.Float(0.0f, 1.0f));
     p.lifetime = std::max(random_.Float(startLifetime.min, startLifetime.max), 1e-3f);
     particles_.push_back(p);
 }

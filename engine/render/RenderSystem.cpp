@@ -28,11 +28,6 @@ bool Live(const T* c, const Engine& engine) {
            !c->gameObject().isDestroyPending();
 }
 
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 // The main camera of one engine (Camera::main() does not know which engine asks).
 const Camera* MainCameraOf(const Engine& engine) {
     for (Camera* c : Camera::All())
@@ -120,7 +115,7 @@ void DrawTrail(Painter& painter, const WorldView& wv, const TrailRenderer& trail
         const Vec2 normal{-dir.y, dir.x};
         const float age = std::clamp(pts[i].age / trail.time, 0.0f, 1.0f);
         const float width = trail.startWidth + (trail.endWidth - trail.startWidth) * age;
-        const Color c = Lerp(trail.startColor, trail.endColor, age) * grade;
+        const Color c = Color::Lerp(trail.startColor, trail.endColor, age) * grade;
         const Vec2 a = wv.ToPixels(pts[i].position + normal * (width * 0.5f));
         const Vec2 b = wv.ToPixels(pts[i].position - normal * (width * 0.5f));
         v.push_back({a, c, {}});
@@ -151,7 +146,8 @@ void DrawParticles(Painter& painter, const WorldView& wv, const ParticleSystem& 
         draw.center = wv.ToPixels(at);
         draw.size = {size * wv.ppu, size * wv.ppu};
         draw.rotation = p.rotation;
-        draw.tint = p.color * Lerp(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, t) * grade;
+        draw.tint =
+            p.color * Color::Lerp(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, t) * grade;
         if (draw.tint.a <= 0.0f)
             continue;
         painter.DrawPicture(draw);

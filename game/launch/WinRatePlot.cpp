@@ -26,10 +26,6 @@ const Color kLow{0.16f, 0.36f, 0.86f, 1.0f};
 const Color kHalf{0.96f, 0.96f, 0.96f, 1.0f};
 const Color kHigh{0.86f, 0.18f, 0.14f, 1.0f};
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
-}
-
 engine::TextStyle Style(float px, engine::HorizontalAlign h, Color color = kInk) {
     engine::TextStyle s;
     s.pixelSize = px;
@@ -57,7 +53,8 @@ Color WinRatePlot::ColorOf(double rate) {
     if (rate < 0.0)
         return kNone;
     const float t = static_cast<float>(std::clamp(rate, 0.0, 1.0));
-    return t < 0.5f ? Mix(kLow, kHalf, t * 2.0f) : Mix(kHalf, kHigh, t * 2.0f - 1.0f);
+    return t < 0.5f ? Color::Lerp(kLow, kHalf, t * 2.0f)
+                    : Color::Lerp(kHalf, kHigh, t * 2.0f - 1.0f);
 }
 
 Vec2 WinRatePlot::PanelOrigin(size_t d) const {

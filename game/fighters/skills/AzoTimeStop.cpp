@@ -25,11 +25,6 @@ namespace {
 engine::Ref<AzoTimeStop> holding;
 [[maybe_unused]] const bool kResetRegistered = RegisterStaticReset([] { holding.reset(); });
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 void Unfreeze(engine::GameObject& o) {
     auto* rb = o.GetComponent<engine::Rigidbody2D>();
     if (!rb)
@@ -167,7 +162,7 @@ void AzoTimeStop::ApplyGrade() {
     engine::Camera* camera = camera_.get();
     if (!camera)
         return;
-    camera->worldTint = Mix(engine::Color::White(), kFrozenTint, grade_);
+    camera->worldTint = engine::Color::Lerp(engine::Color::White(), kFrozenTint, grade_);
     engine::Color wash = kFrozenWash;
     wash.a *= grade_;
     camera->worldWash = wash;

@@ -31,12 +31,6 @@ void SetColliderEnabled(YourZorlin& self, bool enabled) {
         collider->SetEnabled(enabled);
 }
 
-engine::Color Lerp(engine::Color from, engine::Color to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
-}
-
 }  // namespace
 
 void NessaraSkill::PowerNESS(YourZorlin& self) {
@@ -64,7 +58,8 @@ void NessaraSkill::Cloak(YourZorlin& self) {
 
 void NessaraSkill::CloakStep(YourZorlin& self, float step) {
     if (engine::SpriteRenderer* sprite = SpriteOf(self))
-        sprite->color = Lerp(sprite->color, self.cloakColor(), kFadeRate * step);
+        sprite->color = engine::Color::Lerp(sprite->color, self.cloakColor(),
+                                            std::clamp(kFadeRate * step, 0.0f, 1.0f));
     self.gameObject().tag = Tags::Invincible;
 }
 
