@@ -41,6 +41,13 @@ class DataFolderFixture : public ::testing::Test {
         std::filesystem::remove_all(dataDir_, ignored);
     }
 
+    // The settings store of the test's data folder; a key never written reads as `fallback`,
+    // which no setting holds, so an unwritten key shows.
+    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
+    static int Stored(const char* key, int fallback = -12345) {
+        return engine::Settings::GetInt(key, fallback);
+    }
+
   private:
     std::string prefix_;
     std::filesystem::path dataDir_;

@@ -59,11 +59,6 @@ class DuelFixture : public DataFolderFixture {
         DataFolderFixture::TearDown();
     }
 
-    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
-    static int Stored(const char* key, int fallback = -12345) {
-        return engine::Settings::GetInt(key, fallback);
-    }
-
     // Builds the duel and runs its first frame (every Start, the match set-up).
     // Building again loads a fresh duel in the same engine. The real match scene ("Battle")
     // can stand in for the minimal one; its fighters and controller are then found by name.

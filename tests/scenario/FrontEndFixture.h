@@ -153,11 +153,6 @@ class FrontEndFixture : public DataFolderFixture {
     }
     bool Logged(std::string_view text) const { return LoggedCount(text) > 0; }
 
-    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
-    static int Stored(const char* key, int fallback = -12345) {
-        return engine::Settings::GetInt(key, fallback);
-    }
-
     engine::Engine engine{7};
     InputHook* hook = nullptr;
     std::vector<std::string> log;

@@ -59,11 +59,6 @@ class ScreenFixture : public DataFolderFixture {
         DataFolderFixture::TearDown();
     }
 
-    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
-    static int Stored(const char* key, int fallback = -12345) {
-        return engine::Settings::GetInt(key, fallback);
-    }
-
     void Open(const char* scene) {
         engine::Time::SetTimeScale(1.0);
         ASSERT_TRUE(engine.LoadSceneNow(scene));

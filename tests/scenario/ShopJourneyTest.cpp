@@ -26,8 +26,6 @@ using Z = Enums::ZorlinName;
 
 class ShopJourneyTest : public ProgressScreenFixture {
   protected:
-    static void Pref(const char* key, int value) { engine::Settings::SetInt(key, value); }
-
     // A head-to-head duel to five kills at PRO, won by seat two with the developer kill key,
     // then its result screen.
     void WinADuel() {
