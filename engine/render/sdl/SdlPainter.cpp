@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/SvgRasterCache.h"
 #include "engine/render/sdl/TextCache.h"
 #include "engine/render/sdl/TurnedCopy.h"
@@ -20,8 +22,27 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// The 0xAARRGGBB SDL multiplies a texture by for `c`.
+uint32_t Argb(Color c) {
+    return Uint32{Channel(c.a)} << 24 | Uint32{Channel(c.r)} << 16 | Uint32{Channel(c.g)} << 8 |
+           Channel(c.b);
+}
+
 SDL_BlendMode Blend(BlendMode mode) {
     return mode == BlendMode::kAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+std::optional<RowBlend> RowBlendOf(int mode) {
+    switch (mode) {
+        case SDL_BLENDMODE_NONE:
+            return RowBlend::kCopy;
+        case SDL_BLENDMODE_BLEND:
+            return RowBlend::kOver;
+        case SDL_BLENDMODE_ADD:
+            return RowBlend::kAdd;
+        default:
+            return std::nullopt;
+    }
 }
 
 // Textures whose pictures were unused this long are freed (about 10 s at 60 frames a second).
@@ -36,6 +57,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
       turned_(std::make_unique<TurnedCopy>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software_)
+        texts_->SetCopier([this](SDL_Texture* texture, int x, int y) {
+            return CopyDirectly(texture, x, y, Color::White(), SDL_BLENDMODE_BLEND);
+        });
 }
 
 std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
@@ -158,9 +183,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             e && !e->pixels.empty()) {
             SDL_ScaleMode mode = SDL_ScaleModeNearest;
             SDL_GetTextureScaleMode(e->texture, &mode);
-            const uint32_t tint = Uint32{Channel(d.tint.a)} << 24 |
-                                  Uint32{Channel(d.tint.r)} << 16 | Uint32{Channel(d.tint.g)} << 8 |
-                                  Channel(d.tint.b);
+            const uint32_t tint = Argb(d.tint);
             const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
                                            std::round(d.center.y - d.size.y * 0.5f),
                                            d.size.x,
@@ -168,8 +191,10 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                                            d.rotation,
                                            d.flipX,
                                            d.flipY};
+            PixelTarget target;
+            const bool direct = DirectTarget(target);
             if (turned_->Draw({e->pixels.data(), e->width, e->height}, at, tint, Blend(d.blend),
-                              mode != SDL_ScaleModeNearest))
+                              mode != SDL_ScaleModeNearest, direct ? &target : nullptr))
                 return;
         }
     }
@@ -209,8 +234,37 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
         const SDL_Rect dst{static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
                            static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), e->width,
                            e->height};
-        SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+        if (!CopyDirectly(e->texture, dst.x, dst.y, modulate,
+                          copy ? SDL_BLENDMODE_NONE : Blend(d.blend)))
+            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
         return;
+    }
+    if (software_ && upright && whole && !copy) {
+        // Scaled: sampled and blended here in one pass, as turned pictures are.
+        PixelSource source;
+        int w = 0, h = 0;
+        if (LockPixels(e->texture, source, w, h)) {
+            PixelTarget target;
+            bool drawn = false;
+            if (source.alpha && DirectTarget(target)) {
+                SDL_ScaleMode mode = SDL_ScaleModeNearest;
+                SDL_GetTextureScaleMode(e->texture, &mode);
+                // Whole pixels, as SDL's software renderer places a scaled copy.
+                const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
+                                               std::round(d.center.y - d.size.y * 0.5f),
+                                               std::max(1.0f, std::floor(d.size.x)),
+                                               std::max(1.0f, std::floor(d.size.y)),
+                                               0.0f,
+                                               d.flipX && !(mirror & SvgRasterCache::kMirrorX),
+                                               d.flipY && !(mirror & SvgRasterCache::kMirrorY),
+                                               /*clampEdges=*/true};
+                drawn = turned_->Draw({source.pixels, w, h, source.stride}, at, Argb(modulate),
+                                      Blend(d.blend), mode != SDL_ScaleModeNearest, &target);
+            }
+            SDL_UnlockTexture(e->texture);
+            if (drawn)
+                return;
+        }
     }
     SDL_Rect src{static_cast<int>(std::floor(d.source.x * static_cast<float>(e->width))),
                  static_cast<int>(std::floor(d.source.y * static_cast<float>(e->height))),
@@ -392,6 +446,8 @@ void SdlPainter::Flush(bool keepClear) {
         const LayerDraw& l = layers_[i];
         const size_t begin = starts[i + 1];
         const size_t end = i == 0 ? pieces_.size() : starts[i];
+        if (BlendLayerDirectly(l, begin, end))
+            continue;
         SDL_SetTextureColorMod(l.texture, Channel(l.tint.r), Channel(l.tint.g), Channel(l.tint.b));
         SDL_SetTextureAlphaMod(l.texture, Channel(l.tint.a));
         for (int pass = 0; pass < 2; ++pass) {
@@ -408,6 +464,109 @@ void SdlPainter::Flush(bool keepClear) {
         }
     }
     layerCount_ = 0;
+}
+
+bool SdlPainter::DirectTarget(PixelTarget& out) {
+    if (!software_ || SDL_GetRenderTarget(renderer_))
+        return false;
+    SDL_Surface* s = target_;
+    if (!s) {
+        // The software renderer of a window draws into the window's surface.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        s = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!s || !s->pixels || SDL_MUSTLOCK(s) || s->pitch % 4 != 0 ||
+        (s->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+         s->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != s->w || h != s->h || viewport.x != 0 || viewport.y != 0 || viewport.w != w ||
+        viewport.h != h)
+        return false;
+    // What SDL still has queued lands before what is blended here.
+    SDL_RenderFlush(renderer_);
+    out.pixels = static_cast<uint32_t*>(s->pixels);
+    out.stride = s->pitch / 4;
+    out.width = w;
+    out.height = h;
+    out.alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    out.x0 = 0;
+    out.y0 = 0;
+    out.x1 = w;
+    out.y1 = h;
+    if (clip_) {
+        out.x0 = std::clamp(clip_->x, 0, w);
+        out.y0 = std::clamp(clip_->y, 0, h);
+        out.x1 = std::clamp(clip_->x + clip_->w, out.x0, w);
+        out.y1 = std::clamp(clip_->y + clip_->h, out.y0, h);
+    }
+    return true;
+}
+
+bool SdlPainter::LockPixels(SDL_Texture* texture, PixelSource& out, int& width, int& height) {
+    Uint32 format = 0;
+    int access = 0;
+    if (!software_ || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    // A streaming texture of the software renderer locks its own pixels, as they are.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0 || pitch % 4 != 0)
+        return false;
+    out = {static_cast<const uint32_t*>(locked), pitch / 4, format == SDL_PIXELFORMAT_ARGB8888};
+    return true;
+}
+
+bool SdlPainter::CopyDirectly(SDL_Texture* texture, int x, int y, Color modulate, int blendMode) {
+    const std::optional<RowBlend> blend = RowBlendOf(blendMode);
+    PixelTarget target;
+    PixelSource source;
+    int w = 0, h = 0;
+    if (!blend || !LockPixels(texture, source, w, h))
+        return false;
+    if (!DirectTarget(target)) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    const uint32_t argb = Argb(modulate);
+    std::optional<PixelTint> tint;
+    if (argb != 0xffffffffu)
+        tint.emplace(argb);
+    BlitRect(target, source, x, y, w, h, *blend, tint ? &*tint : nullptr, rowScratch_);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end) {
+    PixelTarget target;
+    PixelSource source;
+    int w = 0, h = 0;
+    if (!LockPixels(l.texture, source, w, h))
+        return false;
+    if (!DirectTarget(target)) {
+        SDL_UnlockTexture(l.texture);
+        return false;
+    }
+    const uint32_t argb = Argb(l.tint);
+    std::optional<PixelTint> tint;
+    if (argb != 0xffffffffu)
+        tint.emplace(argb);
+    for (size_t p = begin; p < end; ++p) {
+        const Piece& piece = pieces_[p];
+        const PixelSource from{
+            source.pixels + static_cast<long>(piece.sourceY) * source.stride + piece.sourceX,
+            source.stride, source.alpha};
+        BlitRect(target, from, piece.x, piece.y, piece.w, piece.h,
+                 piece.plain ? RowBlend::kCopy : RowBlend::kOver, tint ? &*tint : nullptr,
+                 rowScratch_);
+    }
+    SDL_UnlockTexture(l.texture);
+    return true;
 }
 
 void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices,

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/SvgRasterCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -91,6 +93,19 @@ class SdlPainter final : public Painter {
     void Flush(bool keepClear = false);
     void Clear(Color color);
     Band& BandAt(int top, int height);
+    // The software renderer's own pixels and the clip, for blending into them here; false when
+    // the renderer draws elsewhere (a GPU, a texture, an unusual format). Flushes SDL's queue.
+    bool DirectTarget(PixelTarget& out);
+    // Copies and blends a held layer's pieces [begin, end) straight into the target; false when
+    // SDL has to draw them.
+    bool BlendLayerDirectly(const LayerDraw& layer, size_t begin, size_t end);
+    // The whole of `texture` put at (x, y) of the target as SDL would copy it (multiplied by
+    // `modulate`, blended by `blendMode`, an SDL_BlendMode), but by the painter itself; false
+    // when SDL has to.
+    bool CopyDirectly(SDL_Texture* texture, int x, int y, Color modulate, int blendMode);
+    // Locks a streaming texture of the software renderer to read its pixels (unlock after);
+    // false when they are out of reach.
+    bool LockPixels(SDL_Texture* texture, PixelSource& out, int& width, int& height);
 
     std::vector<LayerDraw> layers_;
     size_t layerCount_ = 0;
@@ -114,6 +129,7 @@ class SdlPainter final : public Painter {
     std::optional<PixelBox> clip_;  // the renderer's clip rectangle, when one is set
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<TurnedCopy> turned_;
+    std::vector<uint32_t> rowScratch_;  // a row on its way to the target
 };
 
 }  // namespace engine

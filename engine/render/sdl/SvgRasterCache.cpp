@@ -214,8 +214,9 @@ SvgRasterCache::SvgRasterCache(SDL_Renderer* renderer, bool async)
     : renderer_(renderer), async_(async) {
     SDL_RendererInfo info;
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (window && SDL_GetRendererInfo(renderer, &info) == 0 &&
-        (info.flags & SDL_RENDERER_SOFTWARE)) {
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
+    if (window && software_) {
         const Uint32 format = SDL_GetWindowPixelFormat(window);
         if (!SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4)
             opaqueFormat_ = format;
@@ -255,10 +256,11 @@ bool SvgRasterCache::TakeIn(Made& made) {
         return false;
     }
     // Rasters kept with their pixels may be tinted into the texture later: streaming, with alpha.
+    // So are all on the software renderer, whose painter blends some of them itself.
     SDL_Texture* texture = nullptr;
     if (made.pixels.empty() && made.opaque && opaqueFormat_ != 0)
         texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
-    else if (!made.pixels.empty())
+    else if (!made.pixels.empty() || software_)
         texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
     if (!texture)
         texture = SDL_CreateTextureFromSurface(renderer_, made.surface);

@@ -143,6 +143,7 @@ class SvgRasterCache {
     // The window's format when the software renderer draws into one without an alpha channel:
     // opaque rasters are made in it, so that they copy as plain rows instead of masked pixels.
     uint32_t opaqueFormat_ = 0;
+    bool software_ = false;  // SDL's software renderer: every texture streaming
     std::unordered_map<std::string, Entry> entries_;
     std::string findKey_;  // Find's lookup key, reused
     std::unordered_map<std::string, bool> failed_;

@@ -267,8 +267,9 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         line.y = y0 - ty;
         line.width = x1 - x0 + 1;
         line.height = y1 - y0 + 1;
+        // Streaming: the software painter reads it to blend it itself.
         line.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, line.width, line.height);
+                                         SDL_TEXTUREACCESS_STREAMING, line.width, line.height);
         if (!line.texture)
             return nullptr;
         SDL_UpdateTexture(line.texture, nullptr, &pixels_[static_cast<size_t>(y0 * w + x0)],
@@ -434,7 +435,8 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
                     const SDL_Rect at{static_cast<int>(std::lround(x)) + line->x,
                                       static_cast<int>(std::lround(y)) + line->y, line->width,
                                       line->height};
-                    SDL_RenderCopy(renderer_, line->texture, nullptr, &at);
+                    if (!copier_ || !copier_(line->texture, at.x, at.y))
+                        SDL_RenderCopy(renderer_, line->texture, nullptr, &at);
                 } else {
                     const float lx = x + static_cast<float>(line->x);
                     const float ly = y + static_cast<float>(line->y);

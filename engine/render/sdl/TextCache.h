@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ class TextCache {
 
     void Draw(std::string_view text, const TextStyle& style, const Rect& box);
     void NextFrame();
+    // Puts a line's texture (blended, unscaled) at (x, y) in place of SDL; false leaves it to
+    // SDL. The software painter blends lines into the window's pixels itself.
+    using Copier = std::function<bool(SDL_Texture* texture, int x, int y)>;
+    void SetCopier(Copier copier) { copier_ = std::move(copier); }
 
     // How a text is laid out in its box: the pixel size it is drawn at (smaller than asked when
     // the style lets it shrink to fit), its lines, and where they sit (the lines' advance widths
@@ -88,6 +93,7 @@ class TextCache {
     };
 
     SDL_Renderer* renderer_;
+    Copier copier_;
     std::unordered_map<std::string, Shape> shapes_;
     std::unordered_map<std::string, Layout> layouts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+
+#include "engine/render/sdl/PixelBlend.h"
 
 namespace engine {
 namespace {
@@ -46,16 +49,23 @@ inline uint32_t Bilinear(const uint32_t* r0, const uint32_t* r1, uint32_t fx, ui
 
 // Samples one output row from `first` to `last`, the source position starting at (u, v) and
 // moving by (du, dv) a pixel, all in 16.16 fixed point.
-template <bool kSmooth>
+// `kClamp`: samples beyond the edges repeat the edge pixels (as SDL's scaling does) instead of
+// fading out.
+template <bool kSmooth, bool kClamp>
 void SampleRow(const TurnedCopy::Source& source, uint32_t* out, int first, int last, int32_t u,
                int32_t v, int32_t du, int32_t dv) {
     const int sw = source.width, sh = source.height;
+    const size_t stride = static_cast<size_t>(source.stride > 0 ? source.stride : sw);
     const uint32_t* pixels = source.pixels;
     auto at = [=](int x, int y) -> uint32_t {
-        if (static_cast<unsigned>(x) >= static_cast<unsigned>(sw) ||
-            static_cast<unsigned>(y) >= static_cast<unsigned>(sh))
+        if constexpr (kClamp) {
+            x = std::clamp(x, 0, sw - 1);
+            y = std::clamp(y, 0, sh - 1);
+        } else if (static_cast<unsigned>(x) >= static_cast<unsigned>(sw) ||
+                   static_cast<unsigned>(y) >= static_cast<unsigned>(sh)) {
             return 0u;
-        return pixels[static_cast<size_t>(y) * sw + x];
+        }
+        return pixels[static_cast<size_t>(y) * stride + x];
     };
     for (int x = first; x < last; ++x, u += du, v += dv) {
         const int ix = u >> 16, iy = v >> 16;
@@ -67,12 +77,12 @@ void SampleRow(const TurnedCopy::Source& source, uint32_t* out, int first, int l
         const auto fy = static_cast<uint32_t>((v >> 8) & 0xff);
         if (static_cast<unsigned>(ix) < static_cast<unsigned>(sw - 1) &&
             static_cast<unsigned>(iy) < static_cast<unsigned>(sh - 1)) {
-            const uint32_t* r0 = pixels + static_cast<size_t>(iy) * sw + ix;
-            const uint32_t* r1 = r0 + sw;
+            const uint32_t* r0 = pixels + static_cast<size_t>(iy) * stride + ix;
+            const uint32_t* r1 = r0 + stride;
             // Flat colour (cartoon fills, the clear around the figure): nothing to mix.
             const uint32_t q = r0[0];
             out[x] = (q == r0[1] && q == r1[0] && q == r1[1]) ? q : Bilinear(r0, r1, fx, fy);
-        } else if (ix < -1 || iy < -1 || ix >= sw || iy >= sh) {
+        } else if (!kClamp && (ix < -1 || iy < -1 || ix >= sw || iy >= sh)) {
             out[x] = 0u;
         } else {
             out[x] = Mix(Mix(at(ix, iy), at(ix + 1, iy), fx),
@@ -89,42 +99,63 @@ TurnedCopy::~TurnedCopy() {
 }
 
 bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tint, int blendMode,
-                      bool smooth) {
+                      bool smooth, const PixelTarget* direct) {
     if (!source.pixels || source.width <= 0 || source.height <= 0 || place.width <= 0.0f ||
         place.height <= 0.0f)
         return false;
+    if (direct && blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD)
+        direct = nullptr;
     const float radians = place.degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
     const float cx = place.x + place.width * 0.5f, cy = place.y + place.height * 0.5f;
-    // The turned rectangle's bounds on the output.
+    // The turned rectangle's bounds on the output (within the clip when blending directly).
     const float hw = place.width * 0.5f, hh = place.height * 0.5f;
     const float ex = std::fabs(hw * c) + std::fabs(hh * s);
     const float ey = std::fabs(hw * s) + std::fabs(hh * c);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const int x0 = std::max(0, static_cast<int>(std::floor(cx - ex)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(cy - ey)));
-    const int x1 = std::min(outW, static_cast<int>(std::ceil(cx + ex)));
-    const int y1 = std::min(outH, static_cast<int>(std::ceil(cy + ey)));
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (direct) {
+        left = direct->x0;
+        top = direct->y0;
+        right = direct->x1;
+        bottom = direct->y1;
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &right, &bottom);
+    }
+    if (place.clampEdges) {
+        // Nothing beyond the destination: its edge pixels are the picture's own.
+        left = std::max(left, static_cast<int>(std::floor(place.x)));
+        top = std::max(top, static_cast<int>(std::floor(place.y)));
+        right = std::min(right, static_cast<int>(std::ceil(place.x + place.width)));
+        bottom = std::min(bottom, static_cast<int>(std::ceil(place.y + place.height)));
+    }
+    const int x0 = std::max(left, static_cast<int>(std::floor(cx - ex)));
+    const int y0 = std::max(top, static_cast<int>(std::floor(cy - ey)));
+    const int x1 = std::min(right, static_cast<int>(std::ceil(cx + ex)));
+    const int y1 = std::min(bottom, static_cast<int>(std::ceil(cy + ey)));
     if (x1 <= x0 || y1 <= y0)
         return true;  // nothing of it on the output
     const int w = x1 - x0, h = y1 - y0;
 
-    if (!scratch_ || scratchW_ < w || scratchH_ < h) {
-        if (scratch_)
-            SDL_DestroyTexture(scratch_);
-        scratchW_ = std::max(w, scratchW_);
-        scratchH_ = std::max(h, scratchH_);
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
-        if (!scratch_)
-            return false;
-    }
-    const SDL_Rect area{0, 0, w, h};
     void* locked = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(scratch_, &area, &locked, &pitch) != 0)
-        return false;
+    const SDL_Rect area{0, 0, w, h};
+    if (direct) {
+        if (row_.size() < static_cast<size_t>(w))
+            row_.resize(static_cast<size_t>(w));
+    } else {
+        if (!scratch_ || scratchW_ < w || scratchH_ < h) {
+            if (scratch_)
+                SDL_DestroyTexture(scratch_);
+            scratchW_ = std::max(w, scratchW_);
+            scratchH_ = std::max(h, scratchH_);
+            scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+            if (!scratch_)
+                return false;
+        }
+        if (SDL_LockTexture(scratch_, &area, &locked, &pitch) != 0)
+            return false;
+    }
 
     // Output pixel centre -> source position: undo the turn, then scale and mirror.
     const float kx = static_cast<float>(source.width) / place.width * (place.flipX ? -1.0f : 1.0f);
@@ -136,12 +167,10 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
     const float v0 = static_cast<float>(source.height) * 0.5f - half;
     constexpr float kOne = 65536.0f;
     const int sw = source.width, sh = source.height;
-    uint8_t lut[4][256];
     const bool tinted = tint != 0xffffffffu;
+    std::optional<PixelTint> tints;
     if (tinted)
-        for (int ch = 0; ch < 4; ++ch)
-            for (unsigned v = 0; v < 256; ++v)
-                lut[ch][v] = static_cast<uint8_t>(v * ((tint >> (8 * ch)) & 0xffu) / 255u);
+        tints.emplace(tint);
 
     // The part of a row that samples the picture at all: -1 <= u < width, -1 <= v < height.
     auto span = [](float start, float step, float low, float high, float& from, float& to) {
@@ -161,7 +190,9 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
     const auto dufix = static_cast<int32_t>(std::lround(du * kOne));
     const auto dvfix = static_cast<int32_t>(std::lround(dv * kOne));
     for (int y = 0; y < h; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
+        uint32_t* out =
+            direct ? row_.data()
+                   : reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
         const float sy = static_cast<float>(y0 + y) + 0.5f - cy;
         const float uStart = (sx * c - sy * s) * kx + u0;
         const float vStart = (sx * s + sy * c) * ky + v0;
@@ -171,27 +202,35 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
         // A pixel either side of the span is checked one by one below.
         const int first = std::clamp(static_cast<int>(std::floor(from)) - 1, 0, w);
         const int last = std::clamp(static_cast<int>(std::ceil(to)) + 1, first, w);
-        std::fill(out, out + first, 0u);
-        std::fill(out + last, out + w, 0u);
+        if (!direct) {
+            std::fill(out, out + first, 0u);
+            std::fill(out + last, out + w, 0u);
+        }
         auto ufix = static_cast<int32_t>(std::lround((uStart + du * first) * kOne));
         auto vfix = static_cast<int32_t>(std::lround((vStart + dv * first) * kOne));
-        if (smooth)
-            SampleRow<true>(source, out, first, last, ufix, vfix, dufix, dvfix);
+        if (!smooth)
+            SampleRow<false, false>(source, out, first, last, ufix, vfix, dufix, dvfix);
+        else if (place.clampEdges)
+            SampleRow<true, true>(source, out, first, last, ufix, vfix, dufix, dvfix);
         else
-            SampleRow<false>(source, out, first, last, ufix, vfix, dufix, dvfix);
+            SampleRow<true, false>(source, out, first, last, ufix, vfix, dufix, dvfix);
         if (tinted)
-            for (int x = first; x < last; ++x)
-                if (const uint32_t p = out[x])
-                    out[x] = static_cast<uint32_t>(lut[3][p >> 24]) << 24 |
-                             static_cast<uint32_t>(lut[2][(p >> 16) & 0xffu]) << 16 |
-                             static_cast<uint32_t>(lut[1][(p >> 8) & 0xffu]) << 8 |
-                             lut[0][p & 0xffu];
+            tints->Apply(out + first, out + first, last - first);
+        if (direct && last > first) {
+            uint32_t* target = direct->Row(y0 + y) + x0;
+            if (blendMode == SDL_BLENDMODE_ADD)
+                pixel_blend::Add(target + first, out + first, last - first);
+            else
+                pixel_blend::Over(target + first, out + first, last - first);
+        }
     }
+    lastX_ = x0;
+    lastY_ = y0;
+    if (direct)
+        return true;
     SDL_UnlockTexture(scratch_);
     SDL_SetTextureBlendMode(scratch_, static_cast<SDL_BlendMode>(blendMode));
     const SDL_Rect to{x0, y0, w, h};
-    lastX_ = x0;
-    lastY_ = y0;
     return SDL_RenderCopy(renderer_, scratch_, &area, &to) == 0;
 }
 

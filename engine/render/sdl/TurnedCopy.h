@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/render/sdl/PixelBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -9,9 +12,9 @@ namespace engine {
 
 // Turned copies for SDL's software renderer. SDL turns a texture through temporary pictures and,
 // with smooth filtering, a per-byte interpolation of about 25 ns a pixel: a tilted fighter costs
-// 2 to 3 ms a frame. Here the picture is sampled (bilinear, or nearest) straight into a reused
-// streaming texture, scaled, mirrored and tinted on the way, then copied with plain blending,
-// which the software renderer does fast.
+// 2 to 3 ms a frame. Here the picture is sampled (bilinear, or nearest), scaled, mirrored and
+// tinted on the way, and blended row by row into the target's own pixels, or, when those are out
+// of reach, into a reused streaming texture that SDL then copies with plain blending.
 class TurnedCopy {
   public:
     explicit TurnedCopy(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,17 +26,23 @@ class TurnedCopy {
         const uint32_t* pixels = nullptr;  // 0xAARRGGBB, row by row
         int width = 0;
         int height = 0;
+        int stride = 0;  // pixels from one row to the next; 0: the width
     };
     struct Placement {
         float x = 0, y = 0, width = 0, height = 0;  // the unturned destination, output pixels
         float degrees = 0;                          // counter-clockwise on screen
         bool flipX = false;
         bool flipY = false;
+        // Upright scaled copies: drawn within the destination only, edge pixels repeated rather
+        // than faded, as SDL scales.
+        bool clampEdges = false;
     };
     // Draws `source` into `place`, turned about the destination's centre, multiplied by `tint`
-    // (0xAARRGGBB) and blended by `blendMode` (an SDL_BlendMode). False when it cannot.
+    // (0xAARRGGBB) and blended by `blendMode` (an SDL_BlendMode). With `direct` (and alpha or
+    // additive blending) each sampled row is blended straight into that target, within its
+    // clip, in one pass; else through the scratch texture and SDL. False when it cannot.
     bool Draw(const Source& source, const Placement& place, uint32_t tint, int blendMode,
-              bool smooth);
+              bool smooth, const PixelTarget* direct = nullptr);
 
     // The output rectangle the last Draw covered (tests).
     int lastX() const { return lastX_; }
@@ -44,6 +53,7 @@ class TurnedCopy {
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
     int lastX_ = 0, lastY_ = 0;
+    std::vector<uint32_t> row_;  // one sampled row, blending directly
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/PictureLibrary.h"
+#include "engine/render/sdl/PixelImage.h"
 #include "engine/render/sdl/SdlPainter.h"
 #include "engine/render/sdl/TextCache.h"
 #include "engine/storage/AssetLocator.h"
@@ -30,6 +32,10 @@ std::vector<Uint32> Pixels(SdlPainter& painter) {
 
 Uint32 Rgb(Uint32 argb) {
     return argb & 0xffffffu;
+}
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(v * 255.0f));
 }
 
 // Large pictures drawn at their raster size (stage layers) are copied tile run by tile run at the
@@ -143,6 +149,148 @@ TEST_F(LayerDrawing, LargeTintedPicturesAreColouredOnceForEachTint) {
     px = frame(Color::White());
     EXPECT_EQ(Rgb(px[200 * kW + 300]), 0xffffffu) << "untinted draws use the plain raster";
 }
+
+// Held layers are copied and blended into the target's pixels by the painter itself: the result
+// is SDL's own blended copy of the same raster, partly off the target and within a clip.
+TEST_F(LayerDrawing, SeeThroughLayersLookAsSdlBlendsThemOffTheEdgesAndClipped) {
+    ASSERT_NE(painter_, nullptr);
+    // Opaque, half-clear, faint and clear areas, with edges off the tile grid.
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"450\">"
+        "<rect x=\"13\" y=\"7\" width=\"300\" height=\"200\" fill=\"#ffcc00\"/>"
+        "<rect x=\"250\" y=\"100\" width=\"400\" height=\"300\" fill=\"#3060ff\" "
+        "fill-opacity=\"0.5\"/>"
+        "<circle cx=\"620\" cy=\"120\" r=\"90\" fill=\"#ff2080\" fill-opacity=\"0.02\"/>"
+        "<circle cx=\"120\" cy=\"330\" r=\"100\" fill=\"#20ff80\"/></svg>";
+    PictureLibrary::Register("Test/SeeThrough", svg);
+    painter_->PreparePicture("Test/SeeThrough", {float(kW), float(kH)});
+    painter_->Settle();
+    auto raster = PixelImage::FromSvg(svg, kW, kH);
+    ASSERT_TRUE(raster);
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(own);
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_UpdateTexture(texture, nullptr, raster->rgba.data(), kW * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+
+    struct Case {
+        int dx, dy;
+        SDL_Rect clip;  // w = 0: none
+    };
+    for (const Case& c : {Case{0, 0, {}}, Case{-37, 23, {}}, Case{45, -70, {}}, Case{-300, 200, {}},
+                          Case{11, 5, {30, 40, 333, 201}}}) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+        painter_->BeginFrame({0.2f, 0.3f, 0.1f, 1.0f});
+        if (c.clip.w > 0) {
+            const Rect clip{float(c.clip.x), float(c.clip.y), float(c.clip.w), float(c.clip.h)};
+            painter_->SetClip(&clip);
+        }
+        PictureDraw d;
+        d.picture = "Test/SeeThrough";
+        d.center = {kW / 2.0f + c.dx, kH / 2.0f + c.dy};
+        d.size = {float(kW), float(kH)};
+        painter_->DrawPicture(d);
+        painter_->EndFrame();
+        const auto got = Pixels(*painter_);
+
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 51, 77, 26, 255);
+        SDL_RenderClear(sdl);
+        if (c.clip.w > 0)
+            SDL_RenderSetClipRect(sdl, &c.clip);
+        const SDL_Rect at{c.dx, c.dy, kW, kH};
+        SDL_RenderCopy(sdl, texture, nullptr, &at);
+        SDL_RenderFlush(sdl);
+        std::vector<Uint32> want(got.size());
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, want.data(), kW * 4);
+        int off = 0;
+        for (size_t i = 0; i < got.size(); ++i)
+            for (int shift : {0, 8, 16})
+                off += std::abs(static_cast<int>((got[i] >> shift) & 0xffu) -
+                                static_cast<int>((want[i] >> shift) & 0xffu)) > 3;
+        EXPECT_EQ(off, 0) << "channels that differ by more than rounding";
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(own);
+}
+
+struct ScaledCase {
+    const char* name;
+    float side, x, y;
+    bool flipX;
+    Color tint;
+};
+
+class ScaledDrawing : public ::testing::TestWithParam<ScaledCase> {};
+
+// An upright picture drawn larger or smaller than its raster is scaled and blended by the painter
+// in one pass: it looks as SDL's own scaled copy of the same raster does, off the edges too.
+TEST_P(ScaledDrawing, LooksAsSdlScalesIt) {
+    const ScaledCase& c = GetParam();
+    PictureLibrary::Register(
+        "Test/Badge",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\">"
+        "<rect x=\"0\" y=\"0\" width=\"100\" height=\"30\" fill=\"#ff8000\"/>"
+        "<circle cx=\"50\" cy=\"50\" r=\"28\" fill=\"#2040ff\" fill-opacity=\"0.6\"/>"
+        "<rect x=\"10\" y=\"60\" width=\"7\" height=\"20\" fill=\"#ffffff\"/></svg>");
+    auto painter = SdlPainter::CreateOffscreen(400, 300);
+    ASSERT_NE(painter, nullptr);
+    // The raster as made at 100 px (mirrored ones are made mirrored for software drawing).
+    const int mirror = c.flipX ? SvgRasterCache::kMirrorX : SvgRasterCache::kNoMirror;
+    auto raster = [&](Vec2 at) {
+        return painter->pictures().Get("Test/Badge", at, PictureVariant::kNormal, mirror);
+    };
+    const SvgRasterCache::Entry* e = raster({100.0f, 80.0f});
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->width, 100);
+    const Vec2 size{c.side, c.side * 0.8f};
+    PictureDraw d;
+    d.picture = "Test/Badge";
+    d.center = {c.x, c.y};
+    d.size = size;
+    d.flipX = c.flipX;
+    d.tint = c.tint;
+    auto frame = [&](bool ours) {
+        painter->BeginFrame({0.1f, 0.5f, 0.3f, 1.0f});
+        if (ours) {
+            painter->DrawPicture(d);
+        } else {
+            painter->FillRect({0, 0, 400, 300}, {0.1f, 0.5f, 0.3f, 1.0f});
+            SDL_Texture* texture = raster({100.0f, 80.0f})->texture;
+            SDL_SetTextureColorMod(texture, Channel(c.tint.r), Channel(c.tint.g),
+                                   Channel(c.tint.b));
+            SDL_SetTextureAlphaMod(texture, Channel(c.tint.a));
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            const SDL_FRect dst{std::round(c.x - size.x * 0.5f), std::round(c.y - size.y * 0.5f),
+                                size.x, size.y};
+            SDL_RenderCopyF(painter->renderer(), texture, nullptr, &dst);
+        }
+        painter->EndFrame();
+        return Pixels(*painter);
+    };
+    ASSERT_EQ(raster(size), e) << "the same raster, scaled";
+    const auto want = frame(false), got = frame(true);
+    int inked = 0, off = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        inked += Rgb(want[i]) != Rgb(want[0]);
+        for (int shift : {0, 8, 16})
+            off += std::abs(static_cast<int>((got[i] >> shift) & 0xffu) -
+                            static_cast<int>((want[i] >> shift) & 0xffu)) > 4;
+    }
+    EXPECT_GT(inked, 1000) << "the picture was drawn";
+    EXPECT_LT(off, inked / 100) << "beyond a few edge pixels, the two agree";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScaledDrawing,
+    ::testing::Values(
+        ScaledCase{"Larger", 118.0f, 200.0f, 150.0f, false, Color::White()},
+        ScaledCase{"Smaller", 83.0f, 200.0f, 150.0f, false, Color::White()},
+        ScaledCase{"MirroredOffTheLeft", 120.0f, 20.0f, 60.0f, true, Color::White()},
+        ScaledCase{"TintedOffTheBottom", 110.0f, 390.0f, 290.0f, false, {1.0f, 0.5f, 0.8f, 0.6f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class TextDrawing : public ::testing::Test {
   protected:

@@ -126,5 +126,121 @@ TEST(TurnedCopy, MatchesSdlsOwnTurnedTintedCopy) {
     SDL_FreeSurface(target);
 }
 
+struct DirectCase {
+    const char* name;
+    float x, y, degrees;
+    SDL_Rect clip;  // w = 0: none
+    SDL_BlendMode mode;
+    uint32_t tint;
+    Uint32 format;
+};
+
+class DirectTurnedCopy : public ::testing::TestWithParam<DirectCase> {};
+
+// Blended straight into the target's pixels, a turned copy looks as it does through the scratch
+// texture and SDL's blitter: off the target's edges, within a clip, tinted, added.
+TEST_P(DirectTurnedCopy, LooksAsThroughSdl) {
+    const DirectCase& c = GetParam();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.format);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    constexpr int kSide = 80;
+    std::vector<uint32_t> pixels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int dx = x - 40, dy = y - 30;
+            const uint32_t a = dx * dx + dy * dy < 500 ? 255u : (y < 60 ? (x * 3u) & 0xffu : 0u);
+            pixels[y * kSide + x] = a << 24 | static_cast<uint32_t>(x * 3) << 16 |
+                                    static_cast<uint32_t>(255 - y * 3) << 8 | 0x60u;
+        }
+    const TurnedCopy::Placement at{c.x, c.y, 100.0f, 90.0f, c.degrees, true, false};
+    auto draw = [&](bool direct) {
+        SDL_SetRenderDrawColor(renderer, 90, 40, 160, 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        if (c.clip.w > 0)
+            SDL_RenderSetClipRect(renderer, &c.clip);
+        TurnedCopy turned(renderer);
+        PixelTarget t{
+            static_cast<uint32_t*>(target->pixels), target->pitch / 4, kW, kH, 0, 0, kW, kH,
+            c.format == SDL_PIXELFORMAT_ARGB8888};
+        if (c.clip.w > 0) {
+            t.x0 = c.clip.x;
+            t.y0 = c.clip.y;
+            t.x1 = c.clip.x + c.clip.w;
+            t.y1 = c.clip.y + c.clip.h;
+        }
+        EXPECT_TRUE(turned.Draw({pixels.data(), kSide, kSide}, at, c.tint, c.mode,
+                                /*smooth=*/true, direct ? &t : nullptr));
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> out(kW * kH);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kW * 4);
+        return out;
+    };
+    const auto want = draw(false), got = draw(true);
+    int changed = 0, off = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        changed += (want[i] & 0xffffffu) != 0x5a28a0u;
+        int worst = 0;
+        for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(static_cast<int>((want[i] >> shift) & 0xff) -
+                                             static_cast<int>((got[i] >> shift) & 0xff)));
+        off += worst > 3;
+    }
+    EXPECT_GT(changed, 500) << "the picture was drawn";
+    EXPECT_EQ(off, 0) << "pixels that differ by more than rounding";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectTurnedCopy,
+    ::testing::Values(
+        DirectCase{
+            "Inside", 100, 40, 30, {}, SDL_BLENDMODE_BLEND, 0xffffffffu, SDL_PIXELFORMAT_RGB888},
+        DirectCase{"OffTopLeft",
+                   -40,
+                   -35,
+                   200,
+                   {},
+                   SDL_BLENDMODE_BLEND,
+                   0xffffffffu,
+                   SDL_PIXELFORMAT_ARGB8888},
+        DirectCase{"OffBottomRight",
+                   260,
+                   130,
+                   -75,
+                   {},
+                   SDL_BLENDMODE_BLEND,
+                   0xffffffffu,
+                   SDL_PIXELFORMAT_RGB888},
+        DirectCase{"Clipped",
+                   100,
+                   40,
+                   45,
+                   {120, 50, 61, 37},
+                   SDL_BLENDMODE_BLEND,
+                   0xffffffffu,
+                   SDL_PIXELFORMAT_RGB888},
+        DirectCase{"TintedAndFaded",
+                   100,
+                   40,
+                   10,
+                   {},
+                   SDL_BLENDMODE_BLEND,
+                   0x80ff8040u,
+                   SDL_PIXELFORMAT_ARGB8888},
+        DirectCase{
+            "Added", 90, 60, 120, {}, SDL_BLENDMODE_ADD, 0xc0ffffffu, SDL_PIXELFORMAT_RGB888},
+        DirectCase{"AddedAndClipped",
+                   250,
+                   -20,
+                   60,
+                   {200, 0, 120, 40},
+                   SDL_BLENDMODE_ADD,
+                   0xffffffffu,
+                   SDL_PIXELFORMAT_ARGB8888}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine
