@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine::pixel_blend {
@@ -83,6 +84,18 @@ void Over(uint32_t* dst, const uint32_t* src, int count) {
     }
 }
 
+void OverColour(uint32_t* dst, uint32_t colour, int count) {
+    const uint32_t a = colour >> 24;
+    if (a == 0)
+        return;
+    if (a == 255) {
+        std::fill(dst, dst + count, colour);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        dst[i] = OverOne(dst[i], colour);
+}
+
 void Add(uint32_t* dst, const uint32_t* src, int count) {
     for (int i = 0; i < count; ++i)
         if (src[i] >> 24)
@@ -112,6 +125,32 @@ void Over(uint32_t* dst, const uint32_t* src, int count) {
     }
 #endif
     portable::Over(dst + i, src + i, count - i);
+}
+
+void OverColour(uint32_t* dst, uint32_t colour, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const uint32_t a = colour >> 24;
+    if (a != 0 && a != 255) {
+        // The colour's share (alpha lane 255: alpha = a + d * (1 - a)) once; the target's per
+        // pixel.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i c16 =
+            _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour | 0xff000000u)), zero);
+        const __m128i share = _mm_mullo_epi16(c16, _mm_set1_epi16(static_cast<short>(a)));
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
+        for (; i + 4 <= count; i += 4) {
+            auto* out = reinterpret_cast<__m128i*>(dst + i);
+            const __m128i d = _mm_loadu_si128(out);
+            const __m128i lo =
+                Div255x8(_mm_add_epi16(share, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep)));
+            const __m128i hi =
+                Div255x8(_mm_add_epi16(share, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep)));
+            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    portable::OverColour(dst + i, colour, count - i);
 }
 
 void Add(uint32_t* dst, const uint32_t* src, int count) {
@@ -160,6 +199,53 @@ void PixelTint::Apply(uint32_t* out, const uint32_t* in, int count) const {
         out[i] = static_cast<uint32_t>(lut_[3][p >> 24]) << 24 |
                  static_cast<uint32_t>(lut_[2][(p >> 16) & 0xffu]) << 16 |
                  static_cast<uint32_t>(lut_[1][(p >> 8) & 0xffu]) << 8 | lut_[0][p & 0xffu];
+    }
+}
+
+void FillSoftRect(const PixelTarget& target, float x0, float y0, float x1, float y1, float feather,
+                  uint32_t colour) {
+    const float f = std::max(feather, 0.0f);
+    // Pixels whose centres lie within the faded edge.
+    auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const int px0 = std::max(target.x0, first(x0 - f)), px1 = std::min(target.x1, first(x1 + f));
+    const int py0 = std::max(target.y0, first(y0 - f)), py1 = std::min(target.y1, first(y1 + f));
+    if (px1 <= px0 || py1 <= py0)
+        return;
+    const float alpha = static_cast<float>(colour >> 24);
+    const uint32_t rgb = colour & 0xffffffu;
+    auto ramp = [f](float at, float low, float high) {
+        if (at >= low && at < high)
+            return 1.0f;
+        if (f <= 0.0f)
+            return 0.0f;
+        const float out = at < low ? low - at : at - high;
+        return std::clamp(1.0f - out / f, 0.0f, 1.0f);
+    };
+    // The core's columns: one alpha across them in each row.
+    const int cx0 = std::clamp(first(x0), px0, px1), cx1 = std::clamp(first(x1), cx0, px1);
+    for (int y = py0; y < py1; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const float down = ramp(centre, y0, y1);
+        const bool top = centre < y0;
+        uint32_t* row = target.Row(y);
+        // Each quad is two triangles split from its top-left to its bottom-right corner: the
+        // top-left and bottom-right corners shade as the smaller ramp, the other two as the sum
+        // of both less one.
+        auto blendAt = [&](int x, bool left) {
+            const float across = ramp(static_cast<float>(x) + 0.5f, x0, x1);
+            const float share = down >= 1.0f || left == top ? std::min(across, down)
+                                                            : std::max(0.0f, across + down - 1.0f);
+            const auto a = static_cast<uint32_t>(std::lround(alpha * share));
+            if (a)
+                row[x] = pixel_blend::OverOne(row[x], a << 24 | rgb);
+        };
+        for (int x = px0; x < cx0; ++x)
+            blendAt(x, true);
+        const auto core = static_cast<uint32_t>(std::lround(alpha * down));
+        if (core)
+            pixel_blend::OverColour(row + cx0, core << 24 | rgb, cx1 - cx0);
+        for (int x = cx1; x < px1; ++x)
+            blendAt(x, false);
     }
 }
 

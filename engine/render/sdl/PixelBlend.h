@@ -17,6 +17,8 @@ namespace pixel_blend {
 void Over(uint32_t* dst, const uint32_t* src, int count);
 // SDL_BLENDMODE_ADD: colour = min(1, dst + src * a); the target's alpha stays.
 void Add(uint32_t* dst, const uint32_t* src, int count);
+// SDL_BLENDMODE_BLEND of one colour (0xAARRGGBB) over every pixel of a row.
+void OverColour(uint32_t* dst, uint32_t colour, int count);
 // A plain copy with the alpha made opaque (an opaque picture onto a target with alpha, or a
 // target without: its spare byte is ignored either way).
 void CopyOpaque(uint32_t* dst, const uint32_t* src, int count);
@@ -24,6 +26,7 @@ void CopyOpaque(uint32_t* dst, const uint32_t* src, int count);
 // The portable path on its own, so it can be checked where the vector one is used.
 namespace portable {
 void Over(uint32_t* dst, const uint32_t* src, int count);
+void OverColour(uint32_t* dst, uint32_t colour, int count);
 void Add(uint32_t* dst, const uint32_t* src, int count);
 }  // namespace portable
 
@@ -64,6 +67,13 @@ struct PixelSource {
     int stride = 0;
     bool alpha = true;
 };
+
+// A rectangle of one colour over the target, within its clip, fading to nothing over `feather`
+// pixels outside [x0, x1) x [y0, y1), shaded at pixel centres as SDL shades a 3 x 3 grid of
+// quads whose outer vertices are clear. `feather` 0: a sharp rectangle, the pixels whose centres
+// lie inside.
+void FillSoftRect(const PixelTarget& target, float x0, float y0, float x1, float y1, float feather,
+                  uint32_t colour);
 
 // Puts `width` x `height` pixels of `source` at (x, y) of `target`, within its clip, multiplied
 // by `tint` (nullptr: as they are). `scratch` holds a row on the way (kept between calls).

@@ -58,9 +58,17 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (software_)
-        texts_->SetCopier([this](SDL_Texture* texture, int x, int y) {
-            return CopyDirectly(texture, x, y, Color::White(), SDL_BLENDMODE_BLEND);
-        });
+        texts_->DrawThrough(
+            [this](SDL_Texture* texture, int x, int y) {
+                return CopyDirectly(texture, x, y, Color::White(), SDL_BLENDMODE_BLEND);
+            },
+            [this](float x0, float y0, float x1, float y1, float feather, Color color) {
+                PixelTarget target;
+                if (!DirectTarget(target))
+                    return false;
+                FillSoftRect(target, x0, y0, x1, y1, feather, Argb(color));
+                return true;
+            });
 }
 
 std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
@@ -146,6 +154,16 @@ void SdlPainter::FillRect(const Rect& rect, Color color) {
     if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f)
         return;
     Flush();
+    PixelTarget target;
+    if (color.a < 1.0f && DirectTarget(target)) {
+        // Blended here: SDL blends a fill pixel by pixel. Whole pixels, as SDL places fills.
+        const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
+        FillSoftRect(target, static_cast<float>(x), static_cast<float>(y),
+                     static_cast<float>(x + std::max(1, static_cast<int>(rect.width))),
+                     static_cast<float>(y + std::max(1, static_cast<int>(rect.height))), 0.0f,
+                     Argb(color));
+        return;
+    }
     // An opaque fill needs no blending (a blended full-screen fill is slow in software).
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

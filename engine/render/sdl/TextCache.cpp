@@ -378,6 +378,8 @@ void TextCache::DrawBacking(const Rect& area, Color color, float padding) {
     const float y1 = area.y + area.height + padding * 0.25f;
     const SDL_Color solid{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const SDL_Color clear{solid.r, solid.g, solid.b, 0};
+    if (softRect_ && softRect_(x0, y0, x1, y1, feather, color))
+        return;
     const float xs[4] = {x0 - feather, x0, x1, x1 + feather};
     const float ys[4] = {y0 - feather, y0, y1, y1 + feather};
     SDL_Vertex v[16];

@@ -33,10 +33,17 @@ class TextCache {
 
     void Draw(std::string_view text, const TextStyle& style, const Rect& box);
     void NextFrame();
-    // Puts a line's texture (blended, unscaled) at (x, y) in place of SDL; false leaves it to
-    // SDL. The software painter blends lines into the window's pixels itself.
+    // Drawing in place of SDL (the software painter blends into the window's pixels itself);
+    // each returns false to leave the drawing to SDL. `copy` puts a line's texture (blended,
+    // unscaled) at (x, y); `softRect` a backing: [x0, x1) x [y0, y1) in `color`, fading out over
+    // `feather` pixels around.
     using Copier = std::function<bool(SDL_Texture* texture, int x, int y)>;
-    void SetCopier(Copier copier) { copier_ = std::move(copier); }
+    using SoftRect =
+        std::function<bool(float x0, float y0, float x1, float y1, float feather, Color color)>;
+    void DrawThrough(Copier copy, SoftRect softRect) {
+        copier_ = std::move(copy);
+        softRect_ = std::move(softRect);
+    }
 
     // How a text is laid out in its box: the pixel size it is drawn at (smaller than asked when
     // the style lets it shrink to fit), its lines, and where they sit (the lines' advance widths
@@ -94,6 +101,7 @@ class TextCache {
 
     SDL_Renderer* renderer_;
     Copier copier_;
+    SoftRect softRect_;
     std::unordered_map<std::string, Shape> shapes_;
     std::unordered_map<std::string, Layout> layouts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

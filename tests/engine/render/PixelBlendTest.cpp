@@ -108,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BlendCase{"AddTargetWithAlpha", SDL_BLENDMODE_ADD, SDL_PIXELFORMAT_ARGB8888}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One colour over a row is the same as a row of that colour blended over it, on both paths.
+TEST(RowColour, BlendsAsARowOfThatColourDoes) {
+    for (uint32_t colour : {0x00ff0000u, 0x01ffffffu, 0x80204060u, 0xfe0080ffu, 0xff123456u})
+        for (int count : {1, 4, 7, 33}) {
+            const auto dst = Targets(count, colour & 0xffu, true);
+            const std::vector<uint32_t> row(static_cast<size_t>(count), colour);
+            auto want = dst, got = dst, slow = dst;
+            pixel_blend::Over(want.data(), row.data(), count);
+            pixel_blend::OverColour(got.data(), colour, count);
+            pixel_blend::portable::OverColour(slow.data(), colour, count);
+            EXPECT_EQ(got, want) << std::hex << colour << " over " << std::dec << count;
+            EXPECT_EQ(slow, want) << std::hex << colour << " over " << std::dec << count;
+        }
+}
+
 TEST(RowCopy, MakesEveryPixelOpaqueAndKeepsItsColour) {
     const auto src = Sources(23, 5);
     std::vector<uint32_t> dst(src.size() + 1, 0x12345678u);
@@ -116,6 +131,113 @@ TEST(RowCopy, MakesEveryPixelOpaqueAndKeepsItsColour) {
         EXPECT_EQ(dst[i], src[i] | 0xff000000u);
     EXPECT_EQ(dst.back(), 0x12345678u) << "nothing written past the row";
 }
+
+struct SoftCase {
+    const char* name;
+    float x0, y0, x1, y1, feather;
+    SDL_Rect clip;  // w = 0: none
+    Uint32 colour;
+};
+
+class SoftRect : public ::testing::TestWithParam<SoftCase> {};
+
+// A soft panel filled here looks as SDL shades it from its grid of coloured quads (sharp ones as
+// SDL fills a blended rectangle): off the edges, clipped, at fractional positions across. (Where a
+// quad's edge falls on half a pixel SDL may leave a row between two quads unshaded; filled here,
+// there is no such seam.)
+TEST_P(SoftRect, LooksAsSdlShadesIt) {
+    const SoftCase& c = GetParam();
+    constexpr int kW = 160, kH = 90;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    auto clear = [&] {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 30, 200, 90, 255);
+        SDL_RenderClear(renderer);
+        if (c.clip.w > 0)
+            SDL_RenderSetClipRect(renderer, &c.clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    };
+    auto read = [&] {
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> px(kW * kH);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4);
+        return px;
+    };
+    clear();
+    const SDL_Color solid{static_cast<Uint8>(c.colour >> 16), static_cast<Uint8>(c.colour >> 8),
+                          static_cast<Uint8>(c.colour), static_cast<Uint8>(c.colour >> 24)};
+    if (c.feather > 0.0f) {
+        const SDL_Color none{solid.r, solid.g, solid.b, 0};
+        const float xs[4] = {c.x0 - c.feather, c.x0, c.x1, c.x1 + c.feather};
+        const float ys[4] = {c.y0 - c.feather, c.y0, c.y1, c.y1 + c.feather};
+        SDL_Vertex v[16];
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) {
+                const bool inner = (i == 1 || i == 2) && (j == 1 || j == 2);
+                v[j * 4 + i] = SDL_Vertex{{xs[i], ys[j]}, inner ? solid : none, {0.0f, 0.0f}};
+            }
+        std::vector<int> indices;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int a = j * 4 + i, b = a + 1, d = a + 5, e = a + 4;
+                indices.insert(indices.end(), {a, b, d, a, d, e});
+            }
+        SDL_RenderGeometry(renderer, nullptr, v, 16, indices.data(),
+                           static_cast<int>(indices.size()));
+    } else {
+        SDL_SetRenderDrawColor(renderer, solid.r, solid.g, solid.b, solid.a);
+        const SDL_Rect r{static_cast<int>(c.x0), static_cast<int>(c.y0),
+                         static_cast<int>(c.x1 - c.x0), static_cast<int>(c.y1 - c.y0)};
+        SDL_RenderFillRect(renderer, &r);
+    }
+    const auto want = read();
+    clear();
+    SDL_RenderFlush(renderer);
+    PixelTarget t{
+        static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, kW, kH, 0, 0, kW, kH, false};
+    if (c.clip.w > 0)
+        t = {t.pixels,
+             t.stride,
+             kW,
+             kH,
+             c.clip.x,
+             c.clip.y,
+             c.clip.x + c.clip.w,
+             c.clip.y + c.clip.h,
+             false};
+    FillSoftRect(t, c.x0, c.y0, c.x1, c.y1, c.feather, c.colour);
+    const auto got = read();
+    int changed = 0, off = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        changed += want[i] != want[0];
+        off += Worst(want[i], got[i], false) > 10;  // SDL snaps its ramps about half a pixel
+    }
+    EXPECT_GT(changed, 100) << "the panel was drawn";
+    EXPECT_LE(off, changed / 100) << "pixels that differ by more than rounding";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftRect,
+    ::testing::Values(
+        SoftCase{"Soft", 30.0f, 20.0f, 120.0f, 60.0f, 8.0f, {}, 0xc0203040u},
+        SoftCase{"FractionalAcross", 30.4f, 20.0f, 99.2f, 51.0f, 12.5f, {}, 0x99ffffffu},
+        SoftCase{"OffTheEdges", -20.0f, -5.0f, 150.0f, 80.0f, 16.0f, {}, 0xe0000000u},
+        SoftCase{"Clipped", 30.0f, 20.0f, 120.0f, 60.0f, 8.0f, {40, 10, 50, 30}, 0xc0ff2000u},
+        SoftCase{"Sharp", 12.0f, 7.0f, 99.0f, 81.0f, 0.0f, {}, 0x80402010u},
+        SoftCase{"SharpOffAndClipped",
+                 -9.0f,
+                 50.0f,
+                 100.0f,
+                 200.0f,
+                 0.0f,
+                 {5, 5, 100, 70},
+                 0x40ffffffu}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
