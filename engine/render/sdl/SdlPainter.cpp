@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/sdl/PixelBlend.h"
+#include "engine/render/sdl/RowBands.h"
 #include "engine/render/sdl/SvgRasterCache.h"
 #include "engine/render/sdl/TextCache.h"
 #include "engine/render/sdl/TurnedCopy.h"
@@ -58,6 +60,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (software_)
+        rowBands_ = std::make_unique<RowBands>(RowBands::DefaultHelpers());
+    if (software_)
         texts_->DrawThrough(
             [this](SDL_Texture* texture, int x, int y) {
                 return CopyDirectly(texture, x, y, Color::White(), SDL_BLENDMODE_BLEND);
@@ -66,7 +70,12 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
                 PixelTarget target;
                 if (!DirectTarget(target))
                     return false;
-                FillSoftRect(target, x0, y0, x1, y1, feather, Argb(color));
+                const uint32_t argb = Argb(color);
+                const auto area =
+                    static_cast<int64_t>((x1 - x0 + 2 * feather) * (y1 - y0 + 2 * feather));
+                rowBands_->Draw(target, area, [&](const PixelTarget& band) {
+                    FillSoftRect(band, x0, y0, x1, y1, feather, argb);
+                });
                 return true;
             });
 }
@@ -158,10 +167,13 @@ void SdlPainter::FillRect(const Rect& rect, Color color) {
     if (color.a < 1.0f && DirectTarget(target)) {
         // Blended here: SDL blends a fill pixel by pixel. Whole pixels, as SDL places fills.
         const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
-        FillSoftRect(target, static_cast<float>(x), static_cast<float>(y),
-                     static_cast<float>(x + std::max(1, static_cast<int>(rect.width))),
-                     static_cast<float>(y + std::max(1, static_cast<int>(rect.height))), 0.0f,
-                     Argb(color));
+        const int w = std::max(1, static_cast<int>(rect.width));
+        const int h = std::max(1, static_cast<int>(rect.height));
+        const uint32_t argb = Argb(color);
+        rowBands_->Draw(target, int64_t{w} * h, [&](const PixelTarget& band) {
+            FillSoftRect(band, static_cast<float>(x), static_cast<float>(y),
+                         static_cast<float>(x + w), static_cast<float>(y + h), 0.0f, argb);
+        });
         return;
     }
     // An opaque fill needs no blending (a blended full-screen fill is slow in software).
@@ -210,10 +222,14 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                                            d.flipX,
                                            d.flipY};
             PixelTarget target;
-            const bool direct = DirectTarget(target);
-            if (turned_->Draw({e->pixels.data(), e->width, e->height}, at, tint, Blend(d.blend),
-                              mode != SDL_ScaleModeNearest, direct ? &target : nullptr))
+            const TurnedCopy::Source source{e->pixels.data(), e->width, e->height};
+            const bool smooth = mode != SDL_ScaleModeNearest;
+            if (DirectTarget(target)) {
+                if (DrawTurnedInBands(source, at, tint, Blend(d.blend), smooth, target))
+                    return;
+            } else if (turned_->Draw(source, at, tint, Blend(d.blend), smooth)) {
                 return;
+            }
         }
     }
     // Software renderers tint and fade every pixel of a draw through a slow general blitter
@@ -276,8 +292,8 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                                                d.flipX && !(mirror & SvgRasterCache::kMirrorX),
                                                d.flipY && !(mirror & SvgRasterCache::kMirrorY),
                                                /*clampEdges=*/true};
-                drawn = turned_->Draw({source.pixels, w, h, source.stride}, at, Argb(modulate),
-                                      Blend(d.blend), mode != SDL_ScaleModeNearest, &target);
+                drawn = DrawTurnedInBands({source.pixels, w, h, source.stride}, at, Argb(modulate),
+                                          Blend(d.blend), mode != SDL_ScaleModeNearest, target);
             }
             SDL_UnlockTexture(e->texture);
             if (drawn)
@@ -555,9 +571,31 @@ bool SdlPainter::CopyDirectly(SDL_Texture* texture, int x, int y, Color modulate
     std::optional<PixelTint> tint;
     if (argb != 0xffffffffu)
         tint.emplace(argb);
-    BlitRect(target, source, x, y, w, h, *blend, tint ? &*tint : nullptr, rowScratch_);
+    rowBands_->Draw(target, int64_t{w} * h, [&](const PixelTarget& band) {
+        thread_local std::vector<uint32_t> scratch;
+        BlitRect(band, source, x, y, w, h, *blend, tint ? &*tint : nullptr, scratch);
+    });
     SDL_UnlockTexture(texture);
     return true;
+}
+
+bool SdlPainter::DrawTurnedInBands(const TurnedCopy::Source& source,
+                                   const TurnedCopy::Placement& at, uint32_t tint, int blendMode,
+                                   bool smooth, const PixelTarget& target) {
+    // The turned rectangle's rows are what the bands share out.
+    const float radians = at.degrees * 3.14159265358979f / 180.0f;
+    const float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const float w = at.width * c + at.height * s, h = at.width * s + at.height * c;
+    const float cy = at.y + at.height * 0.5f;
+    PixelTarget box = target;
+    box.y0 = std::clamp(static_cast<int>(std::floor(cy - h * 0.5f)) - 1, target.y0, target.y1);
+    box.y1 = std::clamp(static_cast<int>(std::ceil(cy + h * 0.5f)) + 1, box.y0, target.y1);
+    std::atomic<bool> drawn{true};
+    rowBands_->Draw(box, static_cast<int64_t>(w * h), [&](const PixelTarget& band) {
+        if (!turned_->Draw(source, at, tint, blendMode, smooth, &band))
+            drawn = false;
+    });
+    return drawn;
 }
 
 bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end) {
@@ -574,15 +612,23 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
     std::optional<PixelTint> tint;
     if (argb != 0xffffffffu)
         tint.emplace(argb);
-    for (size_t p = begin; p < end; ++p) {
-        const Piece& piece = pieces_[p];
-        const PixelSource from{
-            source.pixels + static_cast<long>(piece.sourceY) * source.stride + piece.sourceX,
-            source.stride, source.alpha};
-        BlitRect(target, from, piece.x, piece.y, piece.w, piece.h,
-                 piece.plain ? RowBlend::kCopy : RowBlend::kOver, tint ? &*tint : nullptr,
-                 rowScratch_);
-    }
+    int64_t area = 0;
+    for (size_t p = begin; p < end; ++p)
+        area += int64_t{pieces_[p].w} * pieces_[p].h;
+    rowBands_->Draw(target, area, [&](const PixelTarget& band) {
+        thread_local std::vector<uint32_t> scratch;
+        for (size_t p = begin; p < end; ++p) {
+            const Piece& piece = pieces_[p];
+            if (piece.y >= band.y1 || piece.y + piece.h <= band.y0)
+                continue;
+            const PixelSource from{
+                source.pixels + static_cast<long>(piece.sourceY) * source.stride + piece.sourceX,
+                source.stride, source.alpha};
+            BlitRect(band, from, piece.x, piece.y, piece.w, piece.h,
+                     piece.plain ? RowBlend::kCopy : RowBlend::kOver, tint ? &*tint : nullptr,
+                     scratch);
+        }
+    });
     SDL_UnlockTexture(l.texture);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/SvgRasterCache.h"
+#include "engine/render/sdl/TurnedCopy.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,6 +18,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class RowBands;
 class TextCache;
 class TurnedCopy;
 
@@ -103,6 +105,9 @@ class SdlPainter final : public Painter {
     // `modulate`, blended by `blendMode`, an SDL_BlendMode), but by the painter itself; false
     // when SDL has to.
     bool CopyDirectly(SDL_Texture* texture, int x, int y, Color modulate, int blendMode);
+    // A turned (or scaled) copy blended straight into `target`, large ones in parallel bands.
+    bool DrawTurnedInBands(const TurnedCopy::Source& source, const TurnedCopy::Placement& at,
+                           uint32_t tint, int blendMode, bool smooth, const PixelTarget& target);
     // Locks a streaming texture of the software renderer to read its pixels (unlock after);
     // false when they are out of reach.
     bool LockPixels(SDL_Texture* texture, PixelSource& out, int& width, int& height);
@@ -129,7 +134,7 @@ class SdlPainter final : public Painter {
     std::optional<PixelBox> clip_;  // the renderer's clip rectangle, when one is set
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<TurnedCopy> turned_;
-    std::vector<uint32_t> rowScratch_;  // a row on its way to the target
+    std::unique_ptr<RowBands> rowBands_;  // software only: large draws in parallel bands
 };
 
 }  // namespace engine

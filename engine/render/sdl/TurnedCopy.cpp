@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/render/sdl/PixelBlend.h"
 
@@ -139,9 +140,10 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
     void* locked = nullptr;
     int pitch = 0;
     const SDL_Rect area{0, 0, w, h};
+    thread_local std::vector<uint32_t> row;  // one sampled row, blending directly
     if (direct) {
-        if (row_.size() < static_cast<size_t>(w))
-            row_.resize(static_cast<size_t>(w));
+        if (row.size() < static_cast<size_t>(w))
+            row.resize(static_cast<size_t>(w));
     } else {
         if (!scratch_ || scratchW_ < w || scratchH_ < h) {
             if (scratch_)
@@ -191,7 +193,7 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
     const auto dvfix = static_cast<int32_t>(std::lround(dv * kOne));
     for (int y = 0; y < h; ++y) {
         uint32_t* out =
-            direct ? row_.data()
+            direct ? row.data()
                    : reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
         const float sy = static_cast<float>(y0 + y) + 0.5f - cy;
         const float uStart = (sx * c - sy * s) * kx + u0;
@@ -224,8 +226,6 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
                 pixel_blend::Over(target + first, out + first, last - first);
         }
     }
-    lastX_ = x0;
-    lastY_ = y0;
     if (direct)
         return true;
     SDL_UnlockTexture(scratch_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/render/sdl/PixelBlend.h"
 
@@ -40,20 +39,15 @@ class TurnedCopy {
     // Draws `source` into `place`, turned about the destination's centre, multiplied by `tint`
     // (0xAARRGGBB) and blended by `blendMode` (an SDL_BlendMode). With `direct` (and alpha or
     // additive blending) each sampled row is blended straight into that target, within its
-    // clip, in one pass; else through the scratch texture and SDL. False when it cannot.
+    // clip, in one pass (calls for disjoint clips may run at once); else through the scratch
+    // texture and SDL. False when it cannot.
     bool Draw(const Source& source, const Placement& place, uint32_t tint, int blendMode,
               bool smooth, const PixelTarget* direct = nullptr);
-
-    // The output rectangle the last Draw covered (tests).
-    int lastX() const { return lastX_; }
-    int lastY() const { return lastY_; }
 
   private:
     SDL_Renderer* renderer_;
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
-    int lastX_ = 0, lastY_ = 0;
-    std::vector<uint32_t> row_;  // one sampled row, blending directly
 };
 
 }  // namespace engine
