@@ -249,6 +249,69 @@ void FillSoftRect(const PixelTarget& target, float x0, float y0, float x1, float
     }
 }
 
+RowSpans RowSpans::Of(const uint32_t* pixels, int width, int height, int stride) {
+    RowSpans spans;
+    spans.starts.reserve(static_cast<size_t>(height) + 1);
+    auto kindOf = [](uint32_t p) {
+        const uint32_t a = p >> 24;
+        return a == 0 ? kClear : a == 255 ? kOpaque : kMixed;
+    };
+    for (int y = 0; y < height; ++y) {
+        spans.starts.push_back(static_cast<uint32_t>(spans.runs.size()));
+        const uint32_t* row = pixels + static_cast<long>(y) * stride;
+        const size_t first = spans.runs.size();
+        for (int x = 0; x < width;) {
+            const uint32_t kind = kindOf(row[x]);
+            int end = x + 1;
+            while (end < width && kindOf(row[end]) == kind)
+                ++end;
+            uint32_t length = static_cast<uint32_t>(end - x);
+            uint32_t k = kind;
+            // Short runs are blended with their neighbours rather than drawn on their own.
+            if (length < kShortest)
+                k = kMixed;
+            if (spans.runs.size() > first && (spans.runs.back() & 3u) == kMixed && k == kMixed)
+                spans.runs.back() += length << 2;
+            else
+                spans.runs.push_back(length << 2 | k);
+            x = end;
+        }
+    }
+    spans.starts.push_back(static_cast<uint32_t>(spans.runs.size()));
+    return spans;
+}
+
+void BlitSpans(const PixelTarget& target, const PixelSource& source, const RowSpans& spans,
+               int sourceX, int sourceY, int x, int y, int width, int height, bool opaqueRuns) {
+    const int x0 = std::max(x, target.x0), x1 = std::min(x + width, target.x1);
+    const int y0 = std::max(y, target.y0), y1 = std::min(y + height, target.y1);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    // The part's columns in the picture.
+    const int from = sourceX + (x0 - x), to = sourceX + (x1 - x);
+    for (int row = y0; row < y1; ++row) {
+        const int sy = sourceY + (row - y);
+        const uint32_t* src = source.pixels + static_cast<long>(sy) * source.stride;
+        uint32_t* line = target.Row(row);
+        const int shift = x0 - from;  // picture column + shift = target column
+        int at = 0;
+        for (uint32_t r = spans.starts[static_cast<size_t>(sy)],
+                      end = spans.starts[static_cast<size_t>(sy) + 1];
+             r < end && at < to; ++r) {
+            const int length = static_cast<int>(spans.runs[r] >> 2);
+            const uint32_t kind = spans.runs[r] & 3u;
+            const int a = std::max(at, from), b = std::min(at + length, to);
+            at += length;
+            if (a >= b || kind == RowSpans::kClear)
+                continue;
+            if (kind == RowSpans::kOpaque && opaqueRuns)
+                std::memcpy(line + (a + shift), src + a, static_cast<size_t>(b - a) * 4);
+            else
+                pixel_blend::Over(line + (a + shift), src + a, b - a);
+        }
+    }
+}
+
 void BlitRect(const PixelTarget& target, const PixelSource& source, int x, int y, int width,
               int height, RowBlend blend, const PixelTint* tint, std::vector<uint32_t>& scratch) {
     const int x0 = std::max(x, target.x0), x1 = std::min(x + width, target.x1);

@@ -75,6 +75,25 @@ struct PixelSource {
 void FillSoftRect(const PixelTarget& target, float x0, float y0, float x1, float y1, float feather,
                   uint32_t colour);
 
+// Each row of a picture as runs of clear, opaque and partly clear pixels, found once when the
+// picture is made: drawing then skips the clear runs without reading them, copies the opaque
+// ones and blends only the rest. Runs shorter than kShortest join a partly clear neighbour.
+struct RowSpans {
+    enum Kind : uint32_t { kClear = 0, kOpaque = 1, kMixed = 2 };
+    static constexpr int kShortest = 8;
+    std::vector<uint32_t> runs;    // length << 2 | Kind, row after row
+    std::vector<uint32_t> starts;  // each row's first run; one more at the end
+
+    bool empty() const { return starts.empty(); }
+    static RowSpans Of(const uint32_t* pixels, int width, int height, int stride);
+};
+
+// BlitRect for an untinted picture with its spans, blended over (opaque runs copied when
+// `opaqueRuns`, else blended: a picture faded as a whole). `source` points at the picture's
+// top-left pixel; (sourceX, sourceY) is the corner of the part put at (x, y).
+void BlitSpans(const PixelTarget& target, const PixelSource& source, const RowSpans& spans,
+               int sourceX, int sourceY, int x, int y, int width, int height, bool opaqueRuns);
+
 // Puts `width` x `height` pixels of `source` at (x, y) of `target`, within its clip, multiplied
 // by `tint` (nullptr: as they are). `scratch` holds a row on the way (kept between calls).
 void BlitRect(const PixelTarget& target, const PixelSource& source, int x, int y, int width,

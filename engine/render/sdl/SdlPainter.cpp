@@ -612,6 +612,10 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
     std::optional<PixelTint> tint;
     if (argb != 0xffffffffu)
         tint.emplace(argb);
+    // Untinted pictures with alpha blend run by run.
+    const RowSpans* spans = !tint && source.alpha && !l.entry->spans.empty() && l.entry->height == h
+                                ? &l.entry->spans
+                                : nullptr;
     int64_t area = 0;
     for (size_t p = begin; p < end; ++p)
         area += int64_t{pieces_[p].w} * pieces_[p].h;
@@ -621,6 +625,11 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
             const Piece& piece = pieces_[p];
             if (piece.y >= band.y1 || piece.y + piece.h <= band.y0)
                 continue;
+            if (!piece.plain && spans) {
+                BlitSpans(band, source, *spans, piece.sourceX, piece.sourceY, piece.x, piece.y,
+                          piece.w, piece.h, l.solid);
+                continue;
+            }
             const PixelSource from{
                 source.pixels + static_cast<long>(piece.sourceY) * source.stride + piece.sourceX,
                 source.stride, source.alpha};

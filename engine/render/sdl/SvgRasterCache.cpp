@@ -193,6 +193,12 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
     if (!surface)
         return made;
     ClassifyTiles(surface, made);
+    if (!made.tiles.empty() && surface->pitch % 4 == 0) {
+        SDL_LockSurface(surface);
+        made.spans = RowSpans::Of(static_cast<const uint32_t*>(surface->pixels), surface->w,
+                                  surface->h, surface->pitch / 4);
+        SDL_UnlockSurface(surface);
+    }
     // A tiled raster is opaque when all its tiles are: no second pass over its pixels.
     made.opaque = made.tiles.empty() ? Opaque(surface)
                                      : std::all_of(made.tiles.begin(), made.tiles.end(),
@@ -282,6 +288,7 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.pictureWidth = made.pictureWidth;
     e.opaque = made.opaque;
     e.tiles = std::move(made.tiles);
+    e.spans = std::move(made.spans);
     e.tileColumns = made.tileColumns;
     e.tileRows = made.tileRows;
     e.pixels = std::move(made.pixels);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Vec.h"
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/PixelBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,6 +54,7 @@ class SvgRasterCache {
         std::vector<uint8_t> tiles;  // TileKind per tile; empty for small rasters
         int tileColumns = 0;
         int tileRows = 0;
+        RowSpans spans;  // tiled rasters: each row's clear, opaque and mixed runs
         // Pictures asked for with their pixels (GetWithPixels, GetTinted): the raster as made, row
         // by row, and the colour the texture shows it in now (0xAARRGGBB; white when untinted).
         std::vector<uint32_t> pixels;
@@ -125,6 +127,7 @@ class SvgRasterCache {
         std::vector<uint8_t> tiles;
         int tileColumns = 0;
         int tileRows = 0;
+        RowSpans spans;
         std::vector<uint32_t> pixels;  // when the job asked to keep them
     };
 
