@@ -113,8 +113,10 @@ void RowBands::Work() {
     for (;;) {
         const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
         uint32_t now = GenerationOf(claim_.load(std::memory_order_acquire));
-        while (now == seen && !stopping_.load(std::memory_order_relaxed) &&
-               std::chrono::steady_clock::now() < spinUntil) {
+        for (int spins = 0; now == seen && !stopping_.load(std::memory_order_relaxed); ++spins) {
+            // The clock is read now and then: reading it costs more than a pause.
+            if (spins % 64 == 63 && std::chrono::steady_clock::now() >= spinUntil)
+                break;
             Pause();
             now = GenerationOf(claim_.load(std::memory_order_acquire));
         }

@@ -33,7 +33,7 @@ class RowBands {
     // in parallel when the draw covers at least kParallelArea pixels.
     void Draw(const PixelTarget& target, int64_t area,
               const std::function<void(const PixelTarget& band)>& draw);
-    static constexpr int64_t kParallelArea = 96 * 1024;
+    static constexpr int64_t kParallelArea = 64 * 1024;
     int helpers() const { return helpers_; }
 
   private:

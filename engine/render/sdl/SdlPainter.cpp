@@ -222,7 +222,8 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                                            d.flipX,
                                            d.flipY};
             PixelTarget target;
-            const TurnedCopy::Source source{e->pixels.data(), e->width, e->height};
+            TurnedCopy::Source source{e->pixels.data(), e->width, e->height};
+            source.ink = {e->inkLeft, e->inkTop, e->inkRight, e->inkBottom};
             const bool smooth = mode != SDL_ScaleModeNearest;
             if (DirectTarget(target)) {
                 if (DrawTurnedInBands(source, at, tint, Blend(d.blend), smooth, target))

@@ -211,6 +211,17 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
                         static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
                         static_cast<size_t>(surface->w) * 4);
         SDL_UnlockSurface(surface);
+        // The box around the ink: turned copies sample nothing outside it.
+        made.inkLeft = surface->w;
+        made.inkTop = surface->h;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (made.pixels[static_cast<size_t>(y) * surface->w + x] >> 24) {
+                    made.inkLeft = std::min(made.inkLeft, x);
+                    made.inkRight = std::max(made.inkRight, x + 1);
+                    made.inkTop = std::min(made.inkTop, y);
+                    made.inkBottom = y + 1;
+                }
     }
     made.surface = surface;
     return made;
@@ -292,6 +303,10 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.tileColumns = made.tileColumns;
     e.tileRows = made.tileRows;
     e.pixels = std::move(made.pixels);
+    e.inkLeft = made.inkLeft;
+    e.inkTop = made.inkTop;
+    e.inkRight = made.inkRight;
+    e.inkBottom = made.inkBottom;
     e.tint = 0xffffffffu;
     return true;
 }

@@ -59,6 +59,8 @@ class SvgRasterCache {
         // by row, and the colour the texture shows it in now (0xAARRGGBB; white when untinted).
         std::vector<uint32_t> pixels;
         uint32_t tint = 0xffffffffu;
+        // With the pixels: the box around those not clear, [left, right) x [top, bottom).
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     };
     enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
     static constexpr int kTile = 32;
@@ -129,6 +131,7 @@ class SvgRasterCache {
         int tileRows = 0;
         RowSpans spans;
         std::vector<uint32_t> pixels;  // when the job asked to keep them
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     };
 
   private:

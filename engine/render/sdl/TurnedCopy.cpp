@@ -174,7 +174,7 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
     if (tinted)
         tints.emplace(tint);
 
-    // The part of a row that samples the picture at all: -1 <= u < width, -1 <= v < height.
+    // The part of a row that samples the picture at all: low <= u < high (likewise v).
     auto span = [](float start, float step, float low, float high, float& from, float& to) {
         if (step == 0.0f) {
             if (start < low || start >= high)
@@ -187,7 +187,13 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
         from = std::max(from, a);
         to = std::min(to, b);
     };
-    const float low = smooth ? -1.0f : 0.0f;
+    // Only the part of the picture with ink is sampled: around it every sample is clear.
+    const bool inked = source.ink.right > source.ink.left && source.ink.bottom > source.ink.top;
+    const float margin = smooth ? 1.0f : 0.0f;
+    const float uLow = (inked ? static_cast<float>(source.ink.left) : 0.0f) - margin;
+    const float vLow = (inked ? static_cast<float>(source.ink.top) : 0.0f) - margin;
+    const float uHigh = static_cast<float>(inked ? source.ink.right : sw);
+    const float vHigh = static_cast<float>(inked ? source.ink.bottom : sh);
     const float sx = static_cast<float>(x0) + 0.5f - cx;  // the rows' first pixel, from the centre
     const auto dufix = static_cast<int32_t>(std::lround(du * kOne));
     const auto dvfix = static_cast<int32_t>(std::lround(dv * kOne));
@@ -199,8 +205,8 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
         const float uStart = (sx * c - sy * s) * kx + u0;
         const float vStart = (sx * s + sy * c) * ky + v0;
         float from = 0.0f, to = static_cast<float>(w);
-        span(uStart, du, low, static_cast<float>(sw), from, to);
-        span(vStart, dv, low, static_cast<float>(sh), from, to);
+        span(uStart, du, uLow, uHigh, from, to);
+        span(vStart, dv, vLow, vHigh, from, to);
         // A pixel either side of the span is checked one by one below.
         const int first = std::clamp(static_cast<int>(std::floor(from)) - 1, 0, w);
         const int last = std::clamp(static_cast<int>(std::ceil(to)) + 1, first, w);
@@ -208,8 +214,9 @@ bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tin
             std::fill(out, out + first, 0u);
             std::fill(out + last, out + w, 0u);
         }
-        auto ufix = static_cast<int32_t>(std::lround((uStart + du * first) * kOne));
-        auto vfix = static_cast<int32_t>(std::lround((vStart + dv * first) * kOne));
+        // From the row's first pixel in whole steps: where a span starts moves no sample.
+        const auto ufix = static_cast<int32_t>(std::lround(uStart * kOne)) + first * dufix;
+        const auto vfix = static_cast<int32_t>(std::lround(vStart * kOne)) + first * dvfix;
         if (!smooth)
             SampleRow<false, false>(source, out, first, last, ufix, vfix, dufix, dvfix);
         else if (place.clampEdges)

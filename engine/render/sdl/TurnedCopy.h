@@ -26,6 +26,11 @@ class TurnedCopy {
         int width = 0;
         int height = 0;
         int stride = 0;  // pixels from one row to the next; 0: the width
+        // Where the picture is not clear: columns [left, right), rows [top, bottom) (all zero:
+        // the whole picture).
+        struct Box {
+            int left = 0, top = 0, right = 0, bottom = 0;
+        } ink = {};
     };
     struct Placement {
         float x = 0, y = 0, width = 0, height = 0;  // the unturned destination, output pixels

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,40 @@ TEST(TurnedCopy, MatchesSdlsOwnTurnedTintedCopy) {
     EXPECT_GT(inked, 2500) << "the picture was drawn";
     EXPECT_LT(off, inked / 50) << "beyond a few edge pixels, the two agree";
     SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// Sampling only the box around the ink changes nothing: around it every sample is clear.
+TEST(TurnedCopy, SamplingOnlyTheInkedBoxDrawsTheSame) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    // A blot off the centre of a clear square, with a soft edge.
+    constexpr int kSide = 90;
+    std::vector<uint32_t> pixels(kSide * kSide, 0u);
+    for (int y = 20; y < 51; ++y)
+        for (int x = 37; x < 80; ++x)
+            pixels[y * kSide + x] = (x == 37 || y == 50 ? 0x60u : 0xffu) << 24 |
+                                    static_cast<uint32_t>(x * 3) << 8 | 0xc00000u;
+    const PixelTarget t{
+        static_cast<uint32_t*>(target->pixels), target->pitch / 4, kW, kH, 0, 0, kW, kH, false};
+    for (const bool smooth : {true, false})
+        for (const float degrees : {0.0f, 33.0f, 90.0f, 211.0f}) {
+            auto draw = [&](TurnedCopy::Source::Box ink) {
+                SDL_FillRect(target, nullptr, 0x203040u);
+                TurnedCopy turned(renderer);
+                TurnedCopy::Source source{pixels.data(), kSide, kSide};
+                source.ink = ink;
+                EXPECT_TRUE(turned.Draw(source, {60, 30, 120, 110, degrees, false, true},
+                                        0xffffffffu, SDL_BLENDMODE_BLEND, smooth, &t));
+                return std::vector<uint32_t>(static_cast<uint32_t*>(target->pixels),
+                                             static_cast<uint32_t*>(target->pixels) + kW * kH);
+            };
+            const auto whole = draw({}), boxed = draw({37, 20, 80, 51});
+            EXPECT_EQ(boxed, whole) << degrees << " degrees, smooth " << smooth;
+            EXPECT_NE(std::count(whole.begin(), whole.end(), whole[0]), kW * kH);
+        }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
