@@ -24,6 +24,7 @@
 #include "game/core/ZorlinRules.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/ComputerOpponent.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/ProgressLink.h"
 #include "game/match/Sound.h"
@@ -444,6 +445,7 @@ void GameController::GetMaxKillGoal() {
 // ---------------------------------------------------------------- frame loop
 
 void GameController::OnDestroy() {
+    MatchClock::Reset();
     engine::Time::SetTimeScale(1.0);
     engine::Time::SetFixedDeltaTime(0.02);
 }
