@@ -63,7 +63,7 @@ TEST_P(SeatBack, TakesBackThatSeatsReadyElseLeaves) {
     const std::string pad = std::to_string(c.pad);
     Script("1 pad " + pad + " down b\n2 pad " + pad + " up b");
     Step(3);
-    EXPECT_EQ(engine.sceneName(), c.leaves ? SceneNames::MainMenu : SceneNames::ZorlinSelect);
+    ASSERT_EQ(engine.sceneName(), c.leaves ? SceneNames::MainMenu : SceneNames::ZorlinSelect);
     if (c.leaves)
         return;
     EXPECT_EQ(select->isReady1, c.ready1);

@@ -98,7 +98,9 @@ TEST_P(LightningTest, TheBoltStrikesTheFirstFighterItTouchesOnceInvincibleOrNot)
 INSTANTIATE_TEST_SUITE_P(Fighters, LightningTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Invincible" : "Vulnerable"; });
 
-TEST_P(LightningTest, ReducedFlashesDimTheBoltButItStillStrikes) {
+class ReducedBoltTest : public StageEventTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReducedBoltTest, ReducedFlashesDimTheBoltButItStillStrikes) {
     const bool reduced = GetParam();
     Pref(Prefs::REDUCE_FLASHES, reduced ? 1 : 0);
     engine::GameObject* bolt = Make(ResourcePaths::Kidlat, two->transform().position().xy());
@@ -106,6 +108,9 @@ TEST_P(LightningTest, ReducedFlashesDimTheBoltButItStillStrikes) {
     EXPECT_EQ(alpha, reduced ? kidlatScript::kReducedAlpha : 1.0f);
     EXPECT_TRUE(StepUntil([&] { return two->HPCurrent != 200; }, 3));
 }
+
+INSTANTIATE_TEST_SUITE_P(Flashes, ReducedBoltTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reduced" : "Full"; });
 
 TEST_F(StageEventTest, TwoFightersInOneBoltOnlyTheFirstIsHit) {
     Park(one, {0.0f, 2.0f});
