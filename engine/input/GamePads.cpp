@@ -84,6 +84,9 @@ int GamePads::SlotOf(int64_t id) const {
 int GamePads::Plug(int64_t id, const std::string& identity, const std::string& name,
                    InputState& input) {
     Pad& pad = PadOf(id, identity);
+    // A pad whose events came before its arrival is named now, so it can come back to its slot.
+    if (pad.identity.empty())
+        pad.identity = identity;
     if (pad.slot >= 0) {
         keptFor_[static_cast<size_t>(pad.slot)] = pad.identity;
         input.SetPadSlot(pad.slot, InputState::PadSlot::kPresent, name);
