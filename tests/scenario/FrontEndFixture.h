@@ -15,7 +15,6 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineService.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/render/Viewport.h"
@@ -27,19 +26,25 @@
 #include "game/content/GameContent.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/LiveObjects.h"
+#include "tests/scenario/ScriptFromNextFrame.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
-// Runs a test's hook at the start of every frame's input, as a device would deliver events.
+// Runs a test's hook at the start of every frame's input, as a device would deliver events,
+// after the input scripts the test has started.
 class InputHook final : public engine::EngineService {
   public:
     void PollInput(engine::Engine& e) override {
+        for (auto& script : scripts)
+            script->PollInput(e);
         auto pending = std::move(next);
         next.clear();
         for (auto& f : pending)
             f(e.input());
     }
     std::vector<std::function<void(engine::InputState&)>> next;
+    std::vector<std::unique_ptr<engine::EngineService>> scripts;
 };
 
 class FrontEndFixture : public DataFolderFixture {
@@ -50,8 +55,6 @@ class FrontEndFixture : public DataFolderFixture {
 
     void SetUp() override {
         DataFolderFixture::SetUp();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine::AudioService::Install(engine, false);
         hook = engine.AddService(std::make_unique<InputHook>());
         engine::AddHeadlessPresentation(engine);
@@ -62,7 +65,6 @@ class FrontEndFixture : public DataFolderFixture {
 
     void TearDown() override {
         engine::Time::SetTimeScale(1.0);
-        engine::Log::SetSink(previousSink_);
         DataFolderFixture::TearDown();
     }
 
@@ -91,6 +93,10 @@ class FrontEndFixture : public DataFolderFixture {
 
     // The next frame's input.
     void Input(std::function<void(engine::InputState&)> f) { hook->next.push_back(std::move(f)); }
+    // Input-script lines, frames counted from the next one.
+    void Script(std::string_view lines) {
+        hook->scripts.push_back(ScriptFromNextFrame(engine, lines));
+    }
     void KeyPress(engine::Key key) {
         Input([key](engine::InputState& in) { in.PressKey(key); });
         Step();
@@ -145,20 +151,12 @@ class FrontEndFixture : public DataFolderFixture {
         return o && o->activeInHierarchy();
     }
 
-    size_t LoggedCount(std::string_view text) const {
-        size_t n = 0;
-        for (const auto& l : log)
-            n += l.find(text) != std::string::npos;
-        return n;
-    }
-    bool Logged(std::string_view text) const { return LoggedCount(text) > 0; }
+    size_t LoggedCount(std::string_view text) const { return log.Count(text); }
+    bool Logged(std::string_view text) const { return log.Has(text); }
 
     engine::Engine engine{7};
     InputHook* hook = nullptr;
-    std::vector<std::string> log;
-
-  private:
-    engine::Log::Sink previousSink_;
+    sztest::CapturedLog log;
 };
 
 }  // namespace game::test
