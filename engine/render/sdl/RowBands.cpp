@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 
 namespace engine {
 namespace {
@@ -109,6 +112,9 @@ void RowBands::Draw(const PixelTarget& target, int64_t area,
 }
 
 void RowBands::Work() {
+#if defined(__linux__)
+    pthread_setname_np(pthread_self(), "sz-draw");  // told apart in profiles
+#endif
     uint32_t seen = 0;
     for (;;) {
         const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
