@@ -15,4 +15,10 @@ void MemoryPolicy::ReturnLargeBlocks() {
 #endif
 }
 
+void MemoryPolicy::GiveBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

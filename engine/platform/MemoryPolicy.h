@@ -13,6 +13,10 @@ class MemoryPolicy {
     // it as soon as they are freed. Call once at start-up; does nothing where it does not apply.
     static void ReturnLargeBlocks();
     static constexpr int kLargeBlock = 256 * 1024;
+    // Hands the free pages inside the allocator's heaps back to the system: after a burst of
+    // work that made many small blocks on a thread (rasterising a picture does), its heap is left
+    // with megabytes of free space that would otherwise stay resident. Takes about a millisecond.
+    static void GiveBackFreePages();
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace engine {
@@ -231,6 +232,9 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
         made.runs = PixelRuns::FromRows(surface->pixels, surface->w, surface->h, surface->pitch,
                                         surface->format->format == SDL_PIXELFORMAT_ABGR8888);
         SDL_UnlockSurface(surface);
+        // The texture is filled from the runs: the plain raster and the texture never coexist.
+        SDL_FreeSurface(surface);
+        surface = nullptr;
     }
     made.keep = job.keep;
     made.surface = surface;
@@ -274,10 +278,35 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     return texture;
 }
 
+// A streaming ARGB texture holding what `runs` hold, written row by row; nullptr when SDL cannot
+// make one.
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                          runs.width(), runs.height());
+    if (!texture)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < runs.height(); ++y)
+            runs.ReadRow(y, reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch));
+        SDL_UnlockTexture(texture);
+        return texture;
+    }
+    std::vector<uint32_t> row(static_cast<size_t>(runs.width()));
+    for (int y = 0; y < runs.height(); ++y) {
+        runs.ReadRow(y, row.data());
+        const SDL_Rect line{0, y, runs.width(), 1};
+        SDL_UpdateTexture(texture, &line, row.data(), runs.width() * 4);
+    }
+    return texture;
+}
+
 }  // namespace
 
 bool SvgRasterCache::TakeIn(Made& made) {
-    if (!made.surface) {
+    if (!made.surface && made.runs.empty()) {
         failed_[made.key] = true;
         Log::Warning("Cannot rasterise picture " + made.picture);
         return false;
@@ -285,15 +314,23 @@ bool SvgRasterCache::TakeIn(Made& made) {
     // Rasters kept with their pixels may be tinted into the texture later: streaming, with alpha.
     // The software renderer blits ARGB (or the window's own format) without converting.
     SDL_Texture* texture = nullptr;
-    if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
-        texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
-    else if (made.keep != kKeepNothing || software_)
-        texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
-    if (!texture)
-        texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
-    const int w = made.surface->w, h = made.surface->h;
-    SDL_FreeSurface(made.surface);
-    made.surface = nullptr;
+    int w = 0, h = 0;
+    if (!made.surface) {
+        w = made.runs.width();
+        h = made.runs.height();
+        texture = TextureFromRuns(renderer_, made.runs);
+    } else {
+        if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
+            texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
+        else if (made.keep != kKeepNothing || software_)
+            texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
+        if (!texture)
+            texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
+        w = made.surface->w;
+        h = made.surface->h;
+        SDL_FreeSurface(made.surface);
+        made.surface = nullptr;
+    }
     if (!texture) {
         Log::Warning("Cannot make a texture of " + made.picture + ": " + SDL_GetError());
         return false;
@@ -348,6 +385,12 @@ void SvgRasterCache::Work() {
         lock.lock();
         --busy_;
         finished_.push_back(std::move(made));
+        if (jobs_.empty()) {
+            // The rasteriser's many small blocks are freed now, but their pages would stay.
+            lock.unlock();
+            MemoryPolicy::GiveBackFreePages();
+            lock.lock();
+        }
         if (jobs_.empty() && busy_ == 0)
             idle_.notify_all();
     }

@@ -125,7 +125,7 @@ class SvgRasterCache {
     struct Made {
         std::string key;
         std::string picture;
-        SDL_Surface* surface = nullptr;  // null: failed
+        SDL_Surface* surface = nullptr;  // null: failed, or the raster is in `runs` only
         int pictureWidth = 0;
         bool opaque = false;
         std::vector<uint8_t> tiles;

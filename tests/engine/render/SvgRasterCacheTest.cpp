@@ -109,7 +109,9 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
     const std::vector<uint32_t> raster = plain->pixels;
     ASSERT_EQ(raster.size(), 300u * 200u);
 
-    for (const Color tint : {Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
+    // White first: the texture as filled from the kept runs, before any colouring.
+    for (const Color tint :
+         {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
         const auto* e = cache_->GetTinted("Test/Overlay", {300.0f, 200.0f}, tint);
         ASSERT_NE(e, nullptr);
         ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
