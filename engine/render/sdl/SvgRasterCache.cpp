@@ -256,6 +256,14 @@ SvgRasterCache::SvgRasterCache(SDL_Renderer* renderer, bool async)
 
 namespace {
 
+// Large textures' clear space (zero bytes) takes no memory: its pages go back to the system and
+// read as zero, which is how the blitters see clear pixels anyway (most of a stage layer's).
+void GiveBackClearSpace(void* pixels, int pitch, int height) {
+    const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+    if (bytes >= static_cast<size_t>(SvgRasterCache::kTiledArea) * 4)
+        MemoryPolicy::GiveBackZeroPages(pixels, bytes);
+}
+
 // A streaming texture of `surface` in `format`, converted straight into the texture's pixels
 // (no intermediate copy of a large raster); nullptr when SDL cannot make one.
 SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format) {
@@ -269,6 +277,7 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     if (ok) {
         ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                                surface->pitch, format, pixels, pitch) == 0;
+        GiveBackClearSpace(pixels, pitch, surface->h);
         SDL_UnlockTexture(texture);
     }
     if (!ok) {
@@ -291,6 +300,7 @@ SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
         for (int y = 0; y < runs.height(); ++y)
             runs.ReadRow(y, reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch));
+        GiveBackClearSpace(pixels, pitch, runs.height());
         SDL_UnlockTexture(texture);
         return texture;
     }
@@ -466,10 +476,17 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
         return lut[3][p >> 24] | lut[2][(p >> 16) & 0xffu] | lut[1][(p >> 8) & 0xffu] |
                lut[0][p & 0xffu];
     };
+    // Clear pixels are clear under every tint. Where a locked texture shows its own pixels (the
+    // software renderer's) they are left alone: their pages, given back when the texture was
+    // made, stay unused. Elsewhere a lock may hand out a buffer of anything.
+    const bool keepsPixels = software_;
     auto colourRow = [&](uint32_t* out, int row) {
         e.runs.ForEachSpan(
             row,
-            [&](int x, int count, uint32_t pixel) { std::fill_n(out + x, count, colour(pixel)); },
+            [&](int x, int count, uint32_t pixel) {
+                if (pixel != 0 || !keepsPixels)
+                    std::fill_n(out + x, count, colour(pixel));
+            },
             [&](int x, int count, const uint32_t* pixels) {
                 std::transform(pixels, pixels + count, out + x, colour);
             });
@@ -484,6 +501,7 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     } else {
         std::vector<uint32_t> row(static_cast<size_t>(e.width));
         for (int y = 0; y < e.height; ++y) {
+            std::fill(row.begin(), row.end(), 0u);
             colourRow(row.data(), y);
             const SDL_Rect line{0, y, e.width, 1};
             SDL_UpdateTexture(e.texture, &line, row.data(), e.width * 4);

@@ -98,21 +98,22 @@ TEST_F(SvgRasterCacheTest, LargePicturesArriveQuicklyThenSharpFromTheWorker) {
 }
 
 TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
-    // Clear space, a flat colour and a soft edge: what vector art rasterises to.
+    // Clear space, a flat colour and a soft edge: what vector art rasterises to. Large enough for
+    // the texture's clear pages to be given back, and every one of them must still read clear.
     PictureLibrary::Register(
         "Test/Overlay",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\">"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"800\">"
         "<rect x=\"20\" y=\"30\" width=\"200\" height=\"100\" fill=\"#80c040\" "
         "opacity=\"0.7\"/><circle cx=\"250\" cy=\"150\" r=\"40.5\" fill=\"#2040ff\"/></svg>");
-    const auto* plain = cache_->GetWithPixels("Test/Overlay", {300.0f, 200.0f});
+    const auto* plain = cache_->GetWithPixels("Test/Overlay", {1200.0f, 800.0f});
     ASSERT_NE(plain, nullptr);
     const std::vector<uint32_t> raster = plain->pixels;
-    ASSERT_EQ(raster.size(), 300u * 200u);
+    ASSERT_EQ(raster.size(), 1200u * 800u);
 
     // White first: the texture as filled from the kept runs, before any colouring.
     for (const Color tint :
          {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
-        const auto* e = cache_->GetTinted("Test/Overlay", {300.0f, 200.0f}, tint);
+        const auto* e = cache_->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
         ASSERT_NE(e, nullptr);
         ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
         EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
@@ -121,9 +122,9 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
         int pitch = 0;
         ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
         int wrong = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 300; ++x) {
-                const uint32_t p = raster[static_cast<size_t>(y * 300 + x)];
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x) {
+                const uint32_t p = raster[static_cast<size_t>(y * 1200 + x)];
                 const uint32_t got = reinterpret_cast<const uint32_t*>(
                     static_cast<const uint8_t*>(locked) + y * pitch)[x];
                 uint32_t want = 0;
