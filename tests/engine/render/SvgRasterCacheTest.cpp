@@ -139,6 +139,28 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
     }
 }
 
+TEST_F(SvgRasterCacheTest, AFreedTintedRasterIsMadeAgainInItsTintWhenAskedAgain) {
+    test::RegisterSolidPicture("Test/Flat", "#ffffff", 200, 100);
+    const Color tint{1.0f, 0.0f, 0.5f, 1.0f};
+    const auto* e = cache_->GetTinted("Test/Flat", {200.0f, 100.0f}, tint);
+    ASSERT_NE(e, nullptr);
+    for (int i = 0; i < 5; ++i)
+        cache_->NextFrame();
+    cache_->Trim(3);
+    EXPECT_EQ(cache_->size(), 0u) << "unused for longer than the bound: freed";
+    e = cache_->GetTinted("Test/Flat", {200.0f, 100.0f}, tint);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(cache_->rasterCount(), 2u);
+    EXPECT_EQ(e->tint, SvgRasterCache::TintKey(tint));
+    void* locked = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+    const uint32_t middle =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + 50 * pitch)[100];
+    SDL_UnlockTexture(e->texture);
+    EXPECT_EQ(middle, 0xffff0080u);
+}
+
 TEST(PictureLibrary, NaturalSizeFromAttributesOrViewBox) {
     PictureLibrary::Register("Test/Attrs",
                              "<svg xmlns='http://www.w3.org/2000/svg' width='300px' height='150' "
