@@ -100,11 +100,12 @@ void SdlMixerAudioBackend::WarmClip(ClipId clip) {
         return;
     Clip& c = clips_[clip];
     if (c.isLong) {
-        ReleaseSilentLongClips(clip);
-        // Music is streamed: ready once its file is open, unless the stream is busy (then the
-        // clip would be decoded when played, as it is now).
-        if (!StreamSounding() && OpenStream(clip))
-            return;
+        // Music streams: ready once its file is open, which is quick enough to do when it is
+        // played if the stream is busy now. Never decoded in advance.
+        ReleaseSilentLongClips(kNoClip);
+        if (!StreamSounding())
+            OpenStream(clip);
+        return;
     }
     if (EnsureDecoded(c))
         c.lastHeard = clock_();
@@ -183,7 +184,8 @@ void SdlMixerAudioBackend::Release(Clip& clip) {
 
 bool SdlMixerAudioBackend::IsSounding(ClipId clip) const {
     for (size_t i = 0; i < channels_.size(); ++i)
-        if (IsPlaying(static_cast<ChannelId>(i)) && channels_[i].playing == clip)
+        if (!channels_[i].streamed && IsPlaying(static_cast<ChannelId>(i)) &&
+            channels_[i].playing == clip)
             return true;
     return false;
 }
@@ -249,13 +251,14 @@ void SdlMixerAudioBackend::Play(ChannelId channel) {
         return;
     Clip& clip = clips_[c->clip];
     if (clip.isLong) {
-        // Free the old music before the new one starts, so two pieces never share memory.
-        ReleaseSilentLongClips(c->clip);
         if (!StreamSounding() && PlayStreamed(channel, *c)) {
+            // Decoded pieces no channel sounds go, this one's own copy too: it streams now.
+            ReleaseSilentLongClips(kNoClip);
             c->playing = c->clip;
-            clip.lastHeard = clock_();
             return;
         }
+        // Free the old music before the new one is decoded, so two pieces never share memory.
+        ReleaseSilentLongClips(c->clip);
     }
     if (!EnsureDecoded(clip))
         return;
@@ -293,8 +296,9 @@ void SdlMixerAudioBackend::SetMasterVolume(float volume) {
 
 void SdlMixerAudioBackend::Update() {
     const double now = clock_();
+    // Only decoded sound counts: a streamed piece's decoded copy is of no use.
     for (size_t i = 0; i < channels_.size(); ++i)
-        if (IsPlaying(static_cast<ChannelId>(i)))
+        if (!channels_[i].streamed && IsPlaying(static_cast<ChannelId>(i)))
             clips_[channels_[i].playing].lastHeard = now;
     for (Clip& clip : clips_)
         if (clip.isLong && clip.chunk && now - clip.lastHeard > kIdleSeconds)

@@ -78,8 +78,9 @@ class SdlMixerAudioBackend final : public AudioBackend {
     bool Known(ClipId clip) const { return clip >= 0 && static_cast<size_t>(clip) < clips_.size(); }
     bool EnsureDecoded(Clip& clip);
     void Release(Clip& clip);
-    // Long clips no channel is sounding, except `keep`.
+    // Decoded long clips no channel is sounding, except `keep`.
     void ReleaseSilentLongClips(ClipId keep);
+    // Whether a channel sounds the clip's decoded samples.
     bool IsSounding(ClipId clip) const;
     void ApplyVolume(ChannelId channel);
     // The music stream: whether a channel is sounding through it, opening it on `clip` (the

@@ -99,10 +99,23 @@ TEST_F(SdlMixerBackend, LongClipsStreamAndDecodedOnesAreFreedWhenAnotherStartsOr
     backend->Update();
     EXPECT_FALSE(backend->IsResident(musicB));
 
+    backend->Play(b);  // a streams: decoded again
+    ASSERT_TRUE(backend->IsResident(musicB));
     backend->Stop(a);
-    backend->Play(b);  // the stream is free again
+    backend->Play(b);  // the stream is free again: b streams and its decoded copy goes
     EXPECT_TRUE(backend->IsStreamed(b));
     EXPECT_TRUE(backend->IsPlaying(b));
+    EXPECT_FALSE(backend->IsResident(musicB));
+    now += SdlMixerAudioBackend::kIdleSeconds * 2;
+    backend->Update();
+    EXPECT_TRUE(backend->IsPlaying(b)) << "a streamed piece is never stopped for being idle";
+
+    backend->WarmClip(musicA);  // the next scene's music while b streams: nothing decoded
+    EXPECT_FALSE(backend->IsResident(musicA));
+    backend->Stop(b);
+    backend->Play(a);
+    EXPECT_TRUE(backend->IsStreamed(a));
+    EXPECT_TRUE(backend->IsPlaying(a));
 }
 
 // What the mixer hands the device, captured after mixing (the dummy driver pulls it in real time).
