@@ -20,6 +20,14 @@ bool HasTopAlpha(Uint32 format) {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
 }
 
+// The clear space (zero bytes) of large rasters and textures takes no memory: its pages go back
+// to the system and read as zero, as clear pixels do. Most of a stage layer is clear space.
+void GiveBackClearSpace(void* pixels, int pitch, int height) {
+    const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+    if (bytes >= static_cast<size_t>(SvgRasterCache::kTiledArea) * 4)
+        MemoryPolicy::GiveBackZeroPages(pixels, bytes);
+}
+
 // Glows: the silhouette sits in the middle of a raster 1.5 times its size, blurred by about a
 // twelfth of its size, at a modest resolution (a blur needs no detail).
 constexpr float kGlowPadding = 0.25f;
@@ -221,6 +229,8 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
     if (!surface)
         return made;
     ClassifyTiles(surface, made);
+    // Until it becomes a texture, a large raster's clear space need not take memory either.
+    GiveBackClearSpace(surface->pixels, surface->pitch, surface->h);
     // A tiled raster is opaque when all its tiles are: no second pass over its pixels.
     made.opaque = made.tiles.empty() ? Opaque(surface)
                                      : std::all_of(made.tiles.begin(), made.tiles.end(),
@@ -255,14 +265,6 @@ SvgRasterCache::SvgRasterCache(SDL_Renderer* renderer, bool async)
 }
 
 namespace {
-
-// Large textures' clear space (zero bytes) takes no memory: its pages go back to the system and
-// read as zero, which is how the blitters see clear pixels anyway (most of a stage layer's).
-void GiveBackClearSpace(void* pixels, int pitch, int height) {
-    const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
-    if (bytes >= static_cast<size_t>(SvgRasterCache::kTiledArea) * 4)
-        MemoryPolicy::GiveBackZeroPages(pixels, bytes);
-}
 
 // A streaming texture of `surface` in `format`, converted straight into the texture's pixels
 // (no intermediate copy of a large raster); nullptr when SDL cannot make one.
