@@ -187,14 +187,31 @@ void CopyOpaque(uint32_t* dst, const uint32_t* src, int count) {
 
 namespace engine {
 
-PixelTint::PixelTint(uint32_t argb) : white_(argb == 0xffffffffu) {
+PixelTint::PixelTint(uint32_t argb) : argb_(argb), white_(argb == 0xffffffffu) {
     for (int ch = 0; ch < 4; ++ch)
         for (uint32_t v = 0; v < 256; ++v)
             lut_[ch][v] = static_cast<uint8_t>(v * ((argb >> (8 * ch)) & 0xffu) / 255u);
 }
 
 void PixelTint::Apply(uint32_t* out, const uint32_t* in, int count) const {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: v * m / 255 rounded down is (v * m + 1 + (v * m >> 8)) >> 8.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(argb_)), zero);
+    const __m128i one = _mm_set1_epi16(1);
+    auto scale = [&](__m128i p) {
+        const __m128i v = _mm_mullo_epi16(p, m);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + i),
+            _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)), scale(_mm_unpackhi_epi8(p, zero))));
+    }
+#endif
+    for (; i < count; ++i) {
         const uint32_t p = in[i];
         out[i] = static_cast<uint32_t>(lut_[3][p >> 24]) << 24 |
                  static_cast<uint32_t>(lut_[2][(p >> 16) & 0xffu]) << 16 |

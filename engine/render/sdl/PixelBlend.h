@@ -43,7 +43,8 @@ class PixelTint {
     void Apply(uint32_t* out, const uint32_t* in, int count) const;
 
   private:
-    uint8_t lut_[4][256];
+    uint8_t lut_[4][256];  // the portable path
+    uint32_t argb_;
     bool white_;
 };
 

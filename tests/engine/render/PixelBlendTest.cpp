@@ -123,6 +123,26 @@ TEST(RowColour, BlendsAsARowOfThatColourDoes) {
         }
 }
 
+// Tinting multiplies each channel and rounds down, as SDL modulates: every value by every
+// factor, in groups of four and one by one.
+TEST(RowTint, MultipliesEveryChannelAsSdlModulates) {
+    std::vector<uint32_t> in(256 * 4 + 3), out(in.size());
+    for (uint32_t factor = 0; factor < 256; ++factor) {
+        const uint32_t argb = factor << 24 | (255 - factor) << 16 | factor << 8 | (factor ^ 0x5a);
+        for (size_t i = 0; i < in.size(); ++i) {
+            const uint32_t v = static_cast<uint32_t>(i) & 0xffu;
+            in[i] = v << 24 | (255 - v) << 16 | v << 8 | (v * 7u & 0xffu);
+        }
+        PixelTint(argb).Apply(out.data(), in.data(), static_cast<int>(in.size()));
+        for (size_t i = 0; i < in.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t v = (in[i] >> shift) & 0xffu, m = (argb >> shift) & 0xffu;
+                ASSERT_EQ((out[i] >> shift) & 0xffu, v * m / 255u)
+                    << std::hex << in[i] << " by " << argb << " at " << std::dec << i;
+            }
+    }
+}
+
 TEST(RowCopy, MakesEveryPixelOpaqueAndKeepsItsColour) {
     const auto src = Sources(23, 5);
     std::vector<uint32_t> dst(src.size() + 1, 0x12345678u);
