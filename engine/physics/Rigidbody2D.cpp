@@ -22,6 +22,7 @@ bool Finite(Vec2 v) {
 bool Rigidbody2D::Refuse(const char* what, float x, float y) const {
     // Box2D asserts on a non-finite state and poisons every body it touches; the caller's
     // arithmetic is at fault, so the value is dropped and named, a bounded number of times.
+    engine().physics().CountNonFinite();
     static int logged = 0;
     if (logged < kMaxRefusalLines) {
         ++logged;
