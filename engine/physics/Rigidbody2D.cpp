@@ -121,8 +121,14 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
     if (!Finite(force) && Refuse("force", force.x, force.y))
         return;
     if (!body_) {
-        if (mode == ForceMode::kImpulse)
-            velocity_ += force / mass_;
+        if (mode != ForceMode::kImpulse)
+            return;
+        // A finite but huge impulse on a light body overflows, and Box2D asserts on the
+        // velocity when the body is made.
+        const Vec2 v = velocity_ + force / mass_;
+        if (!Finite(v) && Refuse("velocity after an impulse", v.x, v.y))
+            return;
+        velocity_ = v;
         return;
     }
     if (mode == ForceMode::kImpulse) {

@@ -350,18 +350,24 @@ TEST(Physics, AStepThatGoesNonFiniteIsUndoneAndCounted) {
     ASSERT_EQ(engine.physics().nonFiniteCount(), 0u);
     rb->AddForce({3e38f, 0.0f});
     engine.RunFrames(2);
-    Log::SetSink(previous);
     EXPECT_GE(engine.physics().nonFiniteCount(), 1u);
     EXPECT_TRUE(std::isfinite(o->transform().position().x));
     EXPECT_EQ(o->transform().position().x, 0.0f);
     EXPECT_EQ(rb->velocity().x, 0.0f);
     EXPECT_TRUE(std::isfinite(near->transform().position().x));
-    // And the body can leave the world and be rebuilt (Box2D asserts on a non-finite body).
+    // And the body can leave the world and be rebuilt (Box2D asserts on a non-finite body),
+    // also after an impulse while it was out that would overflow its velocity.
     o->SetActive(false);
+    const uint64_t before = engine.physics().nonFiniteCount();
+    rb->AddForce({3e38f, 0.0f}, Rigidbody2D::ForceMode::kImpulse);
+    EXPECT_EQ(engine.physics().nonFiniteCount(), before + 1);
     o->SetActive(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(rb->velocity().x, 0.0f);
     rb->SetVelocity({1.0f, 0.0f});
     engine.RunFrames(2);
     EXPECT_GT(o->transform().position().x, 0.0f);
+    Log::SetSink(previous);
 }
 
 }  // namespace
