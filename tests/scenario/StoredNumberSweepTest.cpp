@@ -124,6 +124,8 @@ const SceneCase kScenes[] = {
     {"Profiles", SceneNames::Profiles, Mode::ARCADE},
     {"Tutorial", SceneNames::Tutorial, Mode::ARCADE},
     {"Tips", SceneNames::Tips, Mode::ARCADE},
+    {"Credits", SceneNames::Credits, Mode::ARCADE},
+    {"Loading", SceneNames::Loading, Mode::ARCADE},
 };
 
 // The integers of the save; the enumerations in it are checked by the save reader's own tests.
