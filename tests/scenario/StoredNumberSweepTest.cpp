@@ -80,8 +80,9 @@ const KeyRange* RangeOf(std::string_view key) {
     return nullptr;
 }
 
-std::vector<int> Extremes(const KeyRange& r) {
-    return {INT_MIN, -1, 0, r.high + 1, INT_MAX};
+// Both ends of the int, -1 and 0, and one past each end of the range.
+std::set<int> Extremes(const KeyRange& r) {
+    return {INT_MIN, -1, 0, r.low - 1, r.high + 1, INT_MAX};
 }
 
 // A match set up as the selection screen leaves it: seat one a person, seat two the computer.
@@ -156,7 +157,7 @@ std::string InsaneNumber(const std::string& text) {
             start > 0 && text[start - 1] == '-' &&
             (start == 1 || !std::isalnum(static_cast<unsigned char>(text[start - 2])));
         if (negative)
-            return text.substr(start - (negative ? 1 : 0), i - start + (negative ? 1 : 0));
+            return text.substr(start - 1, i - start + 1);
     }
     // Words as printf writes NaN and infinity ("nan", "-inf"), not inside words ("nanaman").
     for (size_t i = 0; i < text.size();) {
@@ -225,7 +226,7 @@ class StoredNumberSweep : public ScreenVisits, public ::testing::WithParamInterf
 TEST_P(StoredNumberSweep, EveryKeyTheScreenReadsSurvivesExtremeValues) {
     for (const std::string& key : KeysRead(GetParam())) {
         const KeyRange* range = RangeOf(key);
-        ASSERT_NE(range, nullptr) << key << " is read but not in kStoredKeys";
+        ASSERT_NE(range, nullptr) << key << " is read but has no range to sweep";
         for (int value : Extremes(*range)) {
             SCOPED_TRACE(key + "=" + std::to_string(value));
             Visit(GetParam(), key, value);
@@ -235,6 +236,8 @@ TEST_P(StoredNumberSweep, EveryKeyTheScreenReadsSurvivesExtremeValues) {
     }
 }
 
+// Each saved integer in turn, with one character's stars at the same value; the save is written
+// and loaded as a launch would.
 TEST_P(StoredNumberSweep, EverySavedNumberSurvivesExtremeValues) {
     for (const SaveField& f : kSaveFields) {
         for (int32_t value : {INT_MIN, -1, INT_MAX}) {
