@@ -286,8 +286,7 @@ void Engine::EndConstruction() {
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = owned.get();
-    raw->inScene_ = true;
-    scene_.objects_.push_back(std::move(owned));
+    scene_.Add(std::move(owned));
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
@@ -347,6 +346,7 @@ void Engine::DestroyNow(GameObject& object) {
         std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.ExpireHandles();
+    scene_.Unindex(object);
     object.inScene_ = false;
 }
 

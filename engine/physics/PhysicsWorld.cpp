@@ -21,6 +21,25 @@ Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+// Whether a stay contact of `c` could reach a hook: some behaviour on the objects the engine
+// hands it to (the collider's own and its body's) has not shown the stay hook to be the default.
+bool StayMayMatter(const Collider2D* c, bool trigger) {
+    if (!c)
+        return false;
+    const GameObject* targets[2] = {&c->gameObject(), nullptr};
+    if (const Rigidbody2D* rb = c->attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets[1] = &rb->gameObject();
+    for (const GameObject* target : targets) {
+        if (!target)
+            continue;
+        for (const auto& component : target->components())
+            if (const auto* b = ComponentCast<Behaviour>(component.get()))
+                if (trigger ? b->mayHandleTriggerStay() : b->mayHandleCollisionStay())
+                    return true;
+    }
+    return false;
+}
+
 using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
 ColliderPair Ordered(const Collider2D* a, const Collider2D* b) {
     return a < b ? ColliderPair{a, b} : ColliderPair{b, a};
@@ -283,7 +302,12 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 info.isNew = false;
                 continue;
             }
-            if (contact->IsTouching())
+            if (!contact->IsTouching())
+                continue;
+            const bool trigger =
+                contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+            if (StayMayMatter(ColliderOf(contact->GetFixtureA()), trigger) ||
+                StayMayMatter(ColliderOf(contact->GetFixtureB()), trigger))
                 order.emplace_back(info.seq, contact);
         }
         std::sort(order.begin(), order.end());

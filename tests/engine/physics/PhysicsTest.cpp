@@ -117,6 +117,27 @@ TEST(Physics, StayIsReportedEveryStepWhileTouching) {
     EXPECT_GT(log->Count("stay Floor"), 30);
 }
 
+// Behaviours without a stay hook of their own get no stay contacts built for them; that must not
+// keep stays from a handler on the other side or from one added later.
+struct EnterOnly : Behaviour {
+    int enters = 0;
+    void OnCollisionEnter(const Collision2D&) override { ++enters; }
+};
+
+TEST(Physics, StaysStillReachHandlersBesideBehavioursThatIgnoreThem) {
+    Engine engine;
+    GameObject* floor = Wall(engine, "Floor", {0, -1}, {10, 1});
+    GameObject* ball = Ball(engine, "b", {0, 0.1f}, {0, 0}, 1.0f);
+    ball->AddComponent<EnterOnly>();
+    auto* onFloor = floor->AddComponent<ContactLog>();
+    engine.RunFrames(30);
+    EXPECT_GT(onFloor->Count("stay b"), 10);
+    auto* late = ball->AddComponent<ContactLog>();
+    engine.RunFrames(30);
+    EXPECT_GT(late->Count("stay Floor"), 10);
+    EXPECT_EQ(ball->GetComponent<EnterOnly>()->enters, 1);
+}
+
 TEST(Physics, TriggersReportOverlapWithoutColliding) {
     Engine engine;
     GameObject* zone = Wall(engine, "Zone", {0, 0}, {2, 2});
