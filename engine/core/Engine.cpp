@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -330,6 +331,7 @@ void Engine::DestroyComponentNow(Component& component) {
     if (auto* b = ComponentCast<Behaviour>(&component)) {
         StopRoutinesOf(*b);
         std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        compactBehaviours_ = true;
     }
     component.ExpireHandles();
 }
@@ -348,6 +350,7 @@ void Engine::DestroyNow(GameObject& object) {
     object.ExpireHandles();
     scene_.Unindex(object);
     object.inScene_ = false;
+    compactObjects_ = true;
 }
 
 void Engine::FinishFrame() {
@@ -401,11 +404,16 @@ void Engine::RunDestroyQueues() {
 }
 
 void Engine::CompactRegistries() {
-    std::erase(behaviours_, nullptr);
-    auto& objs = scene_.objects_;
-    objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
-               objs.end());
-    std::erase_if(routines_, [](auto& s) { return s->dead; });
+    // Most frames destroy nothing; the flags spare three scans of the whole registries.
+    if (std::exchange(compactBehaviours_, false))
+        std::erase(behaviours_, nullptr);
+    if (std::exchange(compactObjects_, false)) {
+        auto& objs = scene_.objects_;
+        objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
+                   objs.end());
+    }
+    if (std::exchange(compactRoutines_, false))
+        std::erase_if(routines_, [](auto& s) { return s->dead; });
 }
 
 // ---------------------------------------------------------------- content
@@ -573,6 +581,7 @@ void Engine::RunSlot(RoutineSlot& slot) {
     g_runningEngine = previousEngine;
     if (slot.cancelled || slot.top.done())
         slot.DestroyFrame();
+    compactRoutines_ = compactRoutines_ || slot.dead;
 }
 
 void Engine::ResumeRoutines() {
@@ -601,20 +610,26 @@ void Engine::ResumeRoutines() {
 
 void Engine::StopRoutine(RoutineId id) {
     for (auto& slot : routines_)
-        if (slot->id == id && !slot->dead)
+        if (slot->id == id && !slot->dead) {
             slot->Stop();
+            compactRoutines_ = true;
+        }
 }
 
 void Engine::StopRoutinesOf(Behaviour& owner) {
     for (auto& slot : routines_)
-        if (!slot->dead && slot->owner.get() == &owner)
+        if (!slot->dead && slot->owner.get() == &owner) {
             slot->Stop();
+            compactRoutines_ = true;
+        }
 }
 
 void Engine::StopRoutinesOf(GameObject& object) {
     for (auto& slot : routines_)
-        if (!slot->dead && slot->ownerObject == &object)
+        if (!slot->dead && slot->ownerObject == &object) {
             slot->Stop();
+            compactRoutines_ = true;
+        }
 }
 
 size_t Engine::routineCount() const {

@@ -294,6 +294,31 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         }
     }
 
+    // Collects the closest fixture on the mask, or (`firstWins`) stops at the first one.
+    struct RayCallback : b2RayCastCallback {
+        uint32_t mask = 0;
+        bool firstWins = false;
+        b2Fixture* best = nullptr;
+        float bestFraction = 2.0f;
+        b2Vec2 point, normal;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                            float fraction) override {
+            if (!(PhysicsLayers::Bit(ColliderOf(f)->appliedLayer_) & mask))
+                return -1.0f;  // skip, keep looking
+            if (fraction < bestFraction) {
+                best = f;
+                bestFraction = fraction;
+                point = p;
+                normal = n;
+            }
+            return firstWins ? 0.0f : fraction;  // end, or clip: only closer hits from now on
+        }
+    };
+
+    // Readies the world for a query and works out the ray's end; false for a ray that finds
+    // nothing by definition (no direction, no length).
+    bool PrepareRay(Vec2 origin, Vec2 direction, float& distance, b2Vec2& end);
+
     void QueueStays() {
         std::vector<std::pair<uint64_t, b2Contact*>> order;
         order.reserve(touching.size());
@@ -354,42 +379,42 @@ size_t PhysicsWorld::bodyCount() const {
     return static_cast<size_t>(impl_->world.GetBodyCount());
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
-                                                  uint32_t layerMask) {
+bool PhysicsWorld::Impl::PrepareRay(Vec2 origin, Vec2 direction, float& distance, b2Vec2& end) {
     // Rays are cast many times a frame: fixtures are rebuilt only after a change (a layer or scale
     // change alone is picked up by the next step), and transforms synced once per engine phase.
-    if (impl_->structureDirty)
-        impl_->Refresh();
-    if (impl_->syncedEpoch != impl_->queryEpoch) {
-        impl_->SyncIn();
-        impl_->syncedEpoch = impl_->queryEpoch;
+    if (structureDirty)
+        Refresh();
+    if (syncedEpoch != queryEpoch) {
+        SyncIn();
+        syncedEpoch = queryEpoch;
     }
     const Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance > 0.0f))
-        return std::nullopt;
+        return false;
     distance = std::min(distance, 10000.0f);
-    const Vec2 end = origin + dir * distance;
+    end = ToB2(origin + dir * distance);
+    return true;
+}
 
-    struct Callback : b2RayCastCallback {
-        uint32_t mask;
-        b2Fixture* best = nullptr;
-        float bestFraction = 2.0f;
-        b2Vec2 point, normal;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
-                            float fraction) override {
-            if (!(PhysicsLayers::Bit(ColliderOf(f)->appliedLayer_) & mask))
-                return -1.0f;  // skip, keep looking
-            if (fraction < bestFraction) {
-                best = f;
-                bestFraction = fraction;
-                point = p;
-                normal = n;
-            }
-            return fraction;  // clip: only closer hits from now on
-        }
-    } cb;
+bool PhysicsWorld::RaycastAny(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    b2Vec2 end;
+    if (!impl_->PrepareRay(origin, direction, distance, end))
+        return false;
+    Impl::RayCallback cb;
     cb.mask = layerMask;
-    impl_->world.RayCast(&cb, ToB2(origin), ToB2(end));
+    cb.firstWins = true;
+    impl_->world.RayCast(&cb, ToB2(origin), end);
+    return cb.best != nullptr;
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  uint32_t layerMask) {
+    b2Vec2 end;
+    if (!impl_->PrepareRay(origin, direction, distance, end))
+        return std::nullopt;
+    Impl::RayCallback cb;
+    cb.mask = layerMask;
+    impl_->world.RayCast(&cb, ToB2(origin), end);
     if (!cb.best)
         return std::nullopt;
     RaycastHit2D hit;
