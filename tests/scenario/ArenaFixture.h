@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Settings.h"
 #include "game/content/ArenaContent.h"
@@ -22,6 +21,7 @@
 #include "game/hazards/KillerSpawner.h"
 #include "game/match/GameController.h"
 #include "tests/scenario/DataFolderFixture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
@@ -45,17 +45,6 @@ class ArenaFixture : public DataFolderFixture {
 
   protected:
     ArenaFixture() : DataFolderFixture("sz-arena") {}
-
-    void SetUp() override {
-        DataFolderFixture::SetUp();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
-    }
-
-    void TearDown() override {
-        engine::Log::SetSink(previousSink_);
-        DataFolderFixture::TearDown();
-    }
 
     void Build(Enums::GameMode mode = Enums::GameMode::HEAD_TO_HEAD) {
         GameController::gameMode = mode;
@@ -112,7 +101,7 @@ class ArenaFixture : public DataFolderFixture {
     engine::GameObject* camera = nullptr;
     KillerSpawner* spawner = nullptr;
     std::vector<Sent> sent;
-    std::vector<std::string> log;
+    sztest::CapturedLog log;
 
   private:
     bool Seen(const engine::GameObject* o) const {
@@ -121,8 +110,6 @@ class ArenaFixture : public DataFolderFixture {
                 return true;
         return false;
     }
-
-    engine::Log::Sink previousSink_;
 };
 
 inline bool IsChainsaw(const std::string& n) {

@@ -14,7 +14,6 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineService.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -32,6 +31,7 @@
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/KeyFeed.h"
 #include "tests/scenario/LiveObjects.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
@@ -50,14 +50,9 @@ class DuelFixture : public DataFolderFixture {
         Pref(Prefs::WINGLEONEint, 0);
         Pref(Prefs::WINGLETWOint, 3);
         Pref(Prefs::STAGEtype, 0);
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
     }
 
-    void TearDown() override {
-        engine::Log::SetSink(previousSink_);
-        DataFolderFixture::TearDown();
-    }
+    void TearDown() override { DataFolderFixture::TearDown(); }
 
     // Builds the duel and runs its first frame (every Start, the match set-up).
     // Building again loads a fresh duel in the same engine. The real match scene ("Battle")
@@ -131,12 +126,7 @@ class DuelFixture : public DataFolderFixture {
         f->body()->SetDrag(0.0f);
     }
 
-    bool Logged(std::string_view text) const {
-        for (const auto& l : log)
-            if (l.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(std::string_view text) const { return log.Has(text); }
 
     size_t Count(std::string_view name) const { return CountLive(engine, name); }
 
@@ -146,7 +136,7 @@ class DuelFixture : public DataFolderFixture {
     YourZorlin* one = nullptr;
     YourZorlin* two = nullptr;
     engine::GameObject* panels[4] = {};  // seat one corner, middle; seat two corner, middle
-    std::vector<std::string> log;
+    sztest::CapturedLog log;
 
   private:
     YourZorlin* MakeFighter(engine::Engine& e, const char* name, float x) {
@@ -189,7 +179,6 @@ class DuelFixture : public DataFolderFixture {
         gc->Buttons2Panel2 = panels[3];
     }
 
-    engine::Log::Sink previousSink_;
     KeyFeed* keys_ = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineService.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/render/Viewport.h"
@@ -27,6 +26,7 @@
 #include "game/content/GameContent.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/LiveObjects.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
@@ -50,8 +50,6 @@ class FrontEndFixture : public DataFolderFixture {
 
     void SetUp() override {
         DataFolderFixture::SetUp();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine::AudioService::Install(engine, false);
         hook = engine.AddService(std::make_unique<InputHook>());
         engine::AddHeadlessPresentation(engine);
@@ -62,7 +60,6 @@ class FrontEndFixture : public DataFolderFixture {
 
     void TearDown() override {
         engine::Time::SetTimeScale(1.0);
-        engine::Log::SetSink(previousSink_);
         DataFolderFixture::TearDown();
     }
 
@@ -145,20 +142,12 @@ class FrontEndFixture : public DataFolderFixture {
         return o && o->activeInHierarchy();
     }
 
-    size_t LoggedCount(std::string_view text) const {
-        size_t n = 0;
-        for (const auto& l : log)
-            n += l.find(text) != std::string::npos;
-        return n;
-    }
-    bool Logged(std::string_view text) const { return LoggedCount(text) > 0; }
+    size_t LoggedCount(std::string_view text) const { return log.Count(text); }
+    bool Logged(std::string_view text) const { return log.Has(text); }
 
     engine::Engine engine{7};
     InputHook* hook = nullptr;
-    std::vector<std::string> log;
-
-  private:
-    engine::Log::Sink previousSink_;
+    sztest::CapturedLog log;
 };
 
 }  // namespace game::test

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +14,6 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalAdvertisingService.h"
 #include "engine/render/HeadlessPresentation.h"
@@ -30,10 +27,11 @@
 #include "game/core/StaticState.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/Save.h"
-#include "game/progress/SaveCodec.h"
 #include "game/progress/SaveController.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/KeyFeed.h"
+#include "tests/scenario/SaveOnDisk.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/FakeAdvertisingService.h"
 
 namespace game::test {
@@ -46,13 +44,10 @@ class ProgressScreenFixture : public DataFolderFixture {
 
     void SetUp() override {
         DataFolderFixture::SetUp();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         Launch();
     }
     void TearDown() override {
         engine_.reset();
-        engine::Log::SetSink(previousSink_);
         DataFolderFixture::TearDown();
     }
 
@@ -133,33 +128,19 @@ class ProgressScreenFixture : public DataFolderFixture {
     }
     static bool Visible(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
-    Save OnDisk() const {
-        std::ifstream in(engine::DataFolder::Path() + SaveController::SAVEFILE, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>()};
-        std::string error;
-        auto save = SaveCodec::Decode(bytes, &error);
-        EXPECT_TRUE(save) << error;
-        return save.value_or(Save{});
-    }
+    Save OnDisk() const { return SaveOnDisk(); }
 
-    bool Logged(std::string_view text) const {
-        for (const auto& l : log)
-            if (l.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(std::string_view text) const { return log.Has(text); }
 
     engine::Engine& engine() { return *engine_; }
 
     engine::test::FakeAdvertisingService* ads = nullptr;
     engine::LocalAdvertisingService* house = nullptr;
     KeyFeed* keys = nullptr;
-    std::vector<std::string> log;
+    sztest::CapturedLog log;
 
   private:
     std::unique_ptr<engine::Engine> engine_;
-    engine::Log::Sink previousSink_;
 };
 
 }  // namespace game::test

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +14,6 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/render/Viewport.h"
@@ -26,10 +23,11 @@
 #include "game/content/GameContent.h"
 #include "game/progress/RunSingletons.h"
 #include "game/progress/Save.h"
-#include "game/progress/SaveCodec.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/DuelFixture.h"
+#include "tests/scenario/SaveOnDisk.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
@@ -39,8 +37,6 @@ class ScreenFixture : public DataFolderFixture {
 
     void SetUp() override {
         DataFolderFixture::SetUp();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine::AudioService::Install(engine, false);
         keys_ = engine.AddService(std::make_unique<KeyFeed>());
         engine::AddHeadlessPresentation(engine);
@@ -54,10 +50,7 @@ class ScreenFixture : public DataFolderFixture {
         TutorialManager::isTutorial = false;
     }
 
-    void TearDown() override {
-        engine::Log::SetSink(previousSink_);
-        DataFolderFixture::TearDown();
-    }
+    void TearDown() override { DataFolderFixture::TearDown(); }
 
     void Open(const char* scene) {
         engine::Time::SetTimeScale(1.0);
@@ -89,30 +82,17 @@ class ScreenFixture : public DataFolderFixture {
 
     const std::string& Scene() const { return engine.sceneName(); }
 
-    bool Logged(std::string_view text) const {
-        for (const auto& l : log)
-            if (l.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(std::string_view text) const { return log.Has(text); }
 
-    Save OnDisk() const {
-        std::string error;
-        std::ifstream in(engine::DataFolder::Path() + "/WingaruDisk.save", std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        auto save = SaveCodec::Decode(bytes, &error);
-        EXPECT_TRUE(save) << error;
-        return save.value_or(Save{});
-    }
+    Save OnDisk() const { return SaveOnDisk(); }
 
     engine::Engine engine{42};
-    std::vector<std::string> log;
+    sztest::CapturedLog log;
     // Called after every frame the fixture runs (a scene may last a single frame).
     std::function<void()> afterFrame;
 
   private:
     KeyFeed* keys_ = nullptr;
-    engine::Log::Sink previousSink_;
 };
 
 }  // namespace game::test

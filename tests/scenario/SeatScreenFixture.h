@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/storage/Settings.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/KeyFeed.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
@@ -27,8 +27,6 @@ class SeatScreenFixture : public DataFolderFixture {
 
     void SetUp() override {
         DataFolderFixture::SetUp();
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         engine_ = std::make_unique<engine::Engine>(11);
         keys = engine_->AddService(std::make_unique<KeyFeed>());
         pointers = engine_->AddService(std::make_unique<engine::test::PointerFeed>());
@@ -37,7 +35,6 @@ class SeatScreenFixture : public DataFolderFixture {
 
     void TearDown() override {
         engine_.reset();
-        engine::Log::SetSink(previousSink_);
         DataFolderFixture::TearDown();
     }
 
@@ -53,22 +50,14 @@ class SeatScreenFixture : public DataFolderFixture {
 
     void Seconds(double s) { e().RunFrames(static_cast<int>(s * 60.0 + 0.5)); }
 
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : log)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(std::string_view part) const { return log.Has(part); }
 
-    static int Stored(const char* key) { return engine::Settings::GetInt(key); }
-
-    std::vector<std::string> log;
+    sztest::CapturedLog log;
     KeyFeed* keys = nullptr;
     engine::test::PointerFeed* pointers = nullptr;
 
   private:
     std::unique_ptr<engine::Engine> engine_;
-    engine::Log::Sink previousSink_;
 };
 
 }  // namespace game::test

@@ -18,6 +18,7 @@
 #include "engine/storage/SetAside.h"
 #include "engine/storage/Settings.h"
 #include "game/core/StaticState.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
@@ -83,11 +84,8 @@ class SaveFolderTest : public ::testing::Test {
         engine::Settings::Reopen();
         ResetAllStatics();
         engine::SetAside::SetStampForTests([] { return std::string("20240102-030405"); });
-        previousSink_ = engine::Log::SetSink(
-            [this](engine::Log::Level, std::string_view line) { log_.emplace_back(line); });
     }
     void TearDown() override {
-        engine::Log::SetSink(previousSink_);
         engine::SetAside::SetStampForTests({});
         engine::DataFolder::Reset();
         std::error_code ec;
@@ -97,18 +95,8 @@ class SaveFolderTest : public ::testing::Test {
         ResetAllStatics();
     }
 
-    bool Logged(const std::string& fragment) const {
-        for (const auto& line : log_)
-            if (line.find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::string LogText() const {
-        std::string all;
-        for (const auto& line : log_)
-            all += line + "\n";
-        return all;
-    }
+    bool Logged(const std::string& fragment) const { return log_.Has(fragment); }
+    std::string LogText() const { return log_.Text(); }
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(folder_))
@@ -118,8 +106,7 @@ class SaveFolderTest : public ::testing::Test {
     }
 
     std::string folder_;
-    std::vector<std::string> log_;
-    engine::Log::Sink previousSink_;
+    sztest::CapturedLog log_;
 };
 
 }  // namespace game::test
