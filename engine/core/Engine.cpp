@@ -412,7 +412,7 @@ void Engine::CompactRegistries() {
         objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
                    objs.end());
     }
-    if (std::exchange(compactRoutines_, false))
+    if (std::exchange(deadRoutines_, 0) > 0)
         std::erase_if(routines_, [](auto& s) { return s->dead; });
 }
 
@@ -566,7 +566,15 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     RoutineSlot& ref = *slot;
     routines_.push_back(std::move(slot));
     RunSlot(ref);
-    return ref.dead ? 0 : ref.id;
+    if (!ref.dead)
+        return ref.id;
+    // Ended before its first wait (many routines do, every frame): gone at once, unless routines
+    // it started came after it in the list.
+    if (routines_.back().get() == &ref) {
+        routines_.pop_back();
+        --deadRoutines_;
+    }
+    return 0;
 }
 
 void Engine::RunSlot(RoutineSlot& slot) {
@@ -581,7 +589,8 @@ void Engine::RunSlot(RoutineSlot& slot) {
     g_runningEngine = previousEngine;
     if (slot.cancelled || slot.top.done())
         slot.DestroyFrame();
-    compactRoutines_ = compactRoutines_ || slot.dead;
+    if (slot.dead)
+        ++deadRoutines_;
 }
 
 void Engine::ResumeRoutines() {
@@ -612,7 +621,7 @@ void Engine::StopRoutine(RoutineId id) {
     for (auto& slot : routines_)
         if (slot->id == id && !slot->dead) {
             slot->Stop();
-            compactRoutines_ = true;
+            deadRoutines_ += slot->dead ? 1 : 0;
         }
 }
 
@@ -620,7 +629,7 @@ void Engine::StopRoutinesOf(Behaviour& owner) {
     for (auto& slot : routines_)
         if (!slot->dead && slot->owner.get() == &owner) {
             slot->Stop();
-            compactRoutines_ = true;
+            deadRoutines_ += slot->dead ? 1 : 0;
         }
 }
 
@@ -628,7 +637,7 @@ void Engine::StopRoutinesOf(GameObject& object) {
     for (auto& slot : routines_)
         if (!slot->dead && slot->ownerObject == &object) {
             slot->Stop();
-            compactRoutines_ = true;
+            deadRoutines_ += slot->dead ? 1 : 0;
         }
 }
 
