@@ -320,9 +320,10 @@ int main(int argc, char** argv) {
     if (figures.framesPerSecond > 0.0 && figures.box2dStepSeconds > 0.0) {
         const double frame = 1.0 / figures.framesPerSecond;
         const double physics = figures.box2dStepSeconds * figures.stepsPerFrame;
-        std::printf("match frame %.2f us; Box2D alone for its %.3f steps %.2f us (processor time); "
-                    "ratio %.2f\n",
-                    frame * 1e6, figures.stepsPerFrame, physics * 1e6, frame / physics);
+        std::printf(
+            "match frame %.2f us; Box2D alone for its %.3f steps %.2f us (processor time); "
+            "ratio %.2f\n",
+            frame * 1e6, figures.stepsPerFrame, physics * 1e6, frame / physics);
     }
     return 0;
 }
