@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Vec.h"
+#include "engine/input/GamePads.h"
 
 namespace engine {
 
@@ -165,6 +166,10 @@ class InputState {
     PadSlot GetPadSlot(int pad) const;
     const std::string& PadName(int pad) const;
 
+    // The pads behind the slots and the merged state: every device that delivers pad events
+    // (SDL's controllers, an input script) goes through these.
+    GamePads& gamePads() { return gamePads_; }
+
   private:
     static size_t Index(Key key) {
         return static_cast<size_t>(key) < static_cast<size_t>(Key::kCount)
@@ -186,6 +191,7 @@ class InputState {
         std::string name;
     };
     std::array<PadShare, kPads> pads_{};
+    GamePads gamePads_;
     bool focusLost_ = false;
     bool padUnplugged_ = false;
 };

@@ -33,6 +33,42 @@ bool Coordinate(std::string_view text, float& out) {
     return Number(text, out) && std::isfinite(out);
 }
 
+// "FRAME pad N down|up BUTTON" or "FRAME pad N axis STICK VALUE".
+std::string ParsePad(const std::vector<std::string_view>& w, ScriptedInputEvent& ev) {
+    using Kind = ScriptedInputEvent::Kind;
+    using Control = GamePads::Control;
+    if (w.size() < 4)
+        return "pad needs N down|up BUTTON or N axis leftx|lefty VALUE";
+    if (!Number(w[2], ev.pad) || ev.pad < 1 || ev.pad > InputState::kPads)
+        return "pad '" + std::string(w[2]) + "' is not a whole number from 1 to " +
+               std::to_string(InputState::kPads);
+    const std::string_view action = w[3];
+    const auto control = w.size() > 4 ? GamePads::ControlFromName(w[4]) : std::nullopt;
+    if (action == "down" || action == "up") {
+        if (w.size() != 5)
+            return "pad N " + std::string(action) + " needs exactly one button name";
+        if (!control || control->kind == Control::Kind::kStick)
+            return "unknown pad button '" + std::string(w[4]) +
+                   "' (a, b, x, y, leftshoulder, rightshoulder, back, start, leftstick, "
+                   "rightstick, dpup, dpdown, dpleft, dpright)";
+        ev.kind = action == "down" ? Kind::kPadDown : Kind::kPadUp;
+        ev.control = *control;
+        return "";
+    }
+    if (action == "axis") {
+        if (w.size() != 6)
+            return "pad N axis needs leftx or lefty and a value";
+        if (!control || control->kind != Control::Kind::kStick)
+            return "unknown pad axis '" + std::string(w[4]) + "' (leftx, lefty)";
+        if (!Coordinate(w[5], ev.value) || ev.value < -1.0f || ev.value > 1.0f)
+            return "axis value '" + std::string(w[5]) + "' is not a number from -1 to 1";
+        ev.kind = Kind::kPadAxis;
+        ev.control = *control;
+        return "";
+    }
+    return "unknown pad action '" + std::string(action) + "' (down, up, axis)";
+}
+
 // Reads one event line; returns an error text or "".
 std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInputEvent& ev) {
     using Kind = ScriptedInputEvent::Kind;
@@ -70,8 +106,10 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptedInputEvent
         ev.kind = verb == "focus-lost" ? Kind::kFocusLost : Kind::kPadUnplugged;
         return "";
     }
+    if (verb == "pad")
+        return ParsePad(w, ev);
     return "unknown event '" + std::string(verb) +
-           "' (down, up, pointer-down, pointer-move, pointer-up, focus-lost, pad-unplugged)";
+           "' (down, up, pointer-down, pointer-move, pointer-up, focus-lost, pad-unplugged, pad)";
 }
 
 }  // namespace
@@ -107,6 +145,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const auto& a, const auto& b) { return a.frame < b.frame; });
     return script;
+}
+
+std::vector<int> InputScript::pads() const {
+    std::vector<int> pads;
+    for (const ScriptedInputEvent& ev : events_)
+        if (ev.pad > 0 && std::find(pads.begin(), pads.end(), ev.pad) == pads.end())
+            pads.push_back(ev.pad);
+    std::sort(pads.begin(), pads.end());
+    return pads;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {

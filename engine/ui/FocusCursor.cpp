@@ -163,6 +163,10 @@ void FocusCursor::Step(const FocusIntent& intent, std::span<Selectable* const> w
         focused_ = widgets[static_cast<size_t>(((at + intent.tabStep) % n + n) % n)];
     }
 
+    if (intent.back && onBack) {
+        onBack();
+        return;
+    }
     Selectable* target = nullptr;
     if (intent.back) {
         for (Selectable* w : widgets)

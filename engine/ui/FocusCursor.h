@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,9 @@ class FocusCursor {
     int group = 0;
     FocusBindings bindings = FocusBindings::Keyboard();
     Color color{1.0f, 0.86f, 0.3f, 1.0f};
+    // When set, a back press comes here instead of pressing the group's back widget: a player
+    // whose group has no way back of its own (one of two seats choosing at once) still has one.
+    std::function<void()> onBack;
 
     Selectable* focused() const;
     void Focus(Selectable* widget);

@@ -63,6 +63,16 @@ Vec2 RectTransform::AnchorReference() const {
 void RectTransform::Sync() const {
     Transform& t = transform();
     const Vec2 local = t.localPosition.xy();
+    if (IsRootCanvas(gameObject())) {
+        // The canvas itself has put its area's centre there (as the layout pass does): that is
+        // no offset from the anchors, or every rectangle read before a layout pass would be off
+        // by half the canvas.
+        anchored_ = {};
+        written_ = true;
+        writtenLocal_ = AnchorReference();
+        t.localPosition = Vec3{writtenLocal_, t.localPosition.z};
+        return;
+    }
     if (!written_) {
         // Whatever the builder put into the transform before the first layout counts as an
         // offset from the anchors.

@@ -34,11 +34,11 @@ void BuildPauseMenu(engine::Engine& e, GameObject* canvas) {
 
     GameObject* veil = &kit::Shade(e, root, "PausePanel")->gameObject();
     GameObject* card =
-        &kit::Panel(e, veil, "PauseCard", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 600.0f})
+        &kit::Panel(e, veil, "PauseCard", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 680.0f})
              ->gameObject();
     kit::Label(e, card, "Title", "PAUSED", {0.5f, 1.0f}, {0.0f, -12.0f}, {700.0f, 90.0f}, 64.0f,
                engine::TextAnchor::kMiddleCenter, engine::Color::White(), true);
-    pause->ok = kit::LabelledButton(e, card, "ResumeButton", "RESUME", {0.5f, 0.5f}, {0.0f, 30.0f},
+    pause->ok = kit::LabelledButton(e, card, "ResumeButton", "RESUME", {0.5f, 0.5f}, {0.0f, 125.0f},
                                     {520.0f, 130.0f}, kit::ButtonLook::kGold);
     pause->ok->isDefaultFocus = true;
     pause->ok->isBack = true;
@@ -47,16 +47,17 @@ void BuildPauseMenu(engine::Engine& e, GameObject* canvas) {
             p->OK();
     });
     pause->back = kit::LabelledButton(e, card, "LeaveButton", "LEAVE MATCH", {0.5f, 0.5f},
-                                      {0.0f, -140.0f}, {520.0f, 130.0f}, kit::ButtonLook::kSeatTwo);
+                                      {0.0f, -40.0f}, {520.0f, 130.0f}, kit::ButtonLook::kSeatTwo);
     pause->back->onClick.AddListener([p] {
         if (p)
             p->Back();
     });
-    // The seats' keys under the card (left / right / special), as the settings bound them.
+    // The seats' keys (left / right / special) as the settings bound them, on the card: below
+    // it they would lie over the seats' own buttons in their corners.
     for (int seat = 1; seat <= KeyBindings::kSeats; ++seat)
-        kit::Label(e, veil, seat == 1 ? "SeatOneKeys" : "SeatTwoKeys",
+        kit::Label(e, card, seat == 1 ? "SeatOneKeys" : "SeatTwoKeys",
                    "PLAYER " + std::to_string(seat) + ":  " + KeyBindings::Summary(seat),
-                   {0.5f, 0.5f}, {seat == 1 ? -420.0f : 420.0f, -370.0f}, {780.0f, 70.0f}, 40.0f,
+                   {0.5f, 0.5f}, {0.0f, seat == 1 ? -190.0f : -248.0f}, {700.0f, 56.0f}, 36.0f,
                    engine::TextAnchor::kMiddleCenter, seat == 1 ? kit::kSeatOne : kit::kSeatTwo,
                    true);
     pause->pausePanel = veil;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GroupFocus.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/CharacterList.h"
 #include "game/content/ScreenKit.h"
 #include "game/core/EnumTraits.h"
@@ -39,7 +40,8 @@ constexpr float kEdge = 40.0f;
 constexpr float kViewHalfHeight = 5.0f;
 
 // Which cursor steers each seat's half: seat one with W A S D and Space (and the first pad),
-// seat two with the arrows and Return (and the second pad). Escape is seat one's back.
+// seat two with the arrows and Return (and the second pad). Escape is seat one's back; each
+// pad's B its seat's.
 engine::FocusBindings SeatKeys(int seat) {
     engine::FocusBindings b;
     if (seat == 1) {
@@ -61,12 +63,20 @@ engine::FocusBindings SeatKeys(int seat) {
     return b;
 }
 
-void SeatCursor(engine::Engine& e, int seat) {
+// Each seat's back (seat one's Escape, either seat's pad B) first takes back that seat's ready,
+// then leaves as the screen's BACK button does.
+void SeatCursor(engine::Engine& e, int seat, Ref<ZorlinSelect> select, Ref<engine::Button> back) {
     GameObject* o = e.CreateObject(seat == 1 ? "SeatOneFocus" : "SeatTwoFocus");
     auto* focus = o->AddComponent<engine::GroupFocus>();
     focus->cursor.group = seat;
     focus->cursor.bindings = SeatKeys(seat);
     focus->cursor.color = seat == 1 ? kit::kSeatOne : kit::kSeatTwo;
+    focus->cursor.onBack = [select, back, seat] {
+        if (select && select->UndoReady(seat))
+            return;
+        if (back && back->interactable)
+            engine::UiSystem::Click(&back->gameObject());
+    };
 }
 
 engine::Button* Grouped(engine::Button* button, int group) {
@@ -263,8 +273,8 @@ void BuildZorlinSelect(engine::Engine& e) {
     show->AddComponent<ZorlinShow>()->zorlinX = &figure->gameObject();
     figure->gameObject().SetActive(false);
 
-    SeatCursor(e, 1);
-    SeatCursor(e, 2);
+    SeatCursor(e, 1, ref, backButton);
+    SeatCursor(e, 2, ref, backButton);
 }
 
 }  // namespace

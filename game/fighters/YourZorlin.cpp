@@ -22,6 +22,7 @@
 #include "game/fighters/skills/TomloSkill.h"
 #include "game/frontend/HitFeel.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
 #include "game/match/References.h"
@@ -321,7 +322,7 @@ void YourZorlin::FixedUpdate() {
     if (scale < 1.0 && scale != 0.0) {
         // Recovery from slow motion; capped at normal speed so the game never runs fast.
         const double next = std::min(1.0, scale + step);
-        engine::Time::SetTimeScale(next);
+        MatchClock::SetTimeScale(next);
         engine::Time::SetFixedDeltaTime(0.02 * next);
     }
 
@@ -394,7 +395,7 @@ void YourZorlin::UpdateHealthAndDanger(float dt) {
         if (fill)
             fill->SetActive(false);
         if (!isInDanger) {
-            engine::Time::SetTimeScale(0.2);
+            MatchClock::SetTimeScale(0.2);
             if (GameController* gc = Controller())
                 StartRoutine(gc->SetRandomDeadMessage(PromptMessage::GetDangerMessages(), Name()));
             sound::PlayVOX("VOX_DANGER");
@@ -592,7 +593,7 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
         }
         transform().SetRotation(0.0f);
         speedLineDuration = 0.8f;
-        engine::Time::SetTimeScale(0.25);
+        MatchClock::SetTimeScale(0.25);
     } else if (sOther > kHitSpeed) {
         CreateHitEffect("Particles/hitheavy", *other);
         sound::PlaySFX("SFX_MEDIUMHIT");
@@ -610,7 +611,7 @@ void YourZorlin::SmashRule(const engine::Collision2D& collision) {
             selfBody->SetVelocity(Vec2{0.0f, 0.0f});
         }
         speedLineDuration = 0.3f;
-        engine::Time::SetTimeScale(0.55);
+        MatchClock::SetTimeScale(0.55);
     }
 }
 
@@ -643,7 +644,7 @@ void YourZorlin::SkillObjectRules(const engine::Collision2D& collision) {
             opponent->ComboAddShow();
         }
         sound::PlaySFX("SFX_MEDIUMHIT");
-        engine::Time::SetTimeScale(0.4);
+        MatchClock::SetTimeScale(0.4);
     }
     if (tag == Tags::WuffoPoop) {
         HPCurrent -= 2;
@@ -701,7 +702,7 @@ void YourZorlin::SkillStateRules(const engine::Collision2D& collision) {
                 CreateHitEffect("Particles/CircleWaveRed", *other);
                 sound::PlaySFX("SFX_HEAVYHIT");
                 ComboAddShow();
-                engine::Time::SetTimeScale(0.15);
+                MatchClock::SetTimeScale(0.15);
                 const Vec2 toOpponent = (opponent->transform().position().xy() - self).Normalized();
                 transform().SetRotation(std::atan2(toOpponent.y, toOpponent.x) * engine::kRadToDeg);
                 if (auto* rb = body())
@@ -770,7 +771,7 @@ void YourZorlin::ExplosionRules(const engine::Collision2D& collision) {
         StunnedRoutine(2.5f);
         opponent->ComboAddShow();
         opponent->SpecialKillTimer = 3.0f;
-        engine::Time::SetTimeScale(0.25);
+        MatchClock::SetTimeScale(0.25);
         HPCurrent -= 25;
     } else if (opponentType == ZName::DROSS) {
         StunnedRoutine(1.0f);
@@ -802,7 +803,7 @@ void YourZorlin::ExplosionRules(const engine::Collision2D& collision) {
 
 engine::Routine YourZorlin::Sticky(engine::Ref<YourZorlin> self) {
     co_await engine::Wait(0.07);
-    engine::Time::SetTimeScale(0.25);
+    MatchClock::SetTimeScale(0.25);
     co_await engine::Wait(0.15);
     if (!self)
         co_return;

@@ -9,6 +9,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchClock.h"
 #include "game/match/References.h"
 #include "game/match/Sound.h"
 #include "game/progress/LocalData.h"
@@ -36,7 +37,7 @@ void PauseController::Pause() {
     sound::PlaySFX("SFX_READY");
     if (pausePanel)
         pausePanel->SetActive(true);
-    engine::Time::SetTimeScale(0.0);
+    MatchClock::Pause();
     HoldMatchInput(true);
     handBackPending_ = false;
     changedFrame_ = engine::Time::frameCount();
@@ -46,12 +47,14 @@ void PauseController::OK() {
     sound::PlaySFX("SFX_TOGGLE");
     if (pausePanel)
         pausePanel->SetActive(false);
-    engine::Time::SetTimeScale(1.0);
+    // Slow motion or a stopped clock carries on where it was.
+    MatchClock::Resume();
     handBackPending_ = true;
     changedFrame_ = engine::Time::frameCount();
 }
 
 void PauseController::Back() {
+    MatchClock::Reset();
     engine::Time::SetTimeScale(1.0);
     sound::PlaySFX("SFX_READY");
     LocalData::isContinue = false;

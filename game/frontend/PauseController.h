@@ -2,7 +2,8 @@
 
 // The pause menu of a match. Escape (unless it is a developer key), a game pad's Start and the
 // on-screen pause button open it; so do the window losing focus and a used game pad being
-// pulled out. Pausing stops game time; routines on real time go on.
+// pulled out. Pausing stops game time and whatever the match runs on real time (MatchClock);
+// resuming gives back the time scale that was in force. Other real-time routines go on.
 
 #include <cstdint>
 

@@ -276,6 +276,15 @@ void ZorlinSelect::GoToSecret() {
     engine::Engine::Current().LoadScene(SceneNames::Secret);
 }
 
+bool ZorlinSelect::UndoReady(int seat) {
+    Seat here = SeatOf(*this, seat);
+    // A "Switch" seat is the computer's, ready by itself: nothing the player chose.
+    if (!here.isReady || Label(here.ready.get()) != kReady)
+        return false;
+    ToggleReady(seat);
+    return true;
+}
+
 void ZorlinSelect::BackTOMain() {
     LocalData::toSave = true;
     engine::Engine::Current().LoadScene(SceneNames::MainMenu);

@@ -66,6 +66,9 @@ class ZorlinSelect final : public engine::Behaviour {
     void ToggleReady2();
     void GoToSecret();
     void BackTOMain();
+    // A seat's own way back: takes back its ready, the last choice a seat makes; false when the
+    // seat is not ready (the seat's back then leaves the screen).
+    bool UndoReady(int seat);
     // Rebuilds the arcade ladder in LocalData::arcadeEnemies.
     static void GetArcadeEnemies();
     // Covers and name labels for the mode; the kill goal label.

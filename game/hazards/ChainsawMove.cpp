@@ -15,6 +15,7 @@
 #include "game/frontend/HitFeel.h"
 #include "game/hazards/RoutineCarrier.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/PromptMessage.h"
 #include "game/match/References.h"
@@ -137,7 +138,7 @@ void ChainsawMove::HazardMeetsFighter(GameObject& it, YourZorlin& victim) {
     victim.HPCurrent -= HazardDamage(killerCombo);
     victim.BeInvincible(0, 0.75f, true);
     sound::PlaySFX("SFX_SLASH");
-    Time::SetTimeScale(0.25);
+    MatchClock::SetTimeScale(0.25);
     victim.StunnedRoutine(0.5f);
     if (GameController* gc = References::GameController())
         StartRoutine(gc->SetPowerupMessageRoutine(

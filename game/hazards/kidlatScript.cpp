@@ -3,19 +3,25 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
+#include "game/frontend/HitFeel.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Sound.h"
 
 namespace game {
 
 void kidlatScript::Awake() {
     sound::PlaySFX("SFX_GUNHIT");
+    if (HitFeel::Reduced())
+        if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
+            sprite->color.a = kReducedAlpha;
     StartRoutine(taposNa(this));
 }
 
 engine::Routine kidlatScript::taposNa(engine::Ref<kidlatScript> self) {
-    co_await engine::WaitRealtime(kDangerTime);
+    co_await MatchClock::WaitRealtime(kDangerTime);
     if (self)
         self->Disarm();
 }

@@ -119,7 +119,7 @@ std::string CommandLineHelp() {
            "  --frame-stats              at exit, print the drawing time per frame (median, p99)\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
            "  --inspect-save FILE        print a save file as JSON and exit\n"
-           "  --input-script FILE        feed scripted key and pointer events at given frames\n"
+           "  --input-script FILE        feed scripted keys, pointers and pads at given frames\n"
            "  --trace FILE               write one JSON line per frame of the match state\n"
            "  --screenshot FILE          after the last frame, draw it to a PNG (works headless)\n"
            "  --contact-sheet FILE       draw every picture and pose, labelled, to a PNG and exit\n"

@@ -24,6 +24,7 @@
 #include "game/core/ZorlinRules.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/match/ComputerOpponent.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/ProgressLink.h"
 #include "game/match/Sound.h"
@@ -444,6 +445,7 @@ void GameController::GetMaxKillGoal() {
 // ---------------------------------------------------------------- frame loop
 
 void GameController::OnDestroy() {
+    MatchClock::Reset();
     engine::Time::SetTimeScale(1.0);
     engine::Time::SetFixedDeltaTime(0.02);
 }
@@ -613,17 +615,23 @@ void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
             ReadSeatPad(in, static_cast<int>(i), padLeft_[i], padRight_[i], seats[i]);
     } else {
         // One pad steers both seats: seat one by the d-pad or stick and the left shoulder,
-        // seat two by X, B and the right shoulder.
+        // seat two by X, B and the right shoulder. Letting go ends the dash as a key's release
+        // does: the stick back inside its dead zone (the axes read 0 there), or X or B up.
         const float h = Input::GetAxis("DPAD_H");
         const float v = Input::GetAxis("DPAD_V");
-        seats[0].left = seats[0].left || h < 0.0f || v < 0.0f;
-        seats[0].right = seats[0].right || h > 0.0f || v > 0.0f;
+        const bool left = h < 0.0f || v < 0.0f;
+        const bool right = h > 0.0f || v > 0.0f;
+        seats[0].left = seats[0].left || left;
+        seats[0].right = seats[0].right || right;
+        seats[0].release = seats[0].release || (padLeft_[0] && !left) || (padRight_[0] && !right);
         seats[0].special = seats[0].special || Input::GetJoystickButtonDown(4);
         seats[1].left = seats[1].left || Input::GetJoystickButton(2);
         seats[1].right = seats[1].right || Input::GetJoystickButton(1);
+        seats[1].release =
+            seats[1].release || Input::GetJoystickButtonUp(2) || Input::GetJoystickButtonUp(1);
         seats[1].special = seats[1].special || Input::GetJoystickButtonDown(5);
-        padLeft_ = {};
-        padRight_ = {};
+        padLeft_ = {left, false};
+        padRight_ = {right, false};
     }
 
     const SeatControls& c1 = seats[0];

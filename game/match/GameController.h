@@ -131,7 +131,8 @@ class GameController : public engine::Behaviour {
 
     // The seats' match keys, read when the match starts.
     KeyBindings::Set keys_ = {};
-    // Whether each seat's own pad pushed left or right in the last frame (a pad per seat).
+    // Whether each seat's pad pushed left or right in the last frame (with one pad, seat one's
+    // stick or d-pad).
     std::array<bool, 2> padLeft_{}, padRight_{};
 };
 

@@ -16,6 +16,7 @@
 #include "game/fighters/YourZorlin.h"
 #include "game/frontend/PauseController.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 #include "game/tutorial/TutorialSteps.h"
@@ -118,6 +119,8 @@ void TutorialManager::ShowPage(const TutorialPage& page, bool hideSecondFighter)
         tutorialPanel->SetActive(true);
     if (hideSecondFighter)
         ShowSecondFighter(false);
+    // A page takes the pause menu's place: the next live step's speed must not wait on a resume.
+    MatchClock::Reset();
     engine::Time::SetTimeScale(0.0);
     // Held off before it has started, it never hides its own menu.
     if (PauseController* pause = pauseController.get()) {
@@ -189,7 +192,7 @@ engine::Routine TutorialManager::AfterHit() {
     smashCount += 1;
     if (smashCount < kSmashesToLearn)
         co_return;
-    co_await engine::WaitRealtime(kAfterSmashes);
+    co_await MatchClock::WaitRealtime(kAfterSmashes);
     // Another smash's count may already have moved the tutorial on.
     if (!isTutorial || tutorialSeq != 9)
         co_return;

@@ -1,6 +1,6 @@
 # --input-script: a good script runs; a bad line stops the start with exit 2 and one line naming it.
 include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
-file(WRITE ${DIR}/good.txt "# tap and hold\n1 down A\n3 up A\n2 pointer-down 0 10 10\n4 pointer-up 0 10 10\n")
+file(WRITE ${DIR}/good.txt "# tap and hold\n1 down A\n3 up A\n2 pointer-down 0 10 10\n4 pointer-up 0 10 10\n2 pad 1 axis leftx -0.8\n3 pad 2 down start\n")
 execute_process(COMMAND ${BIN} --headless --frames 5 --data-dir ${DIR}/data --input-script ${DIR}/good.txt
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

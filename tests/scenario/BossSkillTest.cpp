@@ -459,6 +459,31 @@ INSTANTIATE_TEST_SUITE_P(Endings, AzoEndingTest,
                                            EndingCase{"MatchEnds", Ending::kMatchEnds}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The grey look fades in on real time; with reduced flashes it comes slower and only half way.
+class AzoLookTest : public AzoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AzoLookTest, TheGreyLookSoftensWithReducedFlashes) {
+    const bool reduced = GetParam();
+    Pref(Prefs::REDUCE_FLASHES, reduced ? 1 : 0);
+    BuildBattleAs(Z::AZO, Z::ZEPH);
+    Fire(one);
+    const auto* cam = camera->GetComponent<engine::Camera>();
+    const float full = AzoTimeStop::kFrozenWash.a;
+    Step(15);  // a quarter of a second
+    if (reduced)
+        EXPECT_NEAR(cam->worldWash.a, full * AzoTimeStop::kReducedLook * 0.25f, 0.02f);
+    else
+        EXPECT_NEAR(cam->worldWash.a, full, 1e-3f);
+    Step(60);
+    const float look = reduced ? AzoTimeStop::kReducedLook : 1.0f;
+    EXPECT_FLOAT_EQ(cam->worldWash.a, full * look);
+    EXPECT_EQ(cam->worldTint,
+              engine::Color::Lerp(engine::Color::White(), AzoTimeStop::kFrozenTint, look));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flashes, AzoLookTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reduced" : "Full"; });
+
 TEST_F(AzoTest, ASecondStopWhileOneHoldsCarriesItOnForItsOwnFullTime) {
     BuildBattleAs(Z::AZO, Z::ZEPH);
     FillArena();

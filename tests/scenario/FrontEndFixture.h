@@ -26,20 +26,25 @@
 #include "game/content/GameContent.h"
 #include "tests/scenario/DataFolderFixture.h"
 #include "tests/scenario/LiveObjects.h"
+#include "tests/scenario/ScriptFromNextFrame.h"
 #include "tests/support/CapturedLog.h"
 
 namespace game::test {
 
-// Runs a test's hook at the start of every frame's input, as a device would deliver events.
+// Runs a test's hook at the start of every frame's input, as a device would deliver events,
+// after the input scripts the test has started.
 class InputHook final : public engine::EngineService {
   public:
     void PollInput(engine::Engine& e) override {
+        for (auto& script : scripts)
+            script->PollInput(e);
         auto pending = std::move(next);
         next.clear();
         for (auto& f : pending)
             f(e.input());
     }
     std::vector<std::function<void(engine::InputState&)>> next;
+    std::vector<std::unique_ptr<engine::EngineService>> scripts;
 };
 
 class FrontEndFixture : public DataFolderFixture {
@@ -88,6 +93,10 @@ class FrontEndFixture : public DataFolderFixture {
 
     // The next frame's input.
     void Input(std::function<void(engine::InputState&)> f) { hook->next.push_back(std::move(f)); }
+    // Input-script lines, frames counted from the next one.
+    void Script(std::string_view lines) {
+        hook->scripts.push_back(ScriptFromNextFrame(engine, lines));
+    }
     void KeyPress(engine::Key key) {
         Input([key](engine::InputState& in) { in.PressKey(key); });
         Step();

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
 #include "game/core/SceneNames.h"
@@ -178,6 +179,44 @@ TEST_F(PauseTest, ResumingWithSpaceDoesNotAlsoFireSeatOnesSpecial) {
     KeyPress(Key::kSpace);  // the focus rests on resume
     EXPECT_FALSE(Paused());
     EXPECT_GE(one->SpecialCurrent, one->SpecialMax);
+}
+
+// The card names the seats' keys on itself, clear of the match's buttons under the shade.
+TEST_F(PauseTest, TheCardHoldsTheKeyNamesClearOfTheMatchsButtons) {
+    ASSERT_TRUE(Press("PauseButton"));
+    Step();
+    auto rectOf = [this](const char* name) {
+        return FindLive(engine, name)->GetComponent<engine::RectTransform>()->canvasRect();
+    };
+    auto inside = [](const engine::Rect& in, const engine::Rect& r) {
+        return r.x >= in.x && r.y >= in.y && r.max().x <= in.max().x && r.max().y <= in.max().y;
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.max().x <= b.x || b.max().x <= a.x || a.max().y <= b.y || b.max().y <= a.y;
+    };
+    const engine::Rect card = rectOf("PauseCard");
+    engine::GameObject* menu = FindLive(engine, "PauseMenu");
+    auto inMenu = [menu](const engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == menu)
+                return true;
+        return false;
+    };
+    int buttons = 0;
+    for (const char* label : {"SeatOneKeys", "SeatTwoKeys"}) {
+        SCOPED_TRACE(label);
+        const engine::Rect r = rectOf(label);
+        EXPECT_TRUE(inside(card, r));
+        for (const auto& o : engine.scene().objects()) {
+            auto* b = o->GetComponent<engine::Button>();
+            if (!b || !o->activeInHierarchy() || inMenu(o.get()))
+                continue;
+            ++buttons;
+            EXPECT_TRUE(apart(r, o->GetComponent<engine::RectTransform>()->canvasRect()))
+                << o->name;
+        }
+    }
+    EXPECT_GE(buttons, 4) << "the seats' buttons were looked at";
 }
 
 TEST_F(PauseTest, LeavingGoesToTheTipsWithoutAContinue) {

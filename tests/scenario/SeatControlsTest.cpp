@@ -11,6 +11,7 @@
 #include "game/core/KeyBindings.h"
 #include "game/core/Prefs.h"
 #include "tests/scenario/DuelFixture.h"
+#include "tests/scenario/ScriptFromNextFrame.h"
 
 namespace game::test {
 namespace {
@@ -178,6 +179,52 @@ TEST_F(SeatControlsTest, APadPulledOutMidDashLetsGoAndItsSeatWaitsForIt) {
     Step();
     EXPECT_GT(two->isMovingRight, 0.0f) << "back in, it steers its seat again";
 }
+
+// One pad for both seats, played through an input script as a real pad's events would come:
+// letting go ends the dash as a key's release does.
+struct LetGoCase {
+    const char* name;
+    const char* push;   // the line that starts the dash
+    const char* letGo;  // the line that lets go
+    int seat;
+    int side;  // +1 left, -1 right
+    bool ends;
+};
+void PrintTo(const LetGoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OnePadLetGo : public SeatControlsTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(OnePadLetGo, EndsTheDashAsAKeysRelease) {
+    const LetGoCase& c = GetParam();
+    Open(0);
+    engine.AddService(
+        ScriptFromNextFrame(engine, std::string("1 ") + c.push + "\n10 " + c.letGo + "\n"));
+    Step(9);
+    const YourZorlin* f = c.seat == 1 ? one : two;
+    ASSERT_GT(Moving(f, c.side), 0.0f) << "dashing";
+    Step();
+    if (c.ends) {
+        EXPECT_EQ(f->isMovingLeft, 0.0f);
+        EXPECT_EQ(f->isMovingRight, 0.0f);
+    } else {
+        EXPECT_GT(Moving(f, c.side), 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OnePadLetGo,
+    ::testing::Values(LetGoCase{"StickBackInsideTheDeadZone", "pad 1 axis leftx -0.9",
+                                "pad 1 axis leftx -0.2", 1, 1, true},
+                      LetGoCase{"StickEasedButStillPushed", "pad 1 axis leftx -0.9",
+                                "pad 1 axis leftx -0.5", 1, 1, false},
+                      LetGoCase{"StickUpLetGo", "pad 1 axis lefty -1", "pad 1 axis lefty 0", 1, -1,
+                                true},
+                      LetGoCase{"DpadLetGo", "pad 1 down dpleft", "pad 1 up dpleft", 1, 1, true},
+                      LetGoCase{"XLetGo", "pad 1 down x", "pad 1 up x", 2, 1, true},
+                      LetGoCase{"BLetGo", "pad 1 down b", "pad 1 up b", 2, -1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeatControlsTest, ThePauseCardNamesTheBoundKeys) {
     Pref(Prefs::KEY_ONE_LEFT, static_cast<int>(engine::Key::kQ));

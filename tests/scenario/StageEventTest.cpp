@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/hazards/ChainsawMove.h"
@@ -96,6 +97,20 @@ TEST_P(LightningTest, TheBoltStrikesTheFirstFighterItTouchesOnceInvincibleOrNot)
 
 INSTANTIATE_TEST_SUITE_P(Fighters, LightningTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Invincible" : "Vulnerable"; });
+
+class ReducedBoltTest : public StageEventTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReducedBoltTest, ReducedFlashesDimTheBoltButItStillStrikes) {
+    const bool reduced = GetParam();
+    Pref(Prefs::REDUCE_FLASHES, reduced ? 1 : 0);
+    engine::GameObject* bolt = Make(ResourcePaths::Kidlat, two->transform().position().xy());
+    const float alpha = bolt->GetComponent<engine::SpriteRenderer>()->color.a;
+    EXPECT_EQ(alpha, reduced ? kidlatScript::kReducedAlpha : 1.0f);
+    EXPECT_TRUE(StepUntil([&] { return two->HPCurrent != 200; }, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flashes, ReducedBoltTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reduced" : "Full"; });
 
 TEST_F(StageEventTest, TwoFightersInOneBoltOnlyTheFirstIsHit) {
     Park(one, {0.0f, 2.0f});

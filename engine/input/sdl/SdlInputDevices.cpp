@@ -1,9 +1,8 @@
 #include "engine/input/sdl/SdlInputDevices.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,23 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kMappedButtons = 10;
-
-// One plugged-in pad's share of the input state.
-struct Pad {
-    SDL_GameController* controller = nullptr;
-    bool buttons[kMappedButtons] = {};
-    bool up = false, down = false, left = false, right = false;
-    float stickX = 0.0f, stickY = 0.0f;  // SDL's sense: y grows downwards
-    bool used = false;                   // a button has been pressed on it
-    int slot = -1;                       // the input state's pad slot; -1 beyond kPads
-    std::string identity;                // GUID and serial; empty when SDL could not say
-};
-
 struct DeviceState {
-    std::map<SDL_JoystickID, Pad> pads;
-    // Per slot, the identity of the pulled-out pad it is kept for ("" when it is free).
-    std::array<std::string, InputState::kPads> keptFor;
+    // The controllers SDL has opened, by instance id.
+    std::map<SDL_JoystickID, SDL_GameController*> controllers;
     int touchWidth = 1920;
     int touchHeight = 1080;
     bool subsystemStarted = false;
@@ -130,85 +115,6 @@ int ButtonNumber(uint8_t button) {
     }
 }
 
-// A button is held while any pad holds it.
-void SyncButton(int number, InputState& input) {
-    bool held = false;
-    for (auto& [id, pad] : State().pads)
-        held = held || pad.buttons[number];
-    if (held) {
-        input.PressJoystickButton(number);
-    } else {
-        input.ReleaseJoystickButton(number);
-    }
-}
-
-// Right and up positive; the d-pad overrides the stick while any of its directions is held.
-Vec2 PadDirection(const Pad& pad) {
-    if (pad.up || pad.down || pad.left || pad.right)
-        return {static_cast<float>(pad.right) - static_cast<float>(pad.left),
-                static_cast<float>(pad.up) - static_cast<float>(pad.down)};
-    const Vec2 stick(pad.stickX, -pad.stickY);
-    const float length = stick.Length();
-    if (length < kStickDeadZone)
-        return {};
-    // Rescale past the dead zone so the axis still sweeps smoothly from 0 to 1.
-    const float scaled = std::min(1.0f, (length - kStickDeadZone) / (1.0f - kStickDeadZone));
-    return stick * (scaled / length);
-}
-
-// Of all pads, the one pushed furthest on each axis decides it.
-void SyncAxes(InputState& input) {
-    Vec2 result;
-    for (auto& [id, pad] : State().pads) {
-        const Vec2 d = PadDirection(pad);
-        if (std::fabs(d.x) > std::fabs(result.x))
-            result.x = d.x;
-        if (std::fabs(d.y) > std::fabs(result.y))
-            result.y = d.y;
-    }
-    input.SetAxis("DPAD_H", result.x);
-    input.SetAxis("DPAD_V", result.y);
-    for (auto& [id, pad] : State().pads)
-        input.SetPadDirection(pad.slot, PadDirection(pad));
-}
-
-bool SlotTaken(int slot) {
-    for (auto& [id, pad] : State().pads)
-        if (pad.slot == slot)
-            return true;
-    return false;
-}
-
-// The slot for a pad: the one kept for it if it was here before, else the lowest slot neither
-// taken nor kept for another, else the lowest one kept for another (more pads than slots have
-// come and gone); -1 when every slot holds a pad.
-int FreeSlot(const std::string& identity) {
-    const auto& kept = State().keptFor;
-    if (!identity.empty())
-        for (int slot = 0; slot < InputState::kPads; ++slot)
-            if (kept[static_cast<size_t>(slot)] == identity && !SlotTaken(slot))
-                return slot;
-    for (int slot = 0; slot < InputState::kPads; ++slot)
-        if (kept[static_cast<size_t>(slot)].empty() && !SlotTaken(slot))
-            return slot;
-    for (int slot = 0; slot < InputState::kPads; ++slot)
-        if (!SlotTaken(slot))
-            return slot;
-    return -1;
-}
-
-// The pad of an SDL instance id, given a slot the first time it is seen.
-Pad& PadOf(SDL_JoystickID id, const std::string& identity = {}) {
-    auto it = State().pads.find(id);
-    if (it != State().pads.end())
-        return it->second;
-    const int slot = FreeSlot(identity);
-    Pad& pad = State().pads[id];
-    pad.slot = slot;
-    pad.identity = identity;
-    return pad;
-}
-
 // Two pads of one model share a GUID; the serial, where SDL knows it, tells them apart.
 std::string IdentityOf(SDL_GameController* controller) {
     char guid[33] = {};
@@ -229,65 +135,39 @@ void AddPad(int deviceIndex, InputState& input) {
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    Pad& pad = PadOf(id, IdentityOf(controller));
-    if (pad.controller) {
+    auto [it, added] = State().controllers.emplace(id, controller);
+    if (!added) {
         SDL_GameControllerClose(controller);  // already open: drop the extra reference
         return;
     }
-    pad.controller = controller;
     const char* name = SDL_GameControllerName(controller);
     const std::string shown = name ? name : "Game pad";
-    if (pad.slot >= 0) {
-        State().keptFor[static_cast<size_t>(pad.slot)] = pad.identity;
-        input.SetPadSlot(pad.slot, InputState::PadSlot::kPresent, shown);
-    }
-    Log::Info("Game pad connected: " + shown + " (pad " + std::to_string(pad.slot + 1) + ")");
+    const int slot = input.gamePads().Plug(id, IdentityOf(controller), shown, input);
+    Log::Info("Game pad connected: " + shown + " (pad " + std::to_string(slot + 1) + ")");
 }
 
 void RemovePad(SDL_JoystickID id, InputState& input) {
-    auto it = State().pads.find(id);
-    if (it == State().pads.end())
-        return;
-    if (it->second.controller)
-        SDL_GameControllerClose(it->second.controller);
-    // Pulling out a pad nobody played with is no reason to interrupt anything.
-    if (it->second.used)
-        input.UnplugPad();
-    const int slot = it->second.slot;
-    if (slot >= 0) {
-        // The slot waits for this pad to come back; a pad SDL could not name leaves it free.
-        std::string& kept = State().keptFor[static_cast<size_t>(slot)];
-        kept = it->second.identity;
-        input.SetPadSlot(slot,
-                         kept.empty() ? InputState::PadSlot::kEmpty : InputState::PadSlot::kAway,
-                         input.PadName(slot));
+    auto it = State().controllers.find(id);
+    if (it != State().controllers.end()) {
+        SDL_GameControllerClose(it->second);
+        State().controllers.erase(it);
     }
-    State().pads.erase(it);
-    for (int b = 0; b < kMappedButtons; ++b)
-        input.SetPadButton(slot, b, false);
-    input.SetPadDirection(slot, {});
-    // What only this pad held is let go.
-    for (int b = 0; b < kMappedButtons; ++b)
-        SyncButton(b, input);
-    SyncAxes(input);
+    input.gamePads().Unplug(id, input);
 }
 
-void HandleDpad(Pad& pad, uint8_t button, bool pressed) {
+// The d-pad of an SDL controller button, if it is one.
+std::optional<GamePads::Dpad> DpadOf(uint8_t button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            pad.up = pressed;
-            break;
+            return GamePads::Dpad::kUp;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            pad.down = pressed;
-            break;
+            return GamePads::Dpad::kDown;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            pad.left = pressed;
-            break;
+            return GamePads::Dpad::kLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            pad.right = pressed;
-            break;
+            return GamePads::Dpad::kRight;
         default:
-            break;
+            return std::nullopt;
     }
 }
 
@@ -364,28 +244,20 @@ void HandleSdlInputEvent(const SDL_Event& event, InputState& input) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
-            Pad& pad = PadOf(event.cbutton.which);
-            pad.used = pad.used || pressed;
-            if (const int number = ButtonNumber(event.cbutton.button); number >= 0) {
-                pad.buttons[number] = pressed;
-                input.SetPadButton(pad.slot, number, pressed);
-                SyncButton(number, input);
-            } else {
-                HandleDpad(pad, event.cbutton.button, pressed);
-                SyncAxes(input);
-            }
+            GamePads& pads = input.gamePads();
+            if (const int number = ButtonNumber(event.cbutton.button); number >= 0)
+                pads.Button(event.cbutton.which, number, pressed, input);
+            else if (auto dpad = DpadOf(event.cbutton.button))
+                pads.DpadButton(event.cbutton.which, *dpad, pressed, input);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            Pad& pad = PadOf(event.caxis.which);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                pad.stickX = AxisFraction(event.caxis.value);
-            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                pad.stickY = AxisFraction(event.caxis.value);
-            } else {
-                break;
-            }
-            SyncAxes(input);
+            const uint8_t axis = event.caxis.axis;
+            if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY)
+                input.gamePads().StickAxis(
+                    event.caxis.which,
+                    axis == SDL_CONTROLLER_AXIS_LEFTX ? GamePads::Stick::kX : GamePads::Stick::kY,
+                    AxisFraction(event.caxis.value), input);
             break;
         }
         default:
@@ -412,11 +284,9 @@ bool InitSdlInputDevices() {
 
 void ShutdownSdlInputDevices() {
     DeviceState& state = State();
-    for (auto& [id, pad] : state.pads)
-        if (pad.controller)
-            SDL_GameControllerClose(pad.controller);
-    state.pads.clear();
-    state.keptFor = {};
+    for (auto& [id, controller] : state.controllers)
+        SDL_GameControllerClose(controller);
+    state.controllers.clear();
     if (state.subsystemStarted) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         state.subsystemStarted = false;

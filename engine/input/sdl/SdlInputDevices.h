@@ -15,11 +15,8 @@ namespace engine {
 //   touch      each finger a pointer by its finger id, at the normalised position times the size
 //              of the window it touched;
 //   game pads  through SDL's game controller API, opened when plugged in and closed when pulled
-//              out; every pad feeds the same state, and its own pad slot (the lowest free one;
-//              a pad pulled out keeps its slot, matched by GUID and serial, until it returns).
-//              Buttons A=0, B=1, X=2, Y=3, left shoulder=4, right shoulder=5, back=6, start=7;
-//              "DPAD_H" and "DPAD_V" (right and up positive) follow the d-pad while any of its
-//              directions is held, else the left stick past a dead zone.
+//              out, each known to the input state's GamePads by its instance id and identified
+//              by GUID and serial (so a pad pulled out gets its slot back when it returns).
 void HandleSdlInputEvent(const SDL_Event& event, InputState& input);
 
 // Starts SDL's game controller subsystem with controller events on. SDL's own mapping database
@@ -34,8 +31,5 @@ void ShutdownSdlInputDevices();
 // Window size used for touches whose window SDL cannot name (and in tests); the window service
 // keeps it current.
 void SetSdlTouchWindowSize(int width, int height);
-
-// Stick travel below this fraction of full scale reads as 0.
-inline constexpr float kStickDeadZone = 0.25f;
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/AzoSkill.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/frontend/HitFeel.h"
 #include "game/frontend/MainCamera.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/hazards/ChainsawMove.h"
@@ -151,7 +152,8 @@ void AzoTimeStop::Update() {
     if (!released_ && (!azo || !azo->gameObject().activeInHierarchy()))
         Release();
 
-    const float step = static_cast<float>(engine::Time::unscaledDeltaTime()) / kGradeSeconds;
+    const float seconds = HitFeel::Reduced() ? kReducedGradeSeconds : kGradeSeconds;
+    const float step = static_cast<float>(engine::Time::unscaledDeltaTime()) / seconds;
     grade_ = released_ ? std::max(0.0f, grade_ - step) : std::min(1.0f, grade_ + step);
     ApplyGrade();
     if (released_ && grade_ <= 0.0f)
@@ -162,9 +164,10 @@ void AzoTimeStop::ApplyGrade() {
     engine::Camera* camera = camera_.get();
     if (!camera)
         return;
-    camera->worldTint = engine::Color::Lerp(engine::Color::White(), kFrozenTint, grade_);
+    const float look = grade_ * (HitFeel::Reduced() ? kReducedLook : 1.0f);
+    camera->worldTint = engine::Color::Lerp(engine::Color::White(), kFrozenTint, look);
     engine::Color wash = kFrozenWash;
-    wash.a *= grade_;
+    wash.a *= look;
     camera->worldWash = wash;
 }
 

@@ -35,6 +35,10 @@ class AzoTimeStop : public engine::Behaviour {
     static constexpr engine::Color kFrozenTint{0.62f, 0.68f, 0.66f, 1.0f};
     static constexpr engine::Color kFrozenWash{0.52f, 0.56f, 0.56f, 0.42f};
     static constexpr float kGradeSeconds = 0.25f;  // real time to fade the look in or out
+    // With reduced flashes the world goes only this far towards the frozen look, and slower:
+    // no sudden full-screen change of colour.
+    static constexpr float kReducedLook = 0.5f;
+    static constexpr float kReducedGradeSeconds = 1.0f;
 
     // Begins the stop that `self` (AZO) has cast on its opponent and `toFloat`.
     static AzoTimeStop* Begin(YourZorlin& self,

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/match/MatchClock.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void CorvenSkill::PowerCORVEN(YourZorlin& self) {
         opponent->SetSteady(true);
     }
     self.StartRoutine(CorvenResetRoutine(&self));
-    engine::Time::SetTimeScale(kTimeScale);
+    MatchClock::SetTimeScale(kTimeScale);
 }
 
 engine::Routine CorvenSkill::CorvenResetRoutine(engine::Ref<YourZorlin> self) {

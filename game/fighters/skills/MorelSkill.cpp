@@ -5,13 +5,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Sound.h"
 
 namespace game {
 
 void MorelSkill::PowerMOREL(YourZorlin& self) {
     engine::Transform& t = self.transform();
-    engine::Time::SetTimeScale(kTimeScale);
+    MatchClock::SetTimeScale(kTimeScale);
     engine::Instantiate("Particles/SMOKE", t.position(), t.rotation());
 
     YourZorlin* opponent = self.otherZorlin.get();

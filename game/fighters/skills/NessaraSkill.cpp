@@ -10,6 +10,7 @@
 #include "game/core/Tags.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 
@@ -90,7 +91,7 @@ engine::Routine NessaraSkill::NessShow(engine::Ref<YourZorlin> self) {
         const engine::Vec2 cam = present::CameraPosition(self->cameraMain.get());
         t.SetPosition(engine::Vec3{cam.x, cam.y, t.position().z});
     } else {
-        engine::Time::SetTimeScale(0.2);
+        MatchClock::SetTimeScale(0.2);
         sound::PlaySFX("SFX_MEDIUMHIT");
         engine::Instantiate("Particles/hitheavy", t.position(), t.rotation());
         t.SetPosition(opponent->transform().position());

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 
@@ -37,12 +38,12 @@ void ZubiSkill::PowerZUBI(YourZorlin& self) {
 
 engine::Routine ZubiSkill::ZubiSmash(engine::Ref<YourZorlin> self) {
     // A match left while the clock is stopped starts it again as it goes (GameController).
-    engine::Time::SetTimeScale(0.0);
+    MatchClock::SetTimeScale(0.0);
     engine::Ref<engine::GameObject> first = Static(*self);
-    co_await engine::WaitRealtime(kFirstStatic);
+    co_await MatchClock::WaitRealtime(kFirstStatic);
 
     DestroyIfThere(first);
-    co_await engine::WaitRealtime(kStill);
+    co_await MatchClock::WaitRealtime(kStill);
     if (!self)
         co_return;
 
@@ -56,13 +57,13 @@ engine::Routine ZubiSkill::ZubiSmash(engine::Ref<YourZorlin> self) {
     }
     if (auto* sprite = self->gameObject().GetComponent<engine::SpriteRenderer>())
         sprite->flipX = !sprite->flipX;
-    co_await engine::WaitRealtime(kSecondStatic);
+    co_await MatchClock::WaitRealtime(kSecondStatic);
 
     DestroyIfThere(second);
     if (!self)
         co_return;
     self->transform().SetRotation(0.0f);
-    co_await engine::WaitRealtime(kWindUp);
+    co_await MatchClock::WaitRealtime(kWindUp);
     if (!self)
         co_return;
 
@@ -71,7 +72,7 @@ engine::Routine ZubiSkill::ZubiSmash(engine::Ref<YourZorlin> self) {
     z.SetSpecialUseTimer(1.0f);
     sound::PlaySFX("SFX_WINDEXPLODE");
     engine::Instantiate("Effects/crack", at.position(), 0.0f);
-    engine::Time::SetTimeScale(kSmashTimeScale);
+    MatchClock::SetTimeScale(kSmashTimeScale);
 
     const YourZorlin* opponent = z.otherZorlin.get();
     const bool leftOfOpponent = opponent && at.position().x < opponent->transform().position().x;

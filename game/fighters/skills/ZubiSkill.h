@@ -1,7 +1,8 @@
 #pragma once
 
 // ZUBI's skill: he stops the clock, appears behind the opponent and smashes. The screen freezes
-// for 3.6 s of real time (the game clock stands still, so the waits are on real time), flickers
+// for 3.6 s of real time (the game clock stands still, so the waits are on real time, which a
+// pause stops too), flickers
 // with static while ZUBI moves to the opponent's far side, then the smash lands in slowed time.
 
 #include "engine/core/Ref.h"

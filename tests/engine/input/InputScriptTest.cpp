@@ -72,7 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"1 pointer-up 1 2px 3", "is not two numbers"},
                       BadScript{"7", "line 1: expected"},
                       BadScript{"2 focus-lost now", "line 1: focus-lost takes nothing more"},
-                      BadScript{"99999999999999999999 down A", "frame"}));
+                      BadScript{"99999999999999999999 down A", "frame"},
+                      BadScript{"1 pad 0 down a", "line 1: pad '0' is not a whole number from 1"},
+                      BadScript{"1 pad 5 down a", "pad '5'"},
+                      BadScript{"1 pad 1 down z", "unknown pad button 'z'"},
+                      BadScript{"1 pad 1 down leftx", "unknown pad button 'leftx'"},
+                      BadScript{"1 pad 1 axis a 0.5", "unknown pad axis 'a'"},
+                      BadScript{"1 pad 1 axis leftx 1.5", "axis value '1.5'"},
+                      BadScript{"1 pad 1 axis leftx", "needs leftx or lefty and a value"},
+                      BadScript{"1 pad 1 press a", "unknown pad action 'press'"},
+                      BadScript{"1 pad 1", "pad needs"}));
 
 TEST(InputScript, FileErrorsNameTheFile) {
     std::string error;
@@ -127,6 +136,41 @@ TEST(ScriptedInputService, LosesFocusAndUnplugsAPadForOneFrame) {
     EXPECT_TRUE(engine.input().padUnplugged());
     engine.RunFrame(test::kFrame);
     EXPECT_FALSE(engine.input().padUnplugged());
+}
+
+// Scripted pads go through the same pad layer as SDL's: slots, the merged state, the d-pad over
+// the stick, the dead zone.
+TEST(ScriptedInputService, PlaysPadsThroughThePadLayer) {
+    Engine engine;
+    auto script = InputScript::Parse(
+        "1 pad 2 down B\n"
+        "2 pad 2 up b\n"
+        "2 pad 1 axis leftx -0.2\n"
+        "3 pad 1 axis leftx 0\n"
+        "3 pad 1 axis lefty -1\n"
+        "4 pad 1 down dpdown\n");
+    ASSERT_TRUE(script);
+    engine.AddService(std::make_unique<ScriptedInputService>(std::move(*script)));
+    const InputState& in = engine.input();
+
+    engine.RunFrame(test::kFrame);
+    EXPECT_EQ(in.GetPadSlot(0), InputState::PadSlot::kPresent) << "pads 1 to 2 plugged in";
+    EXPECT_EQ(in.GetPadSlot(1), InputState::PadSlot::kPresent);
+    EXPECT_EQ(in.PadName(1), "Scripted pad 2");
+    EXPECT_TRUE(in.GetPadButtonDown(1, 1));
+    EXPECT_FALSE(in.GetPadButton(0, 1));
+    EXPECT_TRUE(in.GetJoystickButtonDown(1)) << "the merged state every screen reads";
+
+    engine.RunFrame(test::kFrame);
+    EXPECT_TRUE(in.GetJoystickButtonUp(1));
+    EXPECT_EQ(in.GetAxis("DPAD_H"), 0.0f) << "inside the dead zone";
+
+    engine.RunFrame(test::kFrame);
+    EXPECT_FLOAT_EQ(in.GetAxis("DPAD_V"), 1.0f) << "the stick pushed up";
+    EXPECT_FLOAT_EQ(in.GetPadDirection(0).y, 1.0f);
+
+    engine.RunFrame(test::kFrame);
+    EXPECT_FLOAT_EQ(in.GetAxis("DPAD_V"), -1.0f) << "the d-pad wins over the stick";
 }
 
 }  // namespace

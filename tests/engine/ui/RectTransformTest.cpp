@@ -75,5 +75,28 @@ TEST_F(RectTransformTest, ChildrenFollowAParentThatResizes) {
     EXPECT_EQ(right->canvasRect().width, 0.0f);
 }
 
+// Screens' canvases carry a layout rectangle of their own; a rectangle read between layout passes
+// (a behaviour's hooks, a test) must be where the layout pass puts it, from the first frame on.
+class CanvasOwnRect : public RectTransformTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CanvasOwnRect, RectsReadOutsideTheLayoutAgreeWithIt) {
+    if (GetParam())
+        canvas->AddComponent<RectTransform>();
+    RectTransform* box = Add("Box", canvas);
+    box->Place({0.0f, 1.0f}, {40.0f, -40.0f}, {240.0f, 120.0f});
+    const Rect expected{40.0f, 920.0f, 240.0f, 120.0f};
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(box->canvasRect(), expected);
+        if (auto* own = canvas->GetComponent<RectTransform>()) {
+            EXPECT_EQ(own->canvasRect(), (Rect{0.0f, 0.0f, 1920.0f, 1080.0f}));
+        }
+        engine.RunFrame(test::kFrame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, CanvasOwnRect, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithRect" : "Plain"; });
+
 }  // namespace
 }  // namespace engine
