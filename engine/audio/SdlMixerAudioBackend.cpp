@@ -29,7 +29,8 @@ int ToMixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string* error,
-                                                                 RealClock clock) {
+                                                                 RealClock clock,
+                                                                 double longSeconds) {
     auto fail = [error](std::string why) {
         if (error)
             *error = std::move(why);
@@ -45,14 +46,19 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string* er
         return fail(why);
     }
     g_deviceOpen = true;
-    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(std::move(clock)));
+    return std::unique_ptr<SdlMixerAudioBackend>(
+        new SdlMixerAudioBackend(std::move(clock), longSeconds));
 }
 
-SdlMixerAudioBackend::SdlMixerAudioBackend(RealClock clock)
-    : clock_(clock ? std::move(clock) : RealClock(&AudioBackend::EngineRealtime)) {}
+SdlMixerAudioBackend::SdlMixerAudioBackend(RealClock clock, double longSeconds)
+    : clock_(clock ? std::move(clock) : RealClock(&AudioBackend::EngineRealtime)),
+      longSeconds_(longSeconds) {}
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_)
+        Mix_FreeMusic(music_);
     for (Clip& c : clips_)
         Release(c);
     Mix_CloseAudio();
@@ -71,7 +77,7 @@ AudioBackend::ClipId SdlMixerAudioBackend::LoadClip(const std::string& path, std
     Clip clip;
     clip.path = path;
     clip.seconds = info->seconds;
-    clip.isLong = info->seconds >= kLongClipSeconds;
+    clip.isLong = info->seconds >= longSeconds_;
     clips_.push_back(std::move(clip));
     return static_cast<ClipId>(clips_.size() - 1);
 }
@@ -84,14 +90,70 @@ bool SdlMixerAudioBackend::IsResident(ClipId clip) const {
     return Known(clip) && clips_[clip].chunk;
 }
 
+bool SdlMixerAudioBackend::IsStreamed(ChannelId channel) const {
+    const Channel* c = Find(channel);
+    return c && c->streamed;
+}
+
 void SdlMixerAudioBackend::WarmClip(ClipId clip) {
     if (!Known(clip))
         return;
     Clip& c = clips_[clip];
-    if (c.isLong)
-        ReleaseSilentLongClips(clip);
+    if (c.isLong) {
+        // Music streams: ready once its file is open, which is quick enough to do when it is
+        // played if the stream is busy now. Never decoded in advance.
+        ReleaseSilentLongClips(kNoClip);
+        if (!StreamSounding())
+            OpenStream(clip);
+        return;
+    }
     if (EnsureDecoded(c))
         c.lastHeard = clock_();
+}
+
+bool SdlMixerAudioBackend::StreamSounding() const {
+    const Channel* owner = Find(musicOwner_);
+    return owner && owner->streamed && owner->playing != kNoClip && Mix_PlayingMusic() != 0;
+}
+
+bool SdlMixerAudioBackend::OpenStream(ClipId clip) {
+    if (musicClip_ == clip && music_)
+        return true;
+    StopStream(musicOwner_);
+    if (music_)
+        Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(clips_[clip].path.c_str());
+    musicClip_ = music_ ? clip : kNoClip;
+    if (!music_)
+        Log::Warning("Cannot stream " + clips_[clip].path + ": " + Mix_GetError());
+    return music_ != nullptr;
+}
+
+bool SdlMixerAudioBackend::PlayStreamed(ChannelId channel, Channel& c) {
+    if (!OpenStream(c.clip))
+        return false;
+    musicOwner_ = channel;
+    c.streamed = true;
+    ApplyVolume(channel);
+    // The stream plays the file over from its start without a pause between passes.
+    if (Mix_PlayMusic(music_, c.loop ? -1 : 1) != 0) {
+        Log::Warning("Cannot play " + clips_[c.clip].path + ": " + Mix_GetError());
+        c.streamed = false;
+        musicOwner_ = -1;
+        return false;
+    }
+    return true;
+}
+
+void SdlMixerAudioBackend::StopStream(ChannelId channel) {
+    Channel* c = Find(channel);
+    if (!c || !c->streamed)
+        return;
+    if (musicOwner_ == channel) {
+        Mix_HaltMusic();
+        musicOwner_ = -1;
+    }
+    c->streamed = false;
 }
 
 bool SdlMixerAudioBackend::EnsureDecoded(Clip& clip) {
@@ -122,7 +184,8 @@ void SdlMixerAudioBackend::Release(Clip& clip) {
 
 bool SdlMixerAudioBackend::IsSounding(ClipId clip) const {
     for (size_t i = 0; i < channels_.size(); ++i)
-        if (channels_[i].inUse && channels_[i].playing == clip && Mix_Playing(static_cast<int>(i)))
+        if (!channels_[i].streamed && IsPlaying(static_cast<ChannelId>(i)) &&
+            channels_[i].playing == clip)
             return true;
     return false;
 }
@@ -147,6 +210,7 @@ AudioBackend::ChannelId SdlMixerAudioBackend::CreateChannel() {
 void SdlMixerAudioBackend::DestroyChannel(ChannelId channel) {
     if (Channel* c = Find(channel)) {
         Mix_HaltChannel(channel);
+        StopStream(channel);
         *c = Channel{};
     }
 }
@@ -157,8 +221,11 @@ void SdlMixerAudioBackend::SetClip(ChannelId channel, ClipId clip) {
 }
 
 void SdlMixerAudioBackend::ApplyVolume(ChannelId channel) {
-    if (const Channel* c = Find(channel))
+    if (const Channel* c = Find(channel)) {
         Mix_Volume(channel, ToMixerVolume(c->volume * master_));
+        if (c->streamed && musicOwner_ == channel)
+            Mix_VolumeMusic(ToMixerVolume(c->volume * master_));
+    }
 }
 
 void SdlMixerAudioBackend::SetVolume(ChannelId channel, float volume) {
@@ -178,13 +245,21 @@ void SdlMixerAudioBackend::Play(ChannelId channel) {
     if (!c)
         return;
     Mix_HaltChannel(channel);
+    StopStream(channel);
     c->playing = kNoClip;
     if (c->clip == kNoClip)
         return;
     Clip& clip = clips_[c->clip];
-    // Free the old music before decoding the new one, so two pieces never share memory.
-    if (clip.isLong)
+    if (clip.isLong) {
+        if (!StreamSounding() && PlayStreamed(channel, *c)) {
+            // Decoded pieces no channel sounds go, this one's own copy too: it streams now.
+            ReleaseSilentLongClips(kNoClip);
+            c->playing = c->clip;
+            return;
+        }
+        // Free the old music before the new one is decoded, so two pieces never share memory.
         ReleaseSilentLongClips(c->clip);
+    }
     if (!EnsureDecoded(clip))
         return;
     ApplyVolume(channel);
@@ -199,13 +274,18 @@ void SdlMixerAudioBackend::Play(ChannelId channel) {
 void SdlMixerAudioBackend::Stop(ChannelId channel) {
     if (Channel* c = Find(channel)) {
         Mix_HaltChannel(channel);
+        StopStream(channel);
         c->playing = kNoClip;
     }
 }
 
 bool SdlMixerAudioBackend::IsPlaying(ChannelId channel) const {
     const Channel* c = Find(channel);
-    return c && c->playing != kNoClip && Mix_Playing(channel) != 0;
+    if (!c || c->playing == kNoClip)
+        return false;
+    if (c->streamed)
+        return musicOwner_ == channel && Mix_PlayingMusic() != 0;
+    return Mix_Playing(channel) != 0;
 }
 
 void SdlMixerAudioBackend::SetMasterVolume(float volume) {
@@ -216,11 +296,10 @@ void SdlMixerAudioBackend::SetMasterVolume(float volume) {
 
 void SdlMixerAudioBackend::Update() {
     const double now = clock_();
-    for (size_t i = 0; i < channels_.size(); ++i) {
-        const Channel& c = channels_[i];
-        if (c.inUse && c.playing != kNoClip && Mix_Playing(static_cast<int>(i)))
-            clips_[c.playing].lastHeard = now;
-    }
+    // Only decoded sound counts: a streamed piece's decoded copy is of no use.
+    for (size_t i = 0; i < channels_.size(); ++i)
+        if (!channels_[i].streamed && IsPlaying(static_cast<ChannelId>(i)))
+            clips_[channels_[i].playing].lastHeard = now;
     for (Clip& clip : clips_)
         if (clip.isLong && clip.chunk && now - clip.lastHeard > kIdleSeconds)
             Release(clip);

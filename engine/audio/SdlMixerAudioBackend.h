@@ -8,14 +8,16 @@
 #include "engine/audio/ChannelTable.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
 // Sound through SDL_mixer: every engine channel is one mixer channel, so channels never steal
-// each other's sound. Clips are decoded on first play (or when warmed) and kept; long clips
-// (music) are the exception that keeps memory modest: starting one releases every other long
-// clip that is not sounding, and a long clip left silent for kIdleSeconds is released too, to be
-// decoded again if it is played later.
+// each other's sound. Clips are decoded on first play (or when warmed) and kept. Long clips
+// (music, tens of megabytes decoded) are streamed from their file instead, through the mixer's
+// one music stream, which loops without a seam; only a long clip started while another one
+// is streaming is decoded. Starting a long clip releases every decoded long clip that is not
+// sounding, and one left silent for kIdleSeconds is released too, to be decoded again if needed.
 class SdlMixerAudioBackend final : public AudioBackend {
   public:
     // Clips at least this long count as long.
@@ -23,9 +25,10 @@ class SdlMixerAudioBackend final : public AudioBackend {
     static constexpr double kIdleSeconds = 20.0;
 
     // Opens the default output device. Returns nullptr and one line in `error` when there is
-    // none (or another mixer backend holds it).
+    // none (or another mixer backend holds it). Clips of `longSeconds` or more count as long.
     static std::unique_ptr<SdlMixerAudioBackend> Open(std::string* error = nullptr,
-                                                      RealClock clock = {});
+                                                      RealClock clock = {},
+                                                      double longSeconds = kLongClipSeconds);
     ~SdlMixerAudioBackend() override;
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
@@ -46,11 +49,13 @@ class SdlMixerAudioBackend final : public AudioBackend {
     float MasterVolume() const override { return master_; }
     void Update() override;
 
-    // Whether the clip's samples are in memory now.
+    // Whether the clip's samples are in memory now (a streamed clip's are not).
     bool IsResident(ClipId clip) const;
+    // Whether `channel` was last started through the music stream.
+    bool IsStreamed(ChannelId channel) const;
 
   private:
-    explicit SdlMixerAudioBackend(RealClock clock);
+    SdlMixerAudioBackend(RealClock clock, double longSeconds);
 
     struct Clip {
         std::string path;
@@ -66,18 +71,30 @@ class SdlMixerAudioBackend final : public AudioBackend {
         float volume = 1.0f;
         bool loop = false;
         ClipId playing = kNoClip;  // what the mixer channel was last started with
+        bool streamed = false;     // started through the music stream, not the mixer channel
     };
     Channel* Find(ChannelId channel) { return channels_.Find(channel); }
     const Channel* Find(ChannelId channel) const { return channels_.Find(channel); }
     bool Known(ClipId clip) const { return clip >= 0 && static_cast<size_t>(clip) < clips_.size(); }
     bool EnsureDecoded(Clip& clip);
     void Release(Clip& clip);
-    // Long clips no channel is sounding, except `keep`.
+    // Decoded long clips no channel is sounding, except `keep`.
     void ReleaseSilentLongClips(ClipId keep);
+    // Whether a channel sounds the clip's decoded samples.
     bool IsSounding(ClipId clip) const;
     void ApplyVolume(ChannelId channel);
+    // The music stream: whether a channel is sounding through it, opening it on `clip` (the
+    // stream holds one file at a time), starting it for `channel`, and stopping it.
+    bool StreamSounding() const;
+    bool OpenStream(ClipId clip);
+    bool PlayStreamed(ChannelId channel, Channel& c);
+    void StopStream(ChannelId channel);
 
     RealClock clock_;
+    double longSeconds_;
+    Mix_Music* music_ = nullptr;
+    ClipId musicClip_ = kNoClip;  // the clip music_ reads
+    ChannelId musicOwner_ = -1;   // the channel last started through it
     std::vector<Clip> clips_;
     ChannelTable<Channel> channels_;
     float master_ = 1.0f;

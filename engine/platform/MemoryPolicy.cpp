@@ -5,6 +5,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <cstdint>
 
 namespace engine {
 
@@ -12,6 +18,45 @@ void MemoryPolicy::ReturnLargeBlocks() {
 #if defined(__GLIBC__)
     // A fixed threshold also turns off glibc's raising of it after large frees.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+void MemoryPolicy::GiveBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+size_t MemoryPolicy::GiveBackZeroPages(void* data, size_t bytes) {
+#if defined(__linux__)
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<uintptr_t>(data);
+    uintptr_t at = (begin + page - 1) / page * page;
+    const uintptr_t end = (begin + bytes) / page * page;
+    size_t given = 0;
+    auto zero = [](uintptr_t p, size_t n) {
+        const auto* words = reinterpret_cast<const uint64_t*>(p);
+        uint64_t any = 0;
+        for (size_t i = 0; i < n / sizeof(uint64_t); ++i)
+            any |= words[i];
+        return any == 0;
+    };
+    // Runs of zero pages go back in one call each.
+    while (at < end) {
+        while (at < end && !zero(at, page))
+            at += page;
+        uintptr_t to = at;
+        while (to < end && zero(to, page))
+            to += page;
+        if (to > at && madvise(reinterpret_cast<void*>(at), to - at, MADV_DONTNEED) == 0)
+            given += to - at;
+        at = to;
+    }
+    return given;
+#else
+    (void)data;
+    (void)bytes;
+    return 0;
 #endif
 }
 

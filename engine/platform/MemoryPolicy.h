@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 // How the process gives memory back to the system. Pictures come and go in blocks of many
@@ -13,6 +15,15 @@ class MemoryPolicy {
     // it as soon as they are freed. Call once at start-up; does nothing where it does not apply.
     static void ReturnLargeBlocks();
     static constexpr int kLargeBlock = 256 * 1024;
+    // Hands the free pages inside the allocator's heaps back to the system: after a burst of
+    // work that made many small blocks on a thread (rasterising a picture does), its heap is left
+    // with megabytes of free space that would otherwise stay resident. Takes about a millisecond.
+    static void GiveBackFreePages();
+    // Hands back the whole pages of [data, data + bytes) that hold only zero bytes: they read as
+    // zero afterwards, as they did, but take no memory until written again. A picture's clear
+    // space is zero, and a stage layer is mostly clear space. Returns the bytes handed back (0
+    // where the system has no such call).
+    static size_t GiveBackZeroPages(void* data, size_t bytes);
 };
 
 }  // namespace engine

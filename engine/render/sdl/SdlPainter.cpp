@@ -27,6 +27,33 @@ SDL_BlendMode Blend(BlendMode mode) {
 // Textures whose pictures were unused this long are freed (about 10 s at 60 frames a second).
 constexpr uint64_t kTrimAfterFrames = 600;
 
+// Cuts a large scaled copy that sticks out of `bounds` down to the source pixels that show, its
+// destination to `bounds`: SDL's software renderer would first scale the whole of it into a
+// temporary picture (15 MB for a stage layer's stand-in). False when nothing shows.
+bool ClipScaledCopy(SDL_Rect& src, SDL_FRect& dst, const SDL_Rect& bounds) {
+    const float x0 = std::max(dst.x, static_cast<float>(bounds.x));
+    const float y0 = std::max(dst.y, static_cast<float>(bounds.y));
+    const float x1 = std::min(dst.x + dst.w, static_cast<float>(bounds.x + bounds.w));
+    const float y1 = std::min(dst.y + dst.h, static_cast<float>(bounds.y + bounds.h));
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h)
+        return true;
+    const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+    const int c0 = static_cast<int>(std::floor((x0 - dst.x) * kx));
+    const int c1 = std::min(src.w, static_cast<int>(std::ceil((x1 - dst.x) * kx)));
+    const int r0 = static_cast<int>(std::floor((y0 - dst.y) * ky));
+    const int r1 = std::min(src.h, static_cast<int>(std::ceil((y1 - dst.y) * ky)));
+    src = {src.x + c0, src.y + r0, std::max(1, c1 - c0), std::max(1, r1 - r0)};
+    // Where those whole source pixels land, kept inside the bounds (a fraction of a source
+    // pixel at the edge is squeezed rather than left out).
+    const float fx0 = std::max(x0, dst.x + static_cast<float>(c0) / kx);
+    const float fy0 = std::max(y0, dst.y + static_cast<float>(r0) / ky);
+    dst = {std::floor(fx0), std::floor(fy0), std::floor(x1) - std::floor(fx0),
+           std::floor(y1) - std::floor(fy0)};
+    return dst.w >= 1.0f && dst.h >= 1.0f;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
@@ -228,6 +255,19 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
         flip |= SDL_FLIP_HORIZONTAL;
     if (d.flipY && !(mirror & SvgRasterCache::kMirrorY))
         flip |= SDL_FLIP_VERTICAL;
+    if (software_ && upright && flip == SDL_FLIP_NONE &&
+        dst.w * dst.h >= static_cast<float>(SvgRasterCache::kTiledArea)) {
+        SDL_Rect bounds{0, 0, static_cast<int>(outputSize().x), static_cast<int>(outputSize().y)};
+        if (clip_) {
+            const SDL_Rect c{clip_->x, clip_->y, clip_->w, clip_->h};
+            SDL_IntersectRect(&bounds, &c, &bounds);
+        }
+        SDL_FRect cut = dst;
+        if (!ClipScaledCopy(src, cut, bounds))
+            return;
+        SDL_RenderCopyF(renderer_, e->texture, &src, &cut);
+        return;
+    }
     // SDL turns clockwise on screen; ours is counter-clockwise.
     SDL_RenderCopyExF(renderer_, e->texture, &src, &dst, -d.rotation, nullptr,
                       static_cast<SDL_RendererFlip>(flip));

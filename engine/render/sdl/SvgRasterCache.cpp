@@ -5,14 +5,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace engine {
 namespace {
+
+// 32-bit layouts whose alpha is the top byte, which is all the code below reads of a raster made
+// for drawing (red and blue are only swapped when the texture or a copy is made).
+bool HasTopAlpha(Uint32 format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+// The clear space (zero bytes) of large rasters and textures takes no memory: its pages go back
+// to the system and read as zero, as clear pixels do. Most of a stage layer is clear space.
+void GiveBackClearSpace(void* pixels, int pitch, int height) {
+    const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+    if (bytes >= static_cast<size_t>(SvgRasterCache::kTiledArea) * 4)
+        MemoryPolicy::GiveBackZeroPages(pixels, bytes);
+}
 
 // Glows: the silhouette sits in the middle of a raster 1.5 times its size, blurred by about a
 // twelfth of its size, at a modest resolution (a blur needs no detail).
@@ -27,10 +41,32 @@ SDL_Surface* Rasterise(const std::string& svg, int width, int height) {
     SDL_RWclose(rw);
     if (!raw)
         return nullptr;
-    // The renderers' own layout: blits need no conversion.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Kept as made when alpha is the top byte (the pixels are read for it before they become a
+    // texture, which is converted into straight from here): a stage layer is 15 MB a copy.
+    if (HasTopAlpha(raw->format->format))
+        return raw;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    return rgba;
+    return argb;
+}
+
+// Copies of a raster's pixels as 0xAARRGGBB, whatever order of red and blue it was made in.
+void CopyArgb(SDL_Surface* s, std::vector<uint32_t>& out) {
+    out.resize(static_cast<size_t>(s->w) * s->h);
+    const bool swap = s->format->format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        uint32_t* to = &out[static_cast<size_t>(y) * s->w];
+        if (swap)
+            std::transform(row, row + s->w, to, [](uint32_t p) {
+                return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            });
+        else
+            std::copy(row, row + s->w, to);
+    }
+    SDL_UnlockSurface(s);
 }
 
 // Separable box blur of one channel, run three times (close to a Gaussian).
@@ -193,19 +229,24 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
     if (!surface)
         return made;
     ClassifyTiles(surface, made);
+    // Until it becomes a texture, a large raster's clear space need not take memory either.
+    GiveBackClearSpace(surface->pixels, surface->pitch, surface->h);
     // A tiled raster is opaque when all its tiles are: no second pass over its pixels.
     made.opaque = made.tiles.empty() ? Opaque(surface)
                                      : std::all_of(made.tiles.begin(), made.tiles.end(),
                                                    [](uint8_t k) { return k == kTileOpaque; });
-    if (job.keepPixels) {
-        made.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    if (job.keep == kKeepPixels) {
+        CopyArgb(surface, made.pixels);
+    } else if (job.keep == kKeepRuns) {
         SDL_LockSurface(surface);
-        for (int y = 0; y < surface->h; ++y)
-            std::memcpy(&made.pixels[static_cast<size_t>(y) * surface->w],
-                        static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                        static_cast<size_t>(surface->w) * 4);
+        made.runs = PixelRuns::FromRows(surface->pixels, surface->w, surface->h, surface->pitch,
+                                        surface->format->format == SDL_PIXELFORMAT_ABGR8888);
         SDL_UnlockSurface(surface);
+        // The texture is filled from the runs: the plain raster and the texture never coexist.
+        SDL_FreeSurface(surface);
+        surface = nullptr;
     }
+    made.keep = job.keep;
     made.surface = surface;
     return made;
 }
@@ -220,6 +261,7 @@ SvgRasterCache::SvgRasterCache(SDL_Renderer* renderer, bool async)
         if (!SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4)
             opaqueFormat_ = format;
     }
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 namespace {
@@ -237,6 +279,7 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     if (ok) {
         ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                                surface->pitch, format, pixels, pitch) == 0;
+        GiveBackClearSpace(pixels, pitch, surface->h);
         SDL_UnlockTexture(texture);
     }
     if (!ok) {
@@ -246,25 +289,60 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     return texture;
 }
 
+// A streaming ARGB texture holding what `runs` hold, written row by row; nullptr when SDL cannot
+// make one.
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                          runs.width(), runs.height());
+    if (!texture)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < runs.height(); ++y)
+            runs.ReadRow(y, reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch));
+        GiveBackClearSpace(pixels, pitch, runs.height());
+        SDL_UnlockTexture(texture);
+        return texture;
+    }
+    std::vector<uint32_t> row(static_cast<size_t>(runs.width()));
+    for (int y = 0; y < runs.height(); ++y) {
+        runs.ReadRow(y, row.data());
+        const SDL_Rect line{0, y, runs.width(), 1};
+        SDL_UpdateTexture(texture, &line, row.data(), runs.width() * 4);
+    }
+    return texture;
+}
+
 }  // namespace
 
 bool SvgRasterCache::TakeIn(Made& made) {
-    if (!made.surface) {
+    if (!made.surface && made.runs.empty()) {
         failed_[made.key] = true;
         Log::Warning("Cannot rasterise picture " + made.picture);
         return false;
     }
     // Rasters kept with their pixels may be tinted into the texture later: streaming, with alpha.
+    // The software renderer blits ARGB (or the window's own format) without converting.
     SDL_Texture* texture = nullptr;
-    if (made.pixels.empty() && made.opaque && opaqueFormat_ != 0)
-        texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
-    else if (!made.pixels.empty())
-        texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
-    if (!texture)
-        texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
-    const int w = made.surface->w, h = made.surface->h;
-    SDL_FreeSurface(made.surface);
-    made.surface = nullptr;
+    int w = 0, h = 0;
+    if (!made.surface) {
+        w = made.runs.width();
+        h = made.runs.height();
+        texture = TextureFromRuns(renderer_, made.runs);
+    } else {
+        if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
+            texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
+        else if (made.keep != kKeepNothing || software_)
+            texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
+        if (!texture)
+            texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
+        w = made.surface->w;
+        h = made.surface->h;
+        SDL_FreeSurface(made.surface);
+        made.surface = nullptr;
+    }
     if (!texture) {
         Log::Warning("Cannot make a texture of " + made.picture + ": " + SDL_GetError());
         return false;
@@ -283,6 +361,7 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.tileColumns = made.tileColumns;
     e.tileRows = made.tileRows;
     e.pixels = std::move(made.pixels);
+    e.runs = std::move(made.runs);
     e.tint = 0xffffffffu;
     return true;
 }
@@ -318,6 +397,12 @@ void SvgRasterCache::Work() {
         lock.lock();
         --busy_;
         finished_.push_back(std::move(made));
+        if (jobs_.empty()) {
+            // The rasteriser's many small blocks are freed now, but their pages would stay.
+            lock.unlock();
+            MemoryPolicy::GiveBackFreePages();
+            lock.lock();
+        }
         if (jobs_.empty() && busy_ == 0)
             idle_.notify_all();
     }
@@ -352,7 +437,7 @@ size_t SvgRasterCache::pendingCount() const {
 
 const SvgRasterCache::Entry* SvgRasterCache::Get(std::string_view picture, Vec2 pixelSize,
                                                  PictureVariant variant, int mirror) {
-    return Find(picture, pixelSize, variant, mirror, /*keepPixels=*/false);
+    return Find(picture, pixelSize, variant, mirror, kKeepNothing);
 }
 
 uint32_t SvgRasterCache::TintKey(Color tint) {
@@ -366,13 +451,13 @@ uint32_t SvgRasterCache::TintKey(Color tint) {
 
 const SvgRasterCache::Entry* SvgRasterCache::GetWithPixels(std::string_view picture, Vec2 pixelSize,
                                                            PictureVariant variant) {
-    return Find(picture, pixelSize, variant, kNoMirror, /*keepPixels=*/true);
+    return Find(picture, pixelSize, variant, kNoMirror, kKeepPixels);
 }
 
 const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture, Vec2 pixelSize,
                                                        Color tint, int mirror) {
-    const Entry* found = Find(picture, pixelSize, PictureVariant::kNormal, mirror, true);
-    if (!found || found->pixels.empty())
+    const Entry* found = Find(picture, pixelSize, PictureVariant::kNormal, mirror, kKeepRuns);
+    if (!found || found->runs.empty())
         return found;
     auto& e = const_cast<Entry&>(*found);  // ours: entries_ holds it
     const uint32_t key = TintKey(tint);
@@ -389,25 +474,40 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
         for (uint32_t v = 0; v < 256; ++v)
             lut[c][v] = (v * m / 255u) << (8 * c);
     }
-    auto colour = [&](uint32_t* out, const uint32_t* in, int count) {
-        for (int i = 0; i < count; ++i) {
-            const uint32_t p = in[i];
-            out[i] = lut[3][p >> 24] | lut[2][(p >> 16) & 0xffu] | lut[1][(p >> 8) & 0xffu] |
-                     lut[0][p & 0xffu];
-        }
+    auto colour = [&lut](uint32_t p) {
+        return lut[3][p >> 24] | lut[2][(p >> 16) & 0xffu] | lut[1][(p >> 8) & 0xffu] |
+               lut[0][p & 0xffu];
     };
-    // Coloured straight into a streaming texture's pixels: no third full-size copy.
+    // Clear pixels are clear under every tint. Where a locked texture shows its own pixels (the
+    // software renderer's) they are left alone: their pages, given back when the texture was
+    // made, stay unused. Elsewhere a lock may hand out a buffer of anything.
+    const bool keepsPixels = software_;
+    auto colourRow = [&](uint32_t* out, int row) {
+        e.runs.ForEachSpan(
+            row,
+            [&](int x, int count, uint32_t pixel) {
+                if (pixel != 0 || !keepsPixels)
+                    std::fill_n(out + x, count, colour(pixel));
+            },
+            [&](int x, int count, const uint32_t* pixels) {
+                std::transform(pixels, pixels + count, out + x, colour);
+            });
+    };
+    // Coloured straight into a streaming texture's pixels: no full-size copy besides it.
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &locked, &pitch) == 0) {
         for (int y = 0; y < e.height; ++y)
-            colour(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch),
-                   &e.pixels[static_cast<size_t>(y) * e.width], e.width);
+            colourRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch), y);
         SDL_UnlockTexture(e.texture);
     } else {
-        std::vector<uint32_t> tinted(e.pixels.size());
-        colour(tinted.data(), e.pixels.data(), static_cast<int>(e.pixels.size()));
-        SDL_UpdateTexture(e.texture, nullptr, tinted.data(), e.width * 4);
+        std::vector<uint32_t> row(static_cast<size_t>(e.width));
+        for (int y = 0; y < e.height; ++y) {
+            std::fill(row.begin(), row.end(), 0u);
+            colourRow(row.data(), y);
+            const SDL_Rect line{0, y, e.width, 1};
+            SDL_UpdateTexture(e.texture, &line, row.data(), e.width * 4);
+        }
     }
     e.tint = key;
     ++tintCount_;
@@ -415,8 +515,7 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
 }
 
 const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,
-                                                  PictureVariant variant, int mirror,
-                                                  bool keepPixels) {
+                                                  PictureVariant variant, int mirror, Keep keep) {
     if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
         return nullptr;
     // Built in a buffer kept between calls: every draw looks its picture up here.
@@ -428,8 +527,10 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         key += "#mx";
     if (mirror & kMirrorY)
         key += "#my";
-    if (keepPixels)
+    if (keep == kKeepPixels)
         key += "#pixels";
+    else if (keep == kKeepRuns)
+        key += "#tint";
     if (failed_.count(key))
         return nullptr;
     auto natural = PictureLibrary::NaturalSize(picture);
@@ -479,7 +580,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
             if (!source)
                 return have;
             Enqueue({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror,
-                     keepPixels});
+                     keep});
         }
         if (have)
             return have;  // the old raster stands in until the new one is ready
@@ -494,8 +595,8 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         failed_[key] = true;
         return nullptr;
     }
-    Made made = Make(
-        {key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keepPixels});
+    Made made =
+        Make({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keep});
     if (!TakeIn(made))
         return nullptr;
     Entry& e = entries_[key];

@@ -12,6 +12,7 @@
 
 #include "engine/core/Vec.h"
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/PixelRuns.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,11 +54,15 @@ class SvgRasterCache {
         std::vector<uint8_t> tiles;  // TileKind per tile; empty for small rasters
         int tileColumns = 0;
         int tileRows = 0;
-        // Pictures asked for with their pixels (GetWithPixels, GetTinted): the raster as made, row
-        // by row, and the colour the texture shows it in now (0xAARRGGBB; white when untinted).
+        // Pictures asked for with their pixels (GetWithPixels): the raster as made, row by row.
         std::vector<uint32_t> pixels;
+        // Pictures asked for tinted (GetTinted): the raster as made, compactly, and the colour
+        // the texture shows it in now (0xAARRGGBB; white when untinted).
+        PixelRuns runs;
         uint32_t tint = 0xffffffffu;
     };
+    // What a raster keeps in memory besides its texture.
+    enum Keep : uint8_t { kKeepNothing, kKeepPixels, kKeepRuns };
     enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
     static constexpr int kTile = 32;
     static constexpr int kTiledArea = 512 * 512;
@@ -84,8 +89,9 @@ class SvgRasterCache {
                                PictureVariant variant = PictureVariant::kNormal);
     // `picture` as Get gives it, with the texture's pixels multiplied by `tint` (alpha in
     // kTintSteps steps) and the entry's `tint` set to it, for renderers that tint every draw
-    // slowly (software). The raster is kept in memory to colour it again when the tint changes;
-    // a texture drawn tinted in turn by two colours is coloured twice a frame.
+    // slowly (software). The raster is kept in memory as runs (PixelRuns) to colour it again
+    // when the tint changes; a texture drawn tinted in turn by two colours is coloured twice a
+    // frame.
     const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
                            int mirror = kNoMirror);
     static constexpr int kTintSteps = 64;
@@ -114,23 +120,25 @@ class SvgRasterCache {
         int height = 0;
         PictureVariant variant = PictureVariant::kNormal;
         int mirror = kNoMirror;
-        bool keepPixels = false;
+        Keep keep = kKeepNothing;
     };
     struct Made {
         std::string key;
         std::string picture;
-        SDL_Surface* surface = nullptr;  // null: failed
+        SDL_Surface* surface = nullptr;  // null: failed, or the raster is in `runs` only
         int pictureWidth = 0;
         bool opaque = false;
         std::vector<uint8_t> tiles;
         int tileColumns = 0;
         int tileRows = 0;
-        std::vector<uint32_t> pixels;  // when the job asked to keep them
+        Keep keep = kKeepNothing;
+        std::vector<uint32_t> pixels;  // kKeepPixels
+        PixelRuns runs;                // kKeepRuns
     };
 
   private:
     const Entry* Find(std::string_view picture, Vec2 pixelSize, PictureVariant variant, int mirror,
-                      bool keepPixels);
+                      Keep keep);
     static Made Make(const Job& job);
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
@@ -143,6 +151,7 @@ class SvgRasterCache {
     // The window's format when the software renderer draws into one without an alpha channel:
     // opaque rasters are made in it, so that they copy as plain rows instead of masked pixels.
     uint32_t opaqueFormat_ = 0;
+    bool software_ = false;
     std::unordered_map<std::string, Entry> entries_;
     std::string findKey_;  // Find's lookup key, reused
     std::unordered_map<std::string, bool> failed_;

@@ -144,6 +144,51 @@ TEST_F(LayerDrawing, LargeTintedPicturesAreColouredOnceForEachTint) {
     EXPECT_EQ(Rgb(px[200 * kW + 300]), 0xffffffu) << "untinted draws use the plain raster";
 }
 
+TEST_F(LayerDrawing, LargeScaledPicturesStickingOutShowTheRightPart) {
+    ASSERT_NE(painter_, nullptr);
+    // Four quadrants, each 200 x 100, the raster made a little smaller than drawn.
+    PictureLibrary::Register(
+        "Test/Quads",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\">"
+        "<rect width=\"200\" height=\"100\" fill=\"#ff0000\"/>"
+        "<rect x=\"200\" width=\"200\" height=\"100\" fill=\"#0000ff\"/>"
+        "<rect y=\"100\" width=\"200\" height=\"100\" fill=\"#00ff00\"/>"
+        "<rect x=\"200\" y=\"100\" width=\"200\" height=\"100\" fill=\"#ffff00\"/></svg>");
+    painter_->PreparePicture("Test/Quads", {1300.0f, 650.0f});
+    painter_->Settle();
+    struct Case {
+        Vec2 center;  // where the quadrants meet
+        bool clipped;
+    };
+    for (const Case c : {Case{{200.0f, 225.0f}, false}, Case{{613.0f, 97.0f}, true}}) {
+        painter_->BeginFrame(Color::Black());
+        if (c.clipped) {
+            const Rect clip{50.0f, 20.0f, 700.0f, 400.0f};
+            painter_->SetClip(&clip);
+        }
+        PictureDraw d;
+        d.picture = "Test/Quads";
+        d.center = c.center;
+        d.size = {1600.0f, 800.0f};  // far past every edge
+        painter_->DrawPicture(d);
+        painter_->SetClip(nullptr);
+        painter_->EndFrame();
+        const auto px = Pixels(*painter_);
+        const int cx = static_cast<int>(c.center.x), cy = static_cast<int>(c.center.y);
+        const int left = c.clipped ? 50 : 0, right = c.clipped ? 749 : kW - 1;
+        const int top = c.clipped ? 20 : 0, bottom = c.clipped ? 419 : kH - 1;
+        const std::pair<int, int> at[] = {{cx - 3, cy - 3}, {cx + 3, cy - 3}, {cx - 3, cy + 3},
+                                          {cx + 3, cy + 3}, {left, top},      {right, bottom}};
+        const Uint32 want[] = {0xff0000u, 0x0000ffu, 0x00ff00u, 0xffff00u, 0xff0000u, 0xffff00u};
+        for (size_t i = 0; i < std::size(at); ++i)
+            EXPECT_EQ(Rgb(px[at[i].second * kW + at[i].first]), want[i])
+                << "at " << at[i].first << "," << at[i].second << (c.clipped ? " clipped" : "");
+        if (c.clipped) {
+            EXPECT_EQ(Rgb(px[(top - 1) * kW + left - 1]), 0u) << "nothing outside the clip";
+        }
+    }
+}
+
 class TextDrawing : public ::testing::Test {
   protected:
     TextDrawing() : painter_(SdlPainter::CreateOffscreen(kW, kH)) {}

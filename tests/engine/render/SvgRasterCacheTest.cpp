@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/PictureLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -92,6 +95,70 @@ TEST_F(SvgRasterCacheTest, LargePicturesArriveQuicklyThenSharpFromTheWorker) {
         async.Get("Test/Wide", {100.0f, 50.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX)
             ->width,
         100);
+}
+
+TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
+    // Clear space, a flat colour and a soft edge: what vector art rasterises to. Large enough for
+    // the texture's clear pages to be given back, and every one of them must still read clear.
+    PictureLibrary::Register(
+        "Test/Overlay",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"800\">"
+        "<rect x=\"20\" y=\"30\" width=\"200\" height=\"100\" fill=\"#80c040\" "
+        "opacity=\"0.7\"/><circle cx=\"250\" cy=\"150\" r=\"40.5\" fill=\"#2040ff\"/></svg>");
+    const auto* plain = cache_->GetWithPixels("Test/Overlay", {1200.0f, 800.0f});
+    ASSERT_NE(plain, nullptr);
+    const std::vector<uint32_t> raster = plain->pixels;
+    ASSERT_EQ(raster.size(), 1200u * 800u);
+
+    // White first: the texture as filled from the kept runs, before any colouring.
+    for (const Color tint :
+         {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
+        const auto* e = cache_->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
+        EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
+        EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
+        void* locked = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+        int wrong = 0;
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x) {
+                const uint32_t p = raster[static_cast<size_t>(y * 1200 + x)];
+                const uint32_t got = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(locked) + y * pitch)[x];
+                uint32_t want = 0;
+                for (int c = 0; c < 4; ++c) {
+                    const uint32_t m = (e->tint >> (8 * c)) & 0xffu;
+                    want |= (((p >> (8 * c)) & 0xffu) * m / 255u) << (8 * c);
+                }
+                wrong += got != want;
+            }
+        SDL_UnlockTexture(e->texture);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(SvgRasterCacheTest, AFreedTintedRasterIsMadeAgainInItsTintWhenAskedAgain) {
+    test::RegisterSolidPicture("Test/Flat", "#ffffff", 200, 100);
+    const Color tint{1.0f, 0.0f, 0.5f, 1.0f};
+    const auto* e = cache_->GetTinted("Test/Flat", {200.0f, 100.0f}, tint);
+    ASSERT_NE(e, nullptr);
+    for (int i = 0; i < 5; ++i)
+        cache_->NextFrame();
+    cache_->Trim(3);
+    EXPECT_EQ(cache_->size(), 0u) << "unused for longer than the bound: freed";
+    e = cache_->GetTinted("Test/Flat", {200.0f, 100.0f}, tint);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(cache_->rasterCount(), 2u);
+    EXPECT_EQ(e->tint, SvgRasterCache::TintKey(tint));
+    void* locked = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+    const uint32_t middle =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + 50 * pitch)[100];
+    SDL_UnlockTexture(e->texture);
+    EXPECT_EQ(middle, 0xffff0080u);
 }
 
 TEST(PictureLibrary, NaturalSizeFromAttributesOrViewBox) {
