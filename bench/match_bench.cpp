@@ -51,6 +51,8 @@ void BM_ComputerMatchKill3(benchmark::State& state) {
         const game::MatchResult& r = match.Play();
         if (!r.finished)
             state.SkipWithError("the benchmark match did not finish");
+        if (r.nonFinitePhysics > 0)
+            state.SkipWithError("the physics refused or repaired a non-finite value");
         gameSeconds += r.gameSeconds;
         frames += static_cast<double>(r.frames);
         steps += static_cast<double>(r.physicsSteps);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -250,18 +251,23 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         structureDirty = false;
     }
 
+    // Counts a non-finite value and logs it, the first few times in a run.
+    void ReportNonFinite(const std::string& line) {
+        owner.CountNonFinite();
+        static int logged = 0;
+        if (logged++ < 20)
+            Log::Error(line);
+    }
+
     // Teleports `body` to the object's world pose if that changed since the last sync.
-    static bool SyncPose(b2Body* body, const Transform& t, Vec2& syncedPosition,
-                         float& syncedRotation) {
+    bool SyncPose(b2Body* body, const Transform& t, Vec2& syncedPosition, float& syncedRotation) {
         const Transform::Pose pose = t.WorldPose();
         if (pose.position == syncedPosition && pose.rotation == syncedRotation)
             return false;
         if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) ||
             !std::isfinite(pose.rotation)) {
             // The body stays where it was; Box2D would assert on the pose.
-            static int logged = 0;
-            if (logged++ < 20)
-                Log::Error("Physics: refused a non-finite pose for '" + t.gameObject().name + "'");
+            ReportNonFinite("Physics: refused a non-finite pose for '" + t.gameObject().name + "'");
             return false;
         }
         body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
@@ -279,10 +285,27 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 SyncPose(c->ownBody_, c->transform(), c->syncedPosition_, c->syncedRotation_);
     }
 
+    static bool StateFinite(const b2Body& body) {
+        const b2Vec2 p = body.GetPosition();
+        const b2Vec2 v = body.GetLinearVelocity();
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(body.GetAngle()) &&
+               std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(body.GetAngularVelocity());
+    }
+
     void WriteBack() {
         for (Rigidbody2D* rb : bodies) {
             if (!rb->body_ || rb->type_ == Rigidbody2D::BodyType::kStatic)
                 continue;
+            if (!StateFinite(*rb->body_)) {
+                // Box2D itself went wrong (every value handed to it was finite); keep the NaN from
+                // spreading through contacts and from asserting when the body is rebuilt.
+                ReportNonFinite("Physics: a step left '" + rb->gameObject().name +
+                                "' non-finite; it is put back at rest");
+                rb->body_->SetTransform(ToB2(rb->syncedPosition_), rb->syncedRotation_ * kDegToRad);
+                rb->body_->SetLinearVelocity({0.0f, 0.0f});
+                rb->body_->SetAngularVelocity(0.0f);
+                continue;
+            }
             Transform& t = rb->transform();
             const b2Vec2 p = rb->body_->GetPosition();
             t.SetPosition(Vec3{p.x, p.y, t.position().z});

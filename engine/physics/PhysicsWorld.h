@@ -73,6 +73,11 @@ class PhysicsWorld {
     void Refresh();
 
     size_t bodyCount() const;
+    // Non-finite values (NaN, infinity) the bridge refused to hand to Box2D, and bodies a step
+    // left non-finite (put back where they were, at rest), since the world was made. Each is
+    // logged too; a healthy match keeps this at 0.
+    uint64_t nonFiniteCount() const { return nonFiniteCount_; }
+    void CountNonFinite() { ++nonFiniteCount_; }
     // Told of every step until reset with nullptr; `listener` stays owned by the caller.
     void SetStepListener(PhysicsStepListener* listener);
 
@@ -88,6 +93,7 @@ class PhysicsWorld {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     PhysicsLayers layers_;
+    uint64_t nonFiniteCount_ = 0;
 };
 
 }  // namespace engine

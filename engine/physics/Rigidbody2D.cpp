@@ -22,6 +22,7 @@ bool Finite(Vec2 v) {
 bool Rigidbody2D::Refuse(const char* what, float x, float y) const {
     // Box2D asserts on a non-finite state and poisons every body it touches; the caller's
     // arithmetic is at fault, so the value is dropped and named, a bounded number of times.
+    engine().physics().CountNonFinite();
     static int logged = 0;
     if (logged < kMaxRefusalLines) {
         ++logged;
@@ -120,8 +121,14 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
     if (!Finite(force) && Refuse("force", force.x, force.y))
         return;
     if (!body_) {
-        if (mode == ForceMode::kImpulse)
-            velocity_ += force / mass_;
+        if (mode != ForceMode::kImpulse)
+            return;
+        // A finite but huge impulse on a light body overflows, and Box2D asserts on the
+        // velocity when the body is made.
+        const Vec2 v = velocity_ + force / mass_;
+        if (!Finite(v) && Refuse("velocity after an impulse", v.x, v.y))
+            return;
+        velocity_ = v;
         return;
     }
     if (mode == ForceMode::kImpulse) {

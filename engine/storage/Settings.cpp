@@ -164,6 +164,11 @@ bool& GlobalOpened() {
 }
 }  // namespace
 
+Settings::ReadObserver& Settings::Observer() {
+    static ReadObserver observer;
+    return observer;
+}
+
 SettingsStore& Settings::Store() {
     if (!GlobalOpened())
         Reopen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,10 +56,14 @@ class SettingsStore {
 class Settings {
   public:
     static int GetInt(std::string_view key, int defaultValue = 0) {
+        Observe(key);
         return Store().GetInt(key, defaultValue);
     }
     static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
-    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static bool HasKey(std::string_view key) {
+        Observe(key);
+        return Store().HasKey(key);
+    }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static std::vector<std::pair<std::string, int>> All() { return Store().All(); }
@@ -67,6 +72,18 @@ class Settings {
     // Opens the store in the current data folder again (after --data-dir, and in tests).
     static void Reopen();
     static constexpr const char* kFileName = "settings.txt";
+
+    // Told of every key read (GetInt, HasKey) until set back to an empty function: how tests
+    // learn which stored keys a scene reads.
+    using ReadObserver = std::function<void(std::string_view key)>;
+    static void SetReadObserver(ReadObserver observer) { Observer() = std::move(observer); }
+
+  private:
+    static ReadObserver& Observer();
+    static void Observe(std::string_view key) {
+        if (const ReadObserver& o = Observer())
+            o(key);
+    }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/SceneNames.h"
 #include "game/core/StaticState.h"
+#include "game/core/StoredNumbers.h"
 #include "game/match/Sound.h"
 #include "game/progress/LocalData.h"
 
@@ -47,7 +48,7 @@ Routine CreditsSequence(Ref<CreditsController> credits) {
         SetShown(credits->TTC1, true);
     co_await engine::Wait(110.0);
     if (credits && credits->rewarding_) {
-        LocalData::BP += CreditsController::kReward;
+        LocalData::BP = SaturatingAdd(LocalData::BP, CreditsController::kReward);
         sound::PlaySFX("SFX_HEALS");
     }
     co_await engine::Wait(10.0);

@@ -46,6 +46,8 @@ struct MatchResult {
     double gameSeconds = 0.0;  // game seconds until the result was stored (or the cap)
     uint64_t frames = 0;       // frames run
     uint64_t physicsSteps = 0;
+    // Non-finite physics values the engine refused or repaired (0 in a healthy match).
+    uint64_t nonFinitePhysics = 0;
     std::vector<KillRecord> kills;
     bool operator==(const MatchResult&) const = default;
 };

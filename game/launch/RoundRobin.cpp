@@ -50,7 +50,7 @@ std::string EncodeMatchResult(const MatchResult& m) {
             << s.special << ' ' << s.technical << ' ' << s.counter;
     out << ' ' << m.finished << ' ' << m.winnerSeat << ' ' << static_cast<int>(m.winner) << ' '
         << m.score << ' ' << Hex(m.decidedAt) << ' ' << Hex(m.gameSeconds) << ' ' << m.frames << ' '
-        << m.physicsSteps << ' ' << m.kills.size();
+        << m.physicsSteps << ' ' << m.nonFinitePhysics << ' ' << m.kills.size();
     for (const KillRecord& k : m.kills)
         out << ' ' << Hex(k.at) << ' ' << k.killerSeat << ' ' << k.victimSeat << ' '
             << static_cast<int>(k.finish);
@@ -69,7 +69,7 @@ bool DecodeMatchResult(const std::string& text, MatchResult& m) {
     size_t kills = 0;
     if (!(in >> m.finished >> m.winnerSeat) || !ReadEnum(in, m.winner) || !(in >> m.score) ||
         !ReadHex(in, m.decidedAt) || !ReadHex(in, m.gameSeconds) ||
-        !(in >> m.frames >> m.physicsSteps >> kills) || kills > 10000)
+        !(in >> m.frames >> m.physicsSteps >> m.nonFinitePhysics >> kills) || kills > 10000)
         return false;
     m.kills.resize(kills);
     for (KillRecord& k : m.kills)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/HeadlessPresentation.h"
 #include "engine/storage/Settings.h"
 #include "game/content/GameContent.h"
@@ -100,6 +101,7 @@ bool SimulatedMatch::Step() {
     e.RunFrame(kFrame);
     ++result_.frames;
     result_.physicsSteps += e.clocks().fixedStepCount - stepsBefore;
+    result_.nonFinitePhysics = e.physics().nonFiniteCount();
     Observe();
     // The result routine stores the winner, then asks for the result screen.
     const bool stored =

@@ -88,6 +88,7 @@ SimulationSummary Summarize(const SimulationReport& report) {
         ++s.matches;
         s.gameSeconds += m.gameSeconds;
         s.frames += m.frames;
+        s.nonFinitePhysics += m.nonFinitePhysics;
         for (const SeatResult& seat : m.seats) {
             s.special += seat.special;
             s.technical += seat.technical;
@@ -154,6 +155,8 @@ std::string SummaryText(const SimulationReport& report) {
     }
     out += Format("  average length %.3f game seconds; %.3f game seconds simulated\n",
                   s.averageGameSeconds, s.gameSeconds);
+    out += Format("  non-finite physics values: %llu\n",
+                  static_cast<unsigned long long>(s.nonFinitePhysics));
     const double wall = report.wallSeconds;
     if (wall > 0.0) {
         const Speed speed = SpeedOf(s, wall);
@@ -206,6 +209,8 @@ std::string ReportJson(const SimulationReport& report, bool withTiming) {
         out += Format(",\"gameSeconds\":%.3f,\"frames\":%llu,\"physicsSteps\":%llu", m.gameSeconds,
                       static_cast<unsigned long long>(m.frames),
                       static_cast<unsigned long long>(m.physicsSteps));
+        out += Format(",\"nonFinitePhysics\":%llu",
+                      static_cast<unsigned long long>(m.nonFinitePhysics));
         if (m.decidedAt >= 0.0)
             out += Format(",\"decidedAt\":%.3f", m.decidedAt);
         out += ",\"seats\":[";
@@ -236,8 +241,10 @@ std::string ReportJson(const SimulationReport& report, bool withTiming) {
     out += Format("},\"seatWins\":[%d,%d]", s.seatWins[0], s.seatWins[1]);
     out += Format(",\"finishes\":{\"special\":%d,\"technical\":%d,\"counter\":%d}", s.special,
                   s.technical, s.counter);
-    out += Format(",\"averageGameSeconds\":%.3f,\"gameSeconds\":%.3f,\"frames\":%llu}",
+    out += Format(",\"averageGameSeconds\":%.3f,\"gameSeconds\":%.3f,\"frames\":%llu",
                   s.averageGameSeconds, s.gameSeconds, static_cast<unsigned long long>(s.frames));
+    out +=
+        Format(",\"nonFinitePhysics\":%llu}", static_cast<unsigned long long>(s.nonFinitePhysics));
     if (withTiming) {
         const Speed speed = SpeedOf(s, report.wallSeconds);
         out += Format(

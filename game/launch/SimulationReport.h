@@ -26,6 +26,7 @@ struct SimulationSummary {
     int special = 0;
     int technical = 0;
     int counter = 0;
+    uint64_t nonFinitePhysics = 0;  // all matches
 };
 
 SimulationSummary Summarize(const SimulationReport& report);

@@ -13,6 +13,7 @@
 #include "game/core/Prefs.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
+#include "game/core/StoredNumbers.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 #include "game/progress/ArcadeLadder.h"
@@ -96,7 +97,7 @@ void EndingController::Start() {
     present::SetText(YouGained.get(), "You Gained " + std::to_string(reward) +
                                           " BP\r\nfor winning!\r\n(Bonus BP and STAR is based "
                                           "on Difficulty)");
-    LocalData::BP += reward;
+    LocalData::BP = SaturatingAdd(LocalData::BP, reward);
     SaveController::SaveGame();
 }
 

@@ -98,7 +98,8 @@ void NextStage::Start() {
             const int stage = std::clamp(n, 1, ArcadeLadder::kStages);
             const Z enemy = LocalData::arcadeEnemies[static_cast<size_t>(stage - 1)];
             sound::PlayBGM("BGM_PRELUDE");
-            SetText(StageText, "Stage " + std::to_string(n));
+            // The position played, not the stored one: a damaged -1 plays and reads as stage 1.
+            SetText(StageText, "Stage " + std::to_string(stage));
             SetText(subText, "Get ready for a bloody round...");
             Versus(NameOf(human), NameOf(enemy), ResourcePaths::ZorlinPicturePath(human),
                    ResourcePaths::ZorlinPicturePath(enemy));

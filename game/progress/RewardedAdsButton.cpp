@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/StoredNumbers.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/SaveController.h"
 #include "game/progress/SecretController.h"
@@ -55,7 +56,7 @@ void RewardedAdsButton::OnAdvertFinished(const std::string& placementId,
     awaitingAdvert_ = false;
     switch (result) {
         case engine::AdvertResult::kFinished:
-            LocalData::BP += kGift;
+            LocalData::BP = SaturatingAdd(LocalData::BP, kGift);
             SaveController::SaveGame();  // the gift is kept even if the game ends right now
             if (secretController)
                 secretController->WatchedVideo();

@@ -41,19 +41,31 @@ std::string KeptAs(const SaveFile::LoadResult& r) {
     return names.empty() ? "" : " The unreadable file was kept as " + names + ".";
 }
 
+// The saved numbers are balances and counts that play never takes below 0; a damaged file's
+// negative value reads as 0 (with a line in the log) instead of showing on the screens.
+int32_t SavedCount(const char* name, int32_t value) {
+    if (value >= 0)
+        return value;
+    engine::Log::Warning(std::string("Save file: ") + name + " " + std::to_string(value) +
+                         " read as 0");
+    return 0;
+}
+
 void ApplyToLocalData(Save&& save) {
     // The containers read from the file become LocalData's own.
     LocalData::lockedZorlins = std::move(save.locked);
     LocalData::lockedStage = std::move(save.lockedStage);
-    LocalData::BP = save.BP;
-    LocalData::SurvivalHighScore = save.SurvivalHighScore;
-    LocalData::CoopHighScore = save.CoopHighScore;
-    LocalData::TotalMatches = save.TotalMatches;
+    LocalData::BP = SavedCount("BP", save.BP);
+    LocalData::SurvivalHighScore = SavedCount("SurvivalHighScore", save.SurvivalHighScore);
+    LocalData::CoopHighScore = SavedCount("CoopHighScore", save.CoopHighScore);
+    LocalData::TotalMatches = SavedCount("TotalMatches", save.TotalMatches);
     LocalData::isUpdated0001 = save.isUpdated0001;
+    for (auto& [zorlin, stars] : save.Stars)
+        stars = SavedCount("Stars", stars);
     LocalData::ZorlinStars = std::move(save.Stars);
     LocalData::arcadeEnemies = std::move(save.arcadeEnemies);
     LocalData::arcadeLastPick = save.arcadeLastPick;
-    LocalData::continueCount = save.continueCount;
+    LocalData::continueCount = SavedCount("continueCount", save.continueCount);
 }
 
 bool IsAcceptableOffer(Z candidate, int32_t shopLevel) {

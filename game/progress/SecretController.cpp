@@ -14,6 +14,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneNames.h"
 #include "game/core/StaticState.h"
+#include "game/core/StoredNumbers.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
 #include "game/progress/LocalData.h"
@@ -294,7 +295,7 @@ void SecretController::Update() {
         return;
     if (Input::GetKeyDown(Key::kSpace)) {
         sound::PlaySFX(SFXS::HEALS);
-        LocalData::BP += kDevKeyPoints;
+        LocalData::BP = SaturatingAdd(LocalData::BP, kDevKeyPoints);
         Initialize();
     }
     if (Input::GetJoystickButton(kDevKeyUnlockButton)) {

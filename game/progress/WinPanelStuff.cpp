@@ -66,7 +66,7 @@ void WinPanelStuff::Start() {
     sound::PlayBGM("BGM_SUBMERGED");
     engine::Time::SetTimeScale(1.0);
 
-    LocalData::TotalMatches += 1;
+    LocalData::TotalMatches = SaturatingAdd(LocalData::TotalMatches, 1);
     isWin = false;
 
     const Mode mode = GameController::gameMode;

@@ -75,6 +75,8 @@ TEST(LongMatchSoak, ObjectsBodiesRoutinesAndHeapStayFlatOverHalfAnHour) {
         least = std::min(least, c.objects);
     }
     EXPECT_GT(most, least + 5);
+    // Half an hour of skills and hazards never handed the physics a NaN or an infinity.
+    EXPECT_EQ(e.physics().nonFiniteCount(), 0u);
     ResetAllStatics();
 }
 

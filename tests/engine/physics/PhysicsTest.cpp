@@ -384,11 +384,47 @@ TEST(Physics, NonFiniteValuesAreRefusedAndTheBodyKeepsItsState) {
         engine.RunFrames(2);
         EXPECT_TRUE(std::isfinite(rb->position().x));
         EXPECT_GT(o->transform().position().x, before.x);
+        // Two velocities, an impulse, an angular velocity, a drag, a mass and a pose.
+        EXPECT_EQ(engine.physics().nonFiniteCount(), 7u);
     }
     Log::SetSink(previous);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find("refused a non-finite velocity"), std::string::npos)
         << lines.front();
+}
+
+// Every value handed to Box2D can be finite and a step still overflow: a huge force on a light
+// body makes an infinite velocity that Box2D's travel cap turns into NaN. The body is put back
+// where the step found it, at rest, and counted; its neighbours never see the NaN.
+TEST(Physics, AStepThatGoesNonFiniteIsUndoneAndCounted) {
+    const Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+    Engine engine;
+    GameObject* o = Ball(engine, "b", {0, 0}, {0, 0});
+    GameObject* near = Ball(engine, "near", {1.2f, 0}, {0, 0});
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetMass(0.001f);
+    engine.RunFrames(2);
+    ASSERT_EQ(engine.physics().nonFiniteCount(), 0u);
+    rb->AddForce({3e38f, 0.0f});
+    engine.RunFrames(2);
+    EXPECT_GE(engine.physics().nonFiniteCount(), 1u);
+    EXPECT_TRUE(std::isfinite(o->transform().position().x));
+    EXPECT_EQ(o->transform().position().x, 0.0f);
+    EXPECT_EQ(rb->velocity().x, 0.0f);
+    EXPECT_TRUE(std::isfinite(near->transform().position().x));
+    // And the body can leave the world and be rebuilt (Box2D asserts on a non-finite body),
+    // also after an impulse while it was out that would overflow its velocity.
+    o->SetActive(false);
+    const uint64_t before = engine.physics().nonFiniteCount();
+    rb->AddForce({3e38f, 0.0f}, Rigidbody2D::ForceMode::kImpulse);
+    EXPECT_EQ(engine.physics().nonFiniteCount(), before + 1);
+    o->SetActive(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(rb->velocity().x, 0.0f);
+    rb->SetVelocity({1.0f, 0.0f});
+    engine.RunFrames(2);
+    EXPECT_GT(o->transform().position().x, 0.0f);
+    Log::SetSink(previous);
 }
 
 }  // namespace
