@@ -296,8 +296,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
+            // Processor time: on a shared machine the wall clock also counts the waits for a core.
             const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.benchmark_name().rfind("BM_ComputerMatchKill3", 0) == 0) {
                 auto it = run.counters.find("frames");
                 if (it != run.counters.end() && it->second.value > 0.0)
@@ -321,8 +322,10 @@ int main(int argc, char** argv) {
     if (figures.framesPerSecond > 0.0 && figures.box2dStepSeconds > 0.0) {
         const double frame = 1.0 / figures.framesPerSecond;
         const double physics = figures.box2dStepSeconds * figures.stepsPerFrame;
-        std::printf("match frame %.2f us; Box2D alone for its %.3f steps %.2f us; ratio %.1f\n",
-                    frame * 1e6, figures.stepsPerFrame, physics * 1e6, frame / physics);
+        std::printf(
+            "match frame %.2f us; Box2D alone for its %.3f steps %.2f us (processor time); "
+            "ratio %.2f\n",
+            frame * 1e6, figures.stepsPerFrame, physics * 1e6, frame / physics);
     }
     return 0;
 }

@@ -30,20 +30,26 @@ class Behaviour : public Component {
     void StopAllRoutines();
 
     bool started() const { return started_; }
+    // False once the do-nothing default of the stay hook has run: stay contacts are then not
+    // built for this behaviour at all.
+    bool mayHandleCollisionStay() const { return mayHandleCollisionStay_; }
+    bool mayHandleTriggerStay() const { return mayHandleTriggerStay_; }
 
   protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void OnCollisionEnter(const Collision2D&) {}
-    virtual void OnCollisionStay(const Collision2D&) {}
+    virtual void OnCollisionStay(const Collision2D&) { mayHandleCollisionStay_ = false; }
     virtual void OnTriggerEnter(Collider2D&) {}
-    virtual void OnTriggerStay(Collider2D&) {}
+    virtual void OnTriggerStay(Collider2D&) { mayHandleTriggerStay_ = false; }
 
   private:
     friend class Engine;
     bool started_ = false;
     bool startQueued_ = false;
+    bool mayHandleCollisionStay_ = true;
+    bool mayHandleTriggerStay_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -286,8 +287,7 @@ void Engine::EndConstruction() {
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = owned.get();
-    raw->inScene_ = true;
-    scene_.objects_.push_back(std::move(owned));
+    scene_.Add(std::move(owned));
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
@@ -331,6 +331,7 @@ void Engine::DestroyComponentNow(Component& component) {
     if (auto* b = ComponentCast<Behaviour>(&component)) {
         StopRoutinesOf(*b);
         std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        compactBehaviours_ = true;
     }
     component.ExpireHandles();
 }
@@ -347,7 +348,9 @@ void Engine::DestroyNow(GameObject& object) {
         std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.ExpireHandles();
+    scene_.Unindex(object);
     object.inScene_ = false;
+    compactObjects_ = true;
 }
 
 void Engine::FinishFrame() {
@@ -401,11 +404,16 @@ void Engine::RunDestroyQueues() {
 }
 
 void Engine::CompactRegistries() {
-    std::erase(behaviours_, nullptr);
-    auto& objs = scene_.objects_;
-    objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
-               objs.end());
-    std::erase_if(routines_, [](auto& s) { return s->dead; });
+    // Most frames destroy nothing; the flags spare three scans of the whole registries.
+    if (std::exchange(compactBehaviours_, false))
+        std::erase(behaviours_, nullptr);
+    if (std::exchange(compactObjects_, false)) {
+        auto& objs = scene_.objects_;
+        objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
+                   objs.end());
+    }
+    if (std::exchange(deadRoutines_, 0) > 0)
+        std::erase_if(routines_, [](auto& s) { return s->dead; });
 }
 
 // ---------------------------------------------------------------- content
@@ -558,7 +566,15 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     RoutineSlot& ref = *slot;
     routines_.push_back(std::move(slot));
     RunSlot(ref);
-    return ref.dead ? 0 : ref.id;
+    if (!ref.dead)
+        return ref.id;
+    // Ended before its first wait (many routines do, every frame): gone at once, unless routines
+    // it started came after it in the list.
+    if (routines_.back().get() == &ref) {
+        routines_.pop_back();
+        --deadRoutines_;
+    }
+    return 0;
 }
 
 void Engine::RunSlot(RoutineSlot& slot) {
@@ -573,6 +589,8 @@ void Engine::RunSlot(RoutineSlot& slot) {
     g_runningEngine = previousEngine;
     if (slot.cancelled || slot.top.done())
         slot.DestroyFrame();
+    if (slot.dead)
+        ++deadRoutines_;
 }
 
 void Engine::ResumeRoutines() {
@@ -601,20 +619,26 @@ void Engine::ResumeRoutines() {
 
 void Engine::StopRoutine(RoutineId id) {
     for (auto& slot : routines_)
-        if (slot->id == id && !slot->dead)
+        if (slot->id == id && !slot->dead) {
             slot->Stop();
+            deadRoutines_ += slot->dead ? 1 : 0;
+        }
 }
 
 void Engine::StopRoutinesOf(Behaviour& owner) {
     for (auto& slot : routines_)
-        if (!slot->dead && slot->owner.get() == &owner)
+        if (!slot->dead && slot->owner.get() == &owner) {
             slot->Stop();
+            deadRoutines_ += slot->dead ? 1 : 0;
+        }
 }
 
 void Engine::StopRoutinesOf(GameObject& object) {
     for (auto& slot : routines_)
-        if (!slot->dead && slot->ownerObject == &object)
+        if (!slot->dead && slot->ownerObject == &object) {
             slot->Stop();
+            deadRoutines_ += slot->dead ? 1 : 0;
+        }
 }
 
 size_t Engine::routineCount() const {

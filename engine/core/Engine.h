@@ -184,6 +184,10 @@ class Engine {
 
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     RoutineId nextRoutineId_ = 1;
+    // What died in the registries since the last CompactRegistries.
+    bool compactBehaviours_ = false;
+    bool compactObjects_ = false;
+    size_t deadRoutines_ = 0;
 
     std::optional<std::string> pendingSceneLoad_;
     std::shared_ptr<SceneLoadOperation> backgroundLoad_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectTag.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -23,7 +25,7 @@ class GameObject final : public Object {
     ~GameObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    ObjectTag tag{*this};
     int layer = 0;
 
     Engine& engine() const { return engine_; }
@@ -102,6 +104,8 @@ class GameObject final : public Object {
   private:
     friend class Engine;
     friend class Component;
+    friend class ObjectTag;
+    friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
@@ -125,6 +129,7 @@ class GameObject final : public Object {
     bool destroyPending_ = false;
     bool survivesSceneLoad_ = false;
     bool inScene_ = false;
+    uint64_t serial_ = 0;  // creation order within the engine
 };
 
 }  // namespace engine

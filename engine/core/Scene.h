@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -41,12 +44,28 @@ class Scene {
 
   private:
     friend class Engine;
+    friend class ObjectTag;
     // What the finds see: objects active in the hierarchy and not about to be destroyed.
     static bool Findable(const GameObject& o) {
         return o.activeInHierarchy() && !o.isDestroyPending();
     }
+    // The tag index: every object in the scene under its tag, in creation order.
+    void Add(std::unique_ptr<GameObject> object);
+    void Unindex(GameObject& object);
+    void Retag(GameObject& object, std::string_view previous);
+    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
+    void Insert(GameObject& object);
+    void Drop(GameObject& object, std::string_view tag);
+    static bool EarlierSerial(const GameObject* o, uint64_t serial);
+
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+    uint64_t nextSerial_ = 1;
 };
 
 }  // namespace engine

@@ -22,6 +22,25 @@ Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+// Whether a stay contact of `c` could reach a hook: some behaviour on the objects the engine
+// hands it to (the collider's own and its body's) has not shown the stay hook to be the default.
+bool StayMayMatter(const Collider2D* c, bool trigger) {
+    if (!c)
+        return false;
+    const GameObject* targets[2] = {&c->gameObject(), nullptr};
+    if (const Rigidbody2D* rb = c->attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets[1] = &rb->gameObject();
+    for (const GameObject* target : targets) {
+        if (!target)
+            continue;
+        for (const auto& component : target->components())
+            if (const auto* b = ComponentCast<Behaviour>(component.get()))
+                if (trigger ? b->mayHandleTriggerStay() : b->mayHandleCollisionStay())
+                    return true;
+    }
+    return false;
+}
+
 using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
 ColliderPair Ordered(const Collider2D* a, const Collider2D* b) {
     return a < b ? ColliderPair{a, b} : ColliderPair{b, a};
@@ -298,6 +317,31 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         }
     }
 
+    // Collects the closest fixture on the mask, or (`firstWins`) stops at the first one.
+    struct RayCallback : b2RayCastCallback {
+        uint32_t mask = 0;
+        bool firstWins = false;
+        b2Fixture* best = nullptr;
+        float bestFraction = 2.0f;
+        b2Vec2 point, normal;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
+                            float fraction) override {
+            if (!(PhysicsLayers::Bit(ColliderOf(f)->appliedLayer_) & mask))
+                return -1.0f;  // skip, keep looking
+            if (fraction < bestFraction) {
+                best = f;
+                bestFraction = fraction;
+                point = p;
+                normal = n;
+            }
+            return firstWins ? 0.0f : fraction;  // end, or clip: only closer hits from now on
+        }
+    };
+
+    // Readies the world for a query and works out the ray's end; false for a ray that finds
+    // nothing by definition (no direction, no length).
+    bool PrepareRay(Vec2 origin, Vec2 direction, float& distance, b2Vec2& end);
+
     void QueueStays() {
         std::vector<std::pair<uint64_t, b2Contact*>> order;
         order.reserve(touching.size());
@@ -306,7 +350,12 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 info.isNew = false;
                 continue;
             }
-            if (contact->IsTouching())
+            if (!contact->IsTouching())
+                continue;
+            const bool trigger =
+                contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+            if (StayMayMatter(ColliderOf(contact->GetFixtureA()), trigger) ||
+                StayMayMatter(ColliderOf(contact->GetFixtureB()), trigger))
                 order.emplace_back(info.seq, contact);
         }
         std::sort(order.begin(), order.end());
@@ -353,42 +402,42 @@ size_t PhysicsWorld::bodyCount() const {
     return static_cast<size_t>(impl_->world.GetBodyCount());
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
-                                                  uint32_t layerMask) {
+bool PhysicsWorld::Impl::PrepareRay(Vec2 origin, Vec2 direction, float& distance, b2Vec2& end) {
     // Rays are cast many times a frame: fixtures are rebuilt only after a change (a layer or scale
     // change alone is picked up by the next step), and transforms synced once per engine phase.
-    if (impl_->structureDirty)
-        impl_->Refresh();
-    if (impl_->syncedEpoch != impl_->queryEpoch) {
-        impl_->SyncIn();
-        impl_->syncedEpoch = impl_->queryEpoch;
+    if (structureDirty)
+        Refresh();
+    if (syncedEpoch != queryEpoch) {
+        SyncIn();
+        syncedEpoch = queryEpoch;
     }
     const Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance > 0.0f))
-        return std::nullopt;
+        return false;
     distance = std::min(distance, 10000.0f);
-    const Vec2 end = origin + dir * distance;
+    end = ToB2(origin + dir * distance);
+    return true;
+}
 
-    struct Callback : b2RayCastCallback {
-        uint32_t mask;
-        b2Fixture* best = nullptr;
-        float bestFraction = 2.0f;
-        b2Vec2 point, normal;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n,
-                            float fraction) override {
-            if (!(PhysicsLayers::Bit(ColliderOf(f)->appliedLayer_) & mask))
-                return -1.0f;  // skip, keep looking
-            if (fraction < bestFraction) {
-                best = f;
-                bestFraction = fraction;
-                point = p;
-                normal = n;
-            }
-            return fraction;  // clip: only closer hits from now on
-        }
-    } cb;
+bool PhysicsWorld::RaycastAny(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    b2Vec2 end;
+    if (!impl_->PrepareRay(origin, direction, distance, end))
+        return false;
+    Impl::RayCallback cb;
     cb.mask = layerMask;
-    impl_->world.RayCast(&cb, ToB2(origin), ToB2(end));
+    cb.firstWins = true;
+    impl_->world.RayCast(&cb, ToB2(origin), end);
+    return cb.best != nullptr;
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  uint32_t layerMask) {
+    b2Vec2 end;
+    if (!impl_->PrepareRay(origin, direction, distance, end))
+        return std::nullopt;
+    Impl::RayCallback cb;
+    cb.mask = layerMask;
+    impl_->world.RayCast(&cb, ToB2(origin), end);
     if (!cb.best)
         return std::nullopt;
     RaycastHit2D hit;

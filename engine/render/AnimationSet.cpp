@@ -8,10 +8,17 @@ std::map<std::string, AnimationSet, std::less<>>& Sets() {
     return sets;
 }
 
+uint64_t g_generation = 1;
+
 }  // namespace
 
 void AnimationSets::Register(std::string path, AnimationSet set) {
     Sets()[std::move(path)] = std::move(set);
+    ++g_generation;
+}
+
+uint64_t AnimationSets::generation() {
+    return g_generation;
 }
 
 const AnimationSet* AnimationSets::Find(std::string_view path) {
@@ -29,6 +36,7 @@ std::vector<std::string> AnimationSets::Paths() {
 
 void AnimationSets::Clear() {
     Sets().clear();
+    ++g_generation;
 }
 
 }  // namespace engine

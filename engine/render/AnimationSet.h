@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class AnimationSets {
     // Every registered path, sorted.
     static std::vector<std::string> Paths();
     static void Clear();
+    // Changes whenever a set is registered or the sets are cleared, so a holder of a pointer
+    // from Find knows when to look again.
+    static uint64_t generation();
 };
 
 }  // namespace engine

@@ -9,8 +9,16 @@
 namespace engine {
 
 Animator::Animator(std::string setPath) : setPath_(std::move(setPath)) {
-    if (const AnimationSet* set = AnimationSets::Find(setPath_))
-        state_ = set->defaultState;
+    if (const AnimationSet* found = set())
+        state_ = found->defaultState;
+}
+
+const AnimationSet* Animator::set() const {
+    if (setGeneration_ != AnimationSets::generation()) {
+        set_ = AnimationSets::Find(setPath_);
+        setGeneration_ = AnimationSets::generation();
+    }
+    return set_;
 }
 
 void Animator::SetAnimationSet(std::string path) {
@@ -18,16 +26,19 @@ void Animator::SetAnimationSet(std::string path) {
     if (!set) {
         Log::Warning("Unknown animation set: " + path);
         setPath_.clear();
+        setGeneration_ = 0;
         state_.clear();
         stateTime_ = 0.0f;
         return;
     }
     setPath_ = std::move(path);
+    set_ = set;
+    setGeneration_ = AnimationSets::generation();
     Enter(set->defaultState);
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    const AnimationSet* set = AnimationSets::Find(setPath_);
+    const AnimationSet* set = this->set();
     if (!set)
         return;
     auto it = set->triggers.find(trigger);
@@ -36,7 +47,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 }
 
 void Animator::Play(std::string_view state) {
-    const AnimationSet* set = AnimationSets::Find(setPath_);
+    const AnimationSet* set = this->set();
     if (set && set->Find(state))
         Enter(state);
 }
@@ -48,7 +59,7 @@ void Animator::Enter(std::string_view state) {
 }
 
 const std::string* Animator::currentFrame() const {
-    const AnimationSet* set = AnimationSets::Find(setPath_);
+    const AnimationSet* set = this->set();
     const AnimationClip* clip = set ? set->Find(state_) : nullptr;
     if (!clip || clip->frames.empty())
         return nullptr;
@@ -59,7 +70,7 @@ const std::string* Animator::currentFrame() const {
 }
 
 void Animator::Advance(float seconds) {
-    const AnimationSet* set = AnimationSets::Find(setPath_);
+    const AnimationSet* set = this->set();
     const AnimationClip* clip = set ? set->Find(state_) : nullptr;
     if (!clip)
         return;

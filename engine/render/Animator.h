@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class Animator final : public Component, public Registered<Animator> {
     // its default state. An unknown path logs one line and leaves the animator idle.
     void SetAnimationSet(std::string path);
     const std::string& animationSet() const { return setPath_; }
+    // The set it plays, or nullptr; looked up by path again only after the path or the
+    // registered sets change (fighters ask every physics step).
+    const AnimationSet* set() const;
     // Switches to the state the trigger names; a trigger the set does not know does nothing.
     void SetTrigger(std::string_view trigger);
     // Switches to a state by name and restarts it.
@@ -45,6 +49,8 @@ class Animator final : public Component, public Registered<Animator> {
     void ApplyFrame();
 
     std::string setPath_;
+    mutable const AnimationSet* set_ = nullptr;
+    mutable uint64_t setGeneration_ = 0;  // of the sets set_ was found in; 0: not looked up
     std::string state_;
     float stateTime_ = 0.0f;
 };

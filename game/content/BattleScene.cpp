@@ -168,8 +168,8 @@ YourZorlin* BuildFighter(engine::Engine& e, const char* name, float x, int seat,
 
     GameObject* marker = UprightChild(e, o, "SeatMarker", kSeatMarkerLift);
     marker->transform().localScale = {kSeatMarkerScale, kSeatMarkerScale};
-    marker->AddComponent<engine::SpriteRenderer>(SeatMarker::PictureFor(seat, true))->sortingOrder =
-        kFighterOrder + 2;
+    marker->AddComponent<engine::SpriteRenderer>(std::string(SeatMarker::PictureFor(seat, true)))
+        ->sortingOrder = kFighterOrder + 2;
     auto* tag = marker->AddComponent<SeatMarker>();
     tag->seat = seat;
     tag->fighter = fighter;
@@ -261,7 +261,7 @@ struct SeatHud {
 void HudSeatTag(engine::Engine& e, GameObject* parent, int seat, YourZorlin* fighter, Vec2 anchor,
                 Vec2 position, float height) {
     GameObject* o = kit::Box(e, parent, "SeatTag", anchor, position, {height * 1.2f, height});
-    AddImage(o, SeatMarker::PictureFor(seat, true).c_str(), false)->preserveAspect = true;
+    AddImage(o, SeatMarker::PictureFor(seat, true).data(), false)->preserveAspect = true;
     auto* tag = o->AddComponent<SeatMarker>();
     tag->seat = seat;
     tag->fighter = fighter;

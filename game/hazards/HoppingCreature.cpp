@@ -53,9 +53,9 @@ void HoppingCreature::FixedUpdate() {
     auto& physics = engine::Engine::Current().physics();
     const uint32_t walls = physics.layers().GetMask({Layers::Wall});
     const engine::Vec2 at = transform().position().xy();
-    if (physics.Raycast(at, {0.0f, 1.0f}, kCeilingProbe, walls))
+    if (physics.RaycastAny(at, {0.0f, 1.0f}, kCeilingProbe, walls))
         return;
-    if (physics.Raycast(at, {0.0f, -1.0f}, botSize, walls)) {
+    if (physics.RaycastAny(at, {0.0f, -1.0f}, botSize, walls)) {
         if (engine::Random::Global().Int(0, 1) == 0)
             TwoLeft();
         else
@@ -65,7 +65,7 @@ void HoppingCreature::FixedUpdate() {
     const uint32_t killers = physics.layers().GetMask({Layers::Killer});
     auto anyHazard = [&](float dx) {
         for (float dy : kProbeHeights)
-            if (physics.Raycast({at.x, at.y + dy}, {dx, 0.0f}, kHazardProbe, killers))
+            if (physics.RaycastAny({at.x, at.y + dy}, {dx, 0.0f}, kHazardProbe, killers))
                 return true;
         return false;
     };

@@ -124,7 +124,7 @@ void SetTrigger(engine::GameObject* fighter, std::string_view trigger) {
     if (!animator)
         return;
     // Every physics step names the state it wants; only a change of state restarts its clip.
-    if (const engine::AnimationSet* set = engine::AnimationSets::Find(animator->animationSet())) {
+    if (const engine::AnimationSet* set = animator->set()) {
         auto it = set->triggers.find(trigger);
         if (it != set->triggers.end() && it->second == animator->currentState())
             return;

@@ -7,20 +7,22 @@
 
 namespace game {
 
-std::string SeatMarker::PictureFor(int seat, bool person) {
-    return std::string(person ? "Fighter/Seat/P" : "Fighter/Seat/CPU") + (seat == 2 ? "2" : "1");
+std::string_view SeatMarker::PictureFor(int seat, bool person) {
+    if (person)
+        return seat == 2 ? "Fighter/Seat/P2" : "Fighter/Seat/P1";
+    return seat == 2 ? "Fighter/Seat/CPU2" : "Fighter/Seat/CPU1";
 }
 
 void SeatMarker::Refresh() {
     if (!fighter)
         return;
-    std::string picture = PictureFor(seat, fighter->isHooman);
+    const std::string_view picture = PictureFor(seat, fighter->isHooman);
     if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
         sprite && sprite->sprite != picture)
-        sprite->sprite = std::move(picture);
+        sprite->sprite = picture;
     else if (auto* image = gameObject().GetComponent<engine::Image>();
              image && image->sprite != picture)
-        image->sprite = std::move(picture);
+        image->sprite = picture;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // for the computer, in the seat's colour and shape. Follows the seat as it changes hands.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -18,7 +19,7 @@ class SeatMarker : public engine::Behaviour {
     engine::Ref<YourZorlin> fighter;
 
     // The picture for a seat held by a person or by the computer.
-    static std::string PictureFor(int seat, bool person);
+    static std::string_view PictureFor(int seat, bool person);
     void Refresh();
 
   protected:

@@ -170,6 +170,31 @@ TEST(Lifecycle, FindsActiveObjectsByNameAndTag) {
     EXPECT_EQ(a->FindChild("x"), nullptr);
 }
 
+TEST(Lifecycle, TagFindsFollowRetagsAndDestroysInCreationOrder) {
+    Engine engine;
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = engine.CreateObject("b");
+    GameObject* c = engine.CreateObject("c");
+    c->tag = "Player";
+    a->tag = "Player";
+    b->tag = "Player";
+    using List = std::vector<GameObject*>;
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player"), (List{a, b, c}));
+    a->tag = "Invincible";
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player"), (List{b, c}));
+    EXPECT_EQ(engine.scene().FindWithTag("Invincible"), a);
+    a->tag = "Player";
+    EXPECT_EQ(engine.scene().FindWithTag("Player"), a);
+    EXPECT_EQ(engine.scene().FindWithTag("Invincible"), nullptr);
+    engine.Destroy(a);
+    EXPECT_EQ(engine.scene().FindWithTag("Player"), b) << "a destroyed object is not found";
+    engine.RunFrames(1);
+    GameObject* d = engine.CreateObject("d");
+    EXPECT_EQ(engine.scene().FindWithTag("Untagged"), d);
+    d->tag = "Player";
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player"), (List{b, c, d}));
+}
+
 TEST(Lifecycle, SceneLoadKeepsSurvivorsAndDestroysTheRest) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;

@@ -185,6 +185,31 @@ TEST(Routines, StartingOnAnInactiveObjectDoesNothing) {
     EXPECT_EQ(frames, 0);
 }
 
+// Routines that end before their first wait are dropped at once; what they started lives on.
+Routine StartAndEnd(Ref<Host> host, int* frames) {
+    if (host)
+        host->StartRoutine(CountFrames(frames));
+    co_return;
+}
+Routine EndAtOnce() {
+    co_return;
+}
+
+TEST(Routines, OnesEndingBeforeTheirFirstWaitLeaveTheirOwnRoutinesRunning) {
+    int started = 0, waiting = 0;
+    Engine engine;
+    auto* host = engine.CreateObject("o")->AddComponent<Host>();
+    host->StartRoutine(CountFrames(&waiting));
+    EXPECT_EQ(host->StartRoutine(StartAndEnd(host, &started)), 0u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(host->StartRoutine(EndAtOnce()), 0u);
+        engine.RunFrames(1);
+    }
+    EXPECT_EQ(started, 6);
+    EXPECT_EQ(waiting, 6);
+    EXPECT_EQ(engine.routineCount(), 2u);
+}
+
 TEST(Routines, StopRoutineEndsOnlyThatOne) {
     int a = 0, b = 0;
     Engine engine;

@@ -117,6 +117,27 @@ TEST(Physics, StayIsReportedEveryStepWhileTouching) {
     EXPECT_GT(log->Count("stay Floor"), 30);
 }
 
+// Behaviours without a stay hook of their own get no stay contacts built for them; that must not
+// keep stays from a handler on the other side or from one added later.
+struct EnterOnly : Behaviour {
+    int enters = 0;
+    void OnCollisionEnter(const Collision2D&) override { ++enters; }
+};
+
+TEST(Physics, StaysStillReachHandlersBesideBehavioursThatIgnoreThem) {
+    Engine engine;
+    GameObject* floor = Wall(engine, "Floor", {0, -1}, {10, 1});
+    GameObject* ball = Ball(engine, "b", {0, 0.1f}, {0, 0}, 1.0f);
+    ball->AddComponent<EnterOnly>();
+    auto* onFloor = floor->AddComponent<ContactLog>();
+    engine.RunFrames(30);
+    EXPECT_GT(onFloor->Count("stay b"), 10);
+    auto* late = ball->AddComponent<ContactLog>();
+    engine.RunFrames(30);
+    EXPECT_GT(late->Count("stay Floor"), 10);
+    EXPECT_EQ(ball->GetComponent<EnterOnly>()->enters, 1);
+}
+
 TEST(Physics, TriggersReportOverlapWithoutColliding) {
     Engine engine;
     GameObject* zone = Wall(engine, "Zone", {0, 0}, {2, 2});
@@ -176,6 +197,42 @@ TEST(Physics, RaycastHonoursTheLayerMaskAndReturnsTheFirstHit) {
     EXPECT_EQ(any->gameObject.get(), near);
     EXPECT_FALSE(engine.physics().Raycast({0, 0}, {1, 0}, 1.0f)) << "too short";
     EXPECT_FALSE(engine.physics().Raycast({0, 0}, {0, 1}, 20.0f)) << "nothing above";
+}
+
+// RaycastAny stops at the first collider it meets; it must answer exactly as Raycast does, also
+// where the first collider met is masked out or the ray starts inside one.
+TEST(Physics, RaycastAnyAnswersAsRaycastDoes) {
+    Engine engine;
+    auto& layers = engine.physics().layers();
+    layers.Define(8, "Killer");
+    layers.Define(9, "Wall");
+    Wall(engine, "NearWall", {2, 0}, {1, 1})->layer = 9;
+    Wall(engine, "Saw", {5, 0}, {1, 1})->layer = 8;
+    const uint32_t killer = layers.GetMask({"Killer"}), wall = layers.GetMask({"Wall"});
+    struct Ray {
+        Vec2 from, direction;
+        float length;
+        uint32_t mask;
+        bool hits;
+    };
+    const Ray rays[] = {
+        {{0, 0}, {1, 0}, 20.0f, killer, true},   // past a masked-out wall
+        {{0, 0}, {1, 0}, 3.0f, killer, false},   // ends before the saw
+        {{0, 0}, {1, 0}, 20.0f, wall, true},     //
+        {{6, 0}, {1, 0}, 20.0f, ~0u, false},     // beyond everything
+        {{5, 0}, {1, 0}, 20.0f, killer, false},  // starts inside the saw
+        {{2, 0}, {1, 0}, 20.0f, killer, true},   // inside the wall, the saw ahead
+        {{0, 0}, {0, 0}, 20.0f, ~0u, false},     // no direction
+        {{0, 0}, {1, 0}, 0.0f, ~0u, false},      // no length
+    };
+    engine.RunFrames(1);
+    for (const Ray& r : rays) {
+        const bool found =
+            engine.physics().Raycast(r.from, r.direction, r.length, r.mask).has_value();
+        EXPECT_EQ(found, r.hits) << r.from.x << "," << r.from.y << " mask " << r.mask;
+        EXPECT_EQ(engine.physics().RaycastAny(r.from, r.direction, r.length, r.mask), found)
+            << r.from.x << "," << r.from.y << " mask " << r.mask;
+    }
 }
 
 // Every one of the 32 layers collides by the layer matrix and is seen by a ray's mask.

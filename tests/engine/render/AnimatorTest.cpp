@@ -85,5 +85,24 @@ TEST_F(AnimatorTest, AdoptingAnotherSetSwitchesPosesAndTriggers) {
     EXPECT_EQ(sprite->sprite, "B/JUMP");
 }
 
+// The animator keeps the set it found; the sets cleared and the path registered anew, it must
+// look again rather than read the set that is gone.
+TEST_F(AnimatorTest, SeesASetRegisteredAgainUnderItsPath) {
+    animator->SetTrigger("JUMP");
+    EXPECT_EQ(sprite->sprite, "A/JUMP");
+    AnimationSet changed;
+    changed.defaultState = "Idle";
+    changed.states["Idle"] = {};
+    changed.states["HOP"] = {{"C/HOP"}, 12.0f, false, ""};
+    changed.triggers = {{"JUMP", "HOP"}};
+    AnimationSets::Clear();
+    animator->SetTrigger("JUMP");
+    EXPECT_EQ(animator->currentState(), "JUMP") << "no set, no change";
+    AnimationSets::Register("Test/AX", changed);
+    animator->SetTrigger("JUMP");
+    EXPECT_EQ(animator->currentState(), "HOP");
+    EXPECT_EQ(sprite->sprite, "C/HOP");
+}
+
 }  // namespace
 }  // namespace engine
