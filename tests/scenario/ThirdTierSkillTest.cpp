@@ -3,11 +3,15 @@
 // be over and checks that both fighters and the world are fully restored.
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteGlow.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Prefs.h"
 #include "game/fighters/skillobjects/bombTimer.h"
+#include "game/fighters/skills/ZubiSkill.h"
 #include "tests/scenario/LaterSkillFixture.h"
 
 namespace game::test {
@@ -327,6 +331,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TierCase{"MORELFromTheRight", Z::MOREL, Z::ZEPH, &Morel, {-4.0f, 0.0f}},
                       TierCase{"OSKO", Z::OSKO, Z::ZEPH, &Osko, {5.0f, 2.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ZUBI's full-screen static flickers; with reduced flashes both of its bursts stay faint.
+class ZubiStaticFlashes : public LaterSkillFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZubiStaticFlashes, ReducedFlashesKeepTheStaticFaint) {
+    const bool reduced = GetParam();
+    Pref(Prefs::REDUCE_FLASHES, reduced ? 1 : 0);
+    BuildReal(Z::ZUBI, Z::ZEPH);
+    Fire(one);
+    std::vector<float> alphas;
+    engine::GameObject* last = nullptr;
+    for (int frame = 0; frame < RealFrames(2.5); ++frame) {
+        Step();
+        engine::GameObject* noise = Live("static(Clone)");
+        if (noise && noise != last)
+            alphas.push_back(noise->GetComponent<engine::SpriteRenderer>()->color.a);
+        last = noise;
+    }
+    ASSERT_EQ(alphas.size(), 2u) << "two bursts of static";
+    for (float a : alphas)
+        if (reduced)
+            EXPECT_LE(a, ZubiSkill::kReducedStaticAlpha);
+        else
+            EXPECT_GT(a, ZubiSkill::kReducedStaticAlpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flashes, ZubiStaticFlashes, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reduced" : "Full"; });
 
 }  // namespace
 }  // namespace game::test

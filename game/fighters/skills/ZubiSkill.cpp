@@ -1,11 +1,14 @@
 #include "game/fighters/skills/ZubiSkill.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighters/YourZorlin.h"
 #include "game/fighters/skills/SkillSteps.h"
+#include "game/frontend/HitFeel.h"
 #include "game/match/MatchClock.h"
 #include "game/match/Presentation.h"
 #include "game/match/Sound.h"
@@ -17,7 +20,12 @@ namespace {
 engine::GameObject* Static(YourZorlin& self) {
     sound::PlaySFX("SFX_STATIC");
     const engine::Vec2 cam = present::CameraPosition(self.cameraMain.get());
-    return engine::Instantiate("Effects/static", {cam.x, cam.y, 0.0f}, 0.0f);
+    engine::GameObject* noise = engine::Instantiate("Effects/static", {cam.x, cam.y, 0.0f}, 0.0f);
+    // The static flickers over the whole screen; reduced flashes keep it faint.
+    if (noise && HitFeel::Reduced())
+        if (auto* sprite = noise->GetComponent<engine::SpriteRenderer>())
+            sprite->color.a = std::min(sprite->color.a, ZubiSkill::kReducedStaticAlpha);
+    return noise;
 }
 
 void DestroyIfThere(const engine::Ref<engine::GameObject>& object) {

@@ -18,6 +18,8 @@ class ZubiSkill {
     static constexpr double kFirstStatic = 0.2;
     static constexpr double kStill = 1.8;
     static constexpr double kSecondStatic = 0.25;
+    // The full-screen static's opacity when the player asked for reduced flashes.
+    static constexpr float kReducedStaticAlpha = 0.35f;
     static constexpr double kWindUp = 1.35;
     static constexpr double kSmashTimeScale = 0.1;
     static constexpr float kBehind = 1.0f;  // how far past the opponent he appears
