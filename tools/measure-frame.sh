@@ -30,5 +30,5 @@ kb=$(grep -o 'peak-kB [0-9]*' <<<"$out" | awk '{print $2}')
 cpu=$(grep -o 'cpu-s [0-9.]* [0-9.]*' <<<"$out" | awk '{printf "%.1f", $2 + $3}')
 [[ -n $draw && -n $kb ]] || { echo "$out" >&2; exit 1; }
 echo "$draw"
-echo "peak resident memory: $((kb / 1024)) MB"
+echo "peak resident memory: $((kb / 1024)) MiB"
 echo "processor time: $cpu s for $frames frames"

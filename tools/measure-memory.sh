@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Peak resident memory (VmHWM, in MB) of a windowed computer-versus-computer match: the release
+# Peak resident memory (VmHWM, in MiB) of a windowed computer-versus-computer match: the release
 # build plays FRAMES frames (default 900, 15 s) in a 1920x1080 window on a virtual display.
 #   tools/measure-memory.sh [FRAMES] [game flags...]
 # Needs xvfb-run (Debian: xvfb) and a release build: build/rel (README, "Tests and benchmarks")
@@ -23,4 +23,4 @@ out=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1920x1
   /usr/bin/time -f 'peak-kB %M' "$game" "${flags[@]}" --frames "$frames" "$@" 2>&1 >/dev/null)
 kb=$(grep -o 'peak-kB [0-9]*' <<<"$out" | awk '{print $2}')
 [[ -n $kb ]] || { echo "$out" >&2; exit 1; }
-echo "peak resident memory: $((kb / 1024)) MB"
+echo "peak resident memory: $((kb / 1024)) MiB"
