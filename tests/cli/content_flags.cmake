@@ -1,4 +1,4 @@
-# --list-content, --contact-sheet and --match-gallery of the shipped binary: listing, written
+# --list-content, --contact-sheet, --match-gallery and --screens of the shipped binary: listing, written
 # sheets, bad paths.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/one_line.cmake)
@@ -28,56 +28,33 @@ if(NOT out MATCHES "\nsound\tSFX_SPECIAL_ZEPH\t[0-9]+\\.[0-9][0-9][0-9] s\n")
   message(FATAL_ERROR "--list-content gives no length for SFX_SPECIAL_ZEPH")
 endif()
 
-set(sheet ${DIR}/sheet.png)
-execute_process(COMMAND ${BIN} --contact-sheet ${sheet} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${sheet})
-  message(FATAL_ERROR "--contact-sheet exited ${rc}: ${err}")
-endif()
-file(READ ${sheet} magic LIMIT 8 HEX)
-file(SIZE ${sheet} bytes)
-if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS 200000)
-  message(FATAL_ERROR "--contact-sheet wrote no real PNG (${bytes} bytes)")
-endif()
+# Each gallery flag writes a real PNG of at least `min_bytes`.
+function(expect_picture flag file min_bytes)
+  execute_process(COMMAND ${BIN} ${flag} ${file} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${file})
+    message(FATAL_ERROR "${flag} exited ${rc}: ${err}")
+  endif()
+  file(READ ${file} magic LIMIT 8 HEX)
+  file(SIZE ${file} bytes)
+  if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS min_bytes)
+    message(FATAL_ERROR "${flag} wrote no real PNG (${bytes} bytes)")
+  endif()
+endfunction()
+expect_picture(--contact-sheet ${DIR}/sheet.png 200000)
+expect_picture(--match-gallery ${DIR}/match.png 500000)
+expect_picture(--screens ${DIR}/screens.png 100000)
 
-set(gallery ${DIR}/match.png)
-execute_process(COMMAND ${BIN} --match-gallery ${gallery} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${gallery})
-  message(FATAL_ERROR "--match-gallery exited ${rc}: ${err}")
-endif()
-file(READ ${gallery} magic LIMIT 8 HEX)
-file(SIZE ${gallery} bytes)
-if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS 500000)
-  message(FATAL_ERROR "--match-gallery wrote no real PNG (${bytes} bytes)")
-endif()
-
-foreach(flag --contact-sheet --match-gallery)
-  foreach(bad "${DIR}/no-such-folder/sheet.png" "${DIR}")
-    execute_process(COMMAND ${BIN} ${flag} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    if(NOT rc EQUAL 2)
-      message(FATAL_ERROR "${flag} ${bad}: exit ${rc}: ${err}")
-    endif()
-    expect_one_line("${flag} ${bad}" "${err}")
-  endforeach()
+# A place a gallery cannot go: one line and exit 2.
+foreach(case "--contact-sheet;${DIR}/no-such-folder/sheet.png" "--contact-sheet;${DIR}"
+             "--match-gallery;${DIR}/no-such-folder/sheet.png" "--match-gallery;${DIR}"
+             "--screens;${DIR}/no-such-folder/screens.png")
+  list(GET case 0 flag)
+  list(GET case 1 bad)
+  execute_process(COMMAND ${BIN} ${flag} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "${flag} ${bad}: exit ${rc}: ${err}")
+  endif()
+  expect_one_line("${flag} ${bad}" "${err}")
 endforeach()
-
-# The screens gallery: a real picture, and one line with exit 2 for a place it cannot go.
-set(screens ${DIR}/screens.png)
-execute_process(COMMAND ${BIN} --screens ${screens} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${screens})
-  message(FATAL_ERROR "--screens exited ${rc}: ${err}")
-endif()
-file(READ ${screens} magic LIMIT 8 HEX)
-file(SIZE ${screens} bytes)
-if(NOT magic STREQUAL "89504e470d0a1a0a" OR bytes LESS 100000)
-  message(FATAL_ERROR "--screens wrote no real PNG (${bytes} bytes)")
-endif()
-execute_process(COMMAND ${BIN} --screens ${DIR}/no-such-folder/screens.png RESULT_VARIABLE rc
-                OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "--screens into a missing folder: exit ${rc}: ${err}")
-endif()
-expect_one_line("--screens into a missing folder" "${err}")
