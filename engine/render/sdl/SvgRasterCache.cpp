@@ -207,6 +207,7 @@ SvgRasterCache::~SvgRasterCache() {
 }
 
 void SvgRasterCache::Clear() {
+    Changing();
     for (auto& [key, e] : entries_)
         if (e.texture)
             SDL_DestroyTexture(e.texture);
@@ -366,6 +367,7 @@ bool SvgRasterCache::TakeIn(Made& made) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterCount_;
+    Changing();
     Entry& e = entries_[made.key];
     if (e.texture)
         SDL_DestroyTexture(e.texture);
@@ -489,6 +491,7 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888)
         return &e;  // left untinted: the caller tints the draw
+    Changing();
     // Per channel: the raster's value times the tint's, as SDL modulates a texture.
     uint32_t lut[4][256];
     for (int c = 0; c < 4; ++c) {
@@ -638,6 +641,7 @@ void SvgRasterCache::NextFrame() {
 void SvgRasterCache::Trim(uint64_t frames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsedFrame > frames) {
+            Changing();
             if (it->second.texture)
                 SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);

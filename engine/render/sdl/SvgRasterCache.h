@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ class SvgRasterCache {
     // Frees textures not used for `frames` calls of NextFrame.
     void Trim(uint64_t frames);
     void Clear();
+    // Called before a texture or the pixels of an entry are replaced, recoloured or freed: a
+    // painter that reads them later (drawing deferred to the end of a frame) draws first.
+    void BeforeChange(std::function<void()> call) { beforeChange_ = std::move(call); }
 
     // One raster to make: what the worker needs, nothing it shares.
     struct Job {
@@ -152,7 +156,13 @@ class SvgRasterCache {
     void TakeFinished();
     void Work();
 
+    void Changing() const {
+        if (beforeChange_)
+            beforeChange_();
+    }
+
     SDL_Renderer* renderer_;
+    std::function<void()> beforeChange_;
     bool async_;
     // The window's format when the software renderer draws into one without an alpha channel:
     // opaque rasters are made in it, so that they copy as plain rows instead of masked pixels.
