@@ -759,6 +759,38 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
     if (vertices.empty() || indices.empty())
         return;
     Flush();
+    PixelTarget target;
+    if (picture.empty() && DirectTarget(target)) {
+        // Ribbons (trails) filled here, as SDL fills them; SDL draws nothing of a list it finds
+        // wrong.
+        if (indices.size() % 3 != 0)
+            return;
+        auto corners = std::make_shared<std::vector<ShadedCorner>>();
+        corners->reserve(indices.size());
+        int top = target.y1, bottom = target.y0;
+        for (const int i : indices) {
+            if (i < 0 || static_cast<size_t>(i) >= vertices.size())
+                return;
+            const PaintVertex& p = vertices[static_cast<size_t>(i)];
+            const ShadedCorner c{static_cast<int>(p.position.x), static_cast<int>(p.position.y),
+                                 Argb(p.color)};
+            top = std::min(top, c.y);
+            bottom = std::max(bottom, c.y);
+            corners->push_back(c);
+        }
+        target.y0 = std::clamp(top, target.y0, target.y1);
+        target.y1 = std::clamp(bottom, target.y0, target.y1);
+        const bool additive = blend == BlendMode::kAdditive;
+        const auto area = static_cast<int64_t>(target.x1 - target.x0) * (bottom - top) / 4;
+        Queue(target, std::max<int64_t>(area, 0), [corners, additive](const PixelTarget& band) {
+            for (size_t i = 0; i + 2 < corners->size(); i += 3) {
+                const ShadedCorner triangle[3] = {(*corners)[i], (*corners)[i + 1],
+                                                  (*corners)[i + 2]};
+                FillShadedTriangle(band, triangle, additive);
+            }
+        });
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (!picture.empty()) {
         float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
