@@ -124,6 +124,21 @@ void Over(uint32_t* dst, const uint32_t* src, int count) {
         const __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
     }
+    if (i < count) {
+        // The last one to three pixels as a group of four padded with clear ones: short runs
+        // (the blended edges between a picture's opaque and clear runs) end in these.
+        const int n = count - i;
+        alignas(16) uint32_t s4[4] = {0, 0, 0, 0}, d4[4] = {0, 0, 0, 0};
+        std::memcpy(s4, src + i, static_cast<size_t>(n) * 4);
+        std::memcpy(d4, dst + i, static_cast<size_t>(n) * 4);
+        const __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(s4));
+        const __m128i d = _mm_load_si128(reinterpret_cast<const __m128i*>(d4));
+        const __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_store_si128(reinterpret_cast<__m128i*>(d4), _mm_packus_epi16(lo, hi));
+        std::memcpy(dst + i, d4, static_cast<size_t>(n) * 4);
+        return;
+    }
 #endif
     portable::Over(dst + i, src + i, count - i);
 }
