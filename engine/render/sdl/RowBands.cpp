@@ -25,8 +25,9 @@ inline void Pause() {
 // How long a helper spins for the next draw before it sleeps: the draws of one frame come
 // microseconds apart, frames milliseconds apart.
 constexpr auto kSpin = std::chrono::microseconds(200);
-// Bands per thread: small enough to share out evenly, large enough to be worth a claim.
-constexpr int kBandsPerThread = 4;
+// Bands per thread: small enough to share out evenly (a frame's replay is busiest around the
+// fighters), large enough to be worth a claim.
+constexpr int kBandsPerThread = 8;
 constexpr int kMinBandRows = 8;
 
 constexpr uint32_t GenerationOf(uint64_t claim) {
