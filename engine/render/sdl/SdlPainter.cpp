@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -88,6 +89,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (software_)
         rowBands_ = std::make_unique<RowBands>(RowBands::DefaultHelpers());
+    // SZ_DRAW_RECORD=0: every draw at once, alone (to compare).
+    if (const char* record = std::getenv("SZ_DRAW_RECORD"))
+        deferred_ = std::atoi(record) != 0;
     // Pixels a recorded draw reads stay as they are until it is drawn.
     pictures_->BeforeChange([this] { Replay(); });
     if (software_)
