@@ -250,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoftCase{"OffTheEdges", -20.0f, -5.0f, 150.0f, 80.0f, 16.0f, {}, 0xe0000000u},
         SoftCase{"Clipped", 30.0f, 20.0f, 120.0f, 60.0f, 8.0f, {40, 10, 50, 30}, 0xc0ff2000u},
         SoftCase{"Sharp", 12.0f, 7.0f, 99.0f, 81.0f, 0.0f, {}, 0x80402010u},
+        SoftCase{"SharpOpaque", 12.0f, 7.0f, 99.0f, 81.0f, 0.0f, {}, 0xff402010u},
         SoftCase{"SharpOffAndClipped",
                  -9.0f,
                  50.0f,
