@@ -313,17 +313,29 @@ TEST_P(Ribbon, LooksAsSdlFillsIt) {
         t.x1 = c.clip.x + c.clip.w;
         t.y1 = c.clip.y + c.clip.h;
     }
-    for (size_t i = 0; i + 2 < c.indices.size(); i += 3) {
-        ShadedCorner corners[3];
-        for (int k = 0; k < 3; ++k) {
-            const SDL_Vertex& v = c.vertices[static_cast<size_t>(c.indices[i + k])];
-            corners[k] = {static_cast<int>(v.position.x), static_cast<int>(v.position.y),
-                          uint32_t{v.color.a} << 24 | uint32_t{v.color.r} << 16 |
-                              uint32_t{v.color.g} << 8 | v.color.b};
+    auto fill = [&](const PixelTarget& rows) {
+        for (size_t i = 0; i + 2 < c.indices.size(); i += 3) {
+            ShadedCorner corners[3];
+            for (int k = 0; k < 3; ++k) {
+                const SDL_Vertex& v = c.vertices[static_cast<size_t>(c.indices[i + k])];
+                corners[k] = {static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                              uint32_t{v.color.a} << 24 | uint32_t{v.color.r} << 16 |
+                                  uint32_t{v.color.g} << 8 | v.color.b};
+            }
+            FillShadedTriangle(rows, corners, c.mode == SDL_BLENDMODE_ADD);
         }
-        FillShadedTriangle(t, corners, c.mode == SDL_BLENDMODE_ADD);
-    }
+    };
+    fill(t);
     const auto got = read();
+    // Drawn band by band (as the painter's drawing threads share a frame out): the same pixels.
+    clear();
+    for (int top = t.y0; top < t.y1; top += 7) {
+        PixelTarget band = t;
+        band.y0 = top;
+        band.y1 = std::min(top + 7, t.y1);
+        fill(band);
+    }
+    EXPECT_EQ(read(), got) << "drawn in bands";
     int changed = 0, worst = 0;
     for (size_t i = 0; i < want.size(); ++i) {
         changed += want[i] != want[0];
