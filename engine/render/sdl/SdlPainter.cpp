@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameEvents.h"
 #include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/RowBands.h"
 #include "engine/render/sdl/SvgRasterCache.h"
@@ -163,8 +164,10 @@ void SdlPainter::EndFrame() {
     Flush();
     if (target_)
         SDL_RenderFlush(renderer_);
-    else
+    else {
+        const FrameEvents::Timed timed(FrameEvents::kPresent);
         SDL_RenderPresent(renderer_);
+    }
 }
 
 void SdlPainter::SetClip(const Rect* rect) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPolicy.h"
+#include "engine/render/FrameEvents.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace engine {
@@ -440,6 +441,7 @@ void SvgRasterCache::TakeFinished() {
         auto pending = pendingWidth_.find(made.key);
         if (pending != pendingWidth_.end() && pending->second == made.pictureWidth)
             pendingWidth_.erase(pending);
+        const FrameEvents::Timed timed(FrameEvents::kTakeIn);
         TakeIn(made);
     }
 }
@@ -515,6 +517,7 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
                 std::transform(pixels, pixels + count, out + x, colour);
             });
     };
+    const FrameEvents::Timed timed(FrameEvents::kTint);
     // Coloured straight into a streaming texture's pixels: no full-size copy besides it.
     void* locked = nullptr;
     int pitch = 0;
@@ -617,10 +620,14 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         failed_[key] = true;
         return nullptr;
     }
-    Made made =
-        Make({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keep});
-    if (!TakeIn(made))
-        return nullptr;
+    Made made;
+    {
+        const FrameEvents::Timed timed(FrameEvents::kRaster);
+        made = Make(
+            {key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keep});
+        if (!TakeIn(made))
+            return nullptr;
+    }
     Entry& e = entries_[key];
     if (e.lastUsedFrame != frame_)
         e.wantedThisFrame = 0;
