@@ -199,6 +199,7 @@ SvgRasterCache::~SvgRasterCache() {
         jobs_.clear();
     }
     wake_.notify_all();
+    made_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
     for (Made& made : finished_)
@@ -370,6 +371,8 @@ bool SvgRasterCache::TakeIn(Made& made) {
     Entry& e = entries_[made.key];
     if (e.texture)
         SDL_DestroyTexture(e.texture);
+    else
+        e.lastUsedFrame = frame_;  // made ahead of its first draw: not unused for long yet
     e.texture = texture;
     e.width = w;
     e.height = h;
@@ -415,11 +418,14 @@ void SvgRasterCache::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++busy_;
+        making_.push_back(job.key);
         lock.unlock();
         Made made = Make(job);
         lock.lock();
         --busy_;
+        making_.erase(std::find(making_.begin(), making_.end(), job.key));
         finished_.push_back(std::move(made));
+        made_.notify_all();
         if (jobs_.empty()) {
             // The rasteriser's many small blocks are freed now, but their pages would stay.
             lock.unlock();
@@ -539,12 +545,8 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     return &e;
 }
 
-const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,
-                                                  PictureVariant variant, int mirror, Keep keep) {
-    if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
-        return nullptr;
-    // Built in a buffer kept between calls: every draw looks its picture up here.
-    std::string& key = findKey_;
+void SvgRasterCache::KeyOf(std::string& key, std::string_view picture, PictureVariant variant,
+                           int mirror, Keep keep) {
     key.assign(picture);
     if (variant == PictureVariant::kGlow)
         key += "#glow";
@@ -556,6 +558,91 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         key += "#pixels";
     else if (keep == kKeepRuns)
         key += "#tint";
+}
+
+float SvgRasterCache::ScaleFor(Vec2 natural, Vec2 pixelSize, PictureVariant variant) {
+    // One scale for both axes: the picture keeps its proportions, drawing stretches it if asked.
+    const float scale = std::max(pixelSize.x / natural.x, pixelSize.y / natural.y);
+    const float maxSide =
+        static_cast<float>(variant == PictureVariant::kGlow ? kGlowMaxSide : kMaxSide);
+    return std::min(scale, maxSide / std::max(natural.x, natural.y));
+}
+
+void SvgRasterCache::PrefetchFrames(std::string_view picture, float scale, PictureVariant variant,
+                                    int mirror, Keep keep) {
+    // "Effects/Boom" and "Effects/Boom/2" both belong to the frames "Effects/Boom/0", "/1", ...
+    std::string_view base = picture;
+    const size_t slash = picture.rfind('/');
+    if (slash != std::string_view::npos && slash + 1 < picture.size() &&
+        std::all_of(picture.begin() + static_cast<std::ptrdiff_t>(slash + 1), picture.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+        base = picture.substr(0, slash);
+    std::string key;
+    for (int k = 0; k < kMaxFrames; ++k) {
+        std::string frame = std::string(base) + "/" + std::to_string(k);
+        if (frame == picture)
+            continue;
+        const auto natural = PictureLibrary::NaturalSize(frame);
+        if (!natural)
+            break;
+        KeyOf(key, frame, variant, mirror, keep);
+        if (entries_.count(key) || pendingWidth_.count(key) || failed_.count(key))
+            continue;
+        auto source = PictureLibrary::Source(frame);
+        if (!source)
+            break;
+        const float s = std::min(scale, ScaleFor(*natural, *natural * scale, variant));
+        const int w = std::max(1, static_cast<int>(std::ceil(natural->x * s)));
+        const int h = std::max(1, static_cast<int>(std::ceil(natural->y * s)));
+        // Large frames are made by the workers when asked for anyway, and taking one in costs the
+        // main thread milliseconds: only the small ones come ahead of time.
+        if (static_cast<int64_t>(w) * h > kQuickArea)
+            continue;
+        Enqueue({key, frame, *source, w, h, variant, mirror, keep});
+    }
+}
+
+bool SvgRasterCache::TakePending(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    auto queued =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
+    if (queued != jobs_.end()) {
+        // Not started: made by the caller now, as it would have been without the worker.
+        jobs_.erase(queued);
+        lock.unlock();
+        pendingWidth_.erase(key);
+        return false;
+    }
+    auto isKey = [&](const auto& k) { return k == key; };
+    auto finished = [&] {
+        return std::find_if(finished_.begin(), finished_.end(),
+                            [&](const Made& m) { return m.key == key; });
+    };
+    // Being made: it is ready sooner than it could be made again.
+    made_.wait(lock, [&] {
+        return stopping_ || finished() != finished_.end() ||
+               std::none_of(making_.begin(), making_.end(), isKey);
+    });
+    auto done = finished();
+    if (done == finished_.end())
+        return false;
+    Made made = std::move(*done);
+    finished_.erase(done);
+    lock.unlock();
+    if (auto pending = pendingWidth_.find(key);
+        pending != pendingWidth_.end() && pending->second == made.pictureWidth)
+        pendingWidth_.erase(pending);
+    const FrameEvents::Timed timed(FrameEvents::kTakeIn);
+    return TakeIn(made);
+}
+
+const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,
+                                                  PictureVariant variant, int mirror, Keep keep) {
+    if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
+        return nullptr;
+    // Built in a buffer kept between calls: every draw looks its picture up here.
+    std::string& key = findKey_;
+    KeyOf(key, picture, variant, mirror, keep);
     if (failed_.count(key))
         return nullptr;
     auto natural = PictureLibrary::NaturalSize(picture);
@@ -564,11 +651,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         Log::Warning("Missing picture: " + std::string(picture));
         return nullptr;
     }
-    // One scale for both axes: the picture keeps its proportions, drawing stretches it if asked.
-    float scale = std::max(pixelSize.x / natural->x, pixelSize.y / natural->y);
-    const float maxSide =
-        static_cast<float>(variant == PictureVariant::kGlow ? kGlowMaxSide : kMaxSide);
-    scale = std::min(scale, maxSide / std::max(natural->x, natural->y));
+    const float scale = ScaleFor(*natural, pixelSize, variant);
     int wantW = std::max(1, static_cast<int>(std::ceil(natural->x * scale)));
 
     auto it = entries_.find(key);
@@ -594,8 +677,10 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
             1, static_cast<int>(std::ceil(natural->y * static_cast<float>(width) / natural->x)));
     };
 
+    // A raster at a new size is made by the workers whatever its size while the old one stands in:
+    // effects that grow as they play would otherwise rasterise on the main thread at every step.
     const bool large = static_cast<int64_t>(wantW) * heightFor(wantW) > kQuickArea;
-    if (async_ && large) {
+    if (async_ && (large || have)) {
         auto pending = pendingWidth_.find(key);
         const bool asked = pending != pendingWidth_.end() &&
                            static_cast<float>(wantW) <= pending->second * kRegrowFactor &&
@@ -619,6 +704,19 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
     if (!source) {
         failed_[key] = true;
         return nullptr;
+    }
+    if (async_ && !have) {
+        // Made ahead with the frames of its animation: taken from the worker if it is at it.
+        auto pending = pendingWidth_.find(key);
+        if (pending != pendingWidth_.end() &&
+            static_cast<float>(wantW) <= pending->second * kRegrowFactor &&
+            static_cast<float>(wantW) * kRegrowFactor >= pending->second && TakePending(key)) {
+            Entry& e = entries_[key];
+            e.lastUsedFrame = frame_;
+            e.wantedThisFrame = e.pictureWidth;
+            return &e;
+        }
+        PrefetchFrames(picture, scale, variant, mirror, keep);
     }
     Made made;
     {

@@ -28,8 +28,10 @@ namespace engine {
 //
 // Large pictures take long to rasterise (a stage layer at 4K: half a second). With `async` on, a
 // picture first seen large is rasterised at once at a small size and drawn from that while a
-// worker thread rasterises it at full size; re-rasterising at a new size happens there too, the
-// old raster standing in meanwhile (a few worker threads share the queue). Finished rasters become
+// worker thread rasterises it at full size; re-rasterising any picture at a new size happens there
+// too, the old raster standing in meanwhile (a few worker threads share the queue). The first
+// raster of an animation frame queues the animation's other frames, so that they are ready by the
+// time they are drawn. Finished rasters become
 // textures on the next NextFrame (or WaitForPending). Without `async` every raster is made before
 // Get returns.
 class SvgRasterCache {
@@ -145,6 +147,18 @@ class SvgRasterCache {
   private:
     const Entry* Find(std::string_view picture, Vec2 pixelSize, PictureVariant variant, int mirror,
                       Keep keep);
+    static void KeyOf(std::string& key, std::string_view picture, PictureVariant variant,
+                      int mirror, Keep keep);
+    // Raster pixels per picture pixel for drawing at `pixelSize`.
+    static float ScaleFor(Vec2 natural, Vec2 pixelSize, PictureVariant variant);
+    // Queues the other small frames of the animation `picture` belongs to ("Boom/0", "Boom/1", ...)
+    // at the same scale and variant: each is ready when its turn comes instead of rasterised then.
+    void PrefetchFrames(std::string_view picture, float scale, PictureVariant variant, int mirror,
+                        Keep keep);
+    static constexpr int kMaxFrames = 32;
+    // A raster of `key` the workers were asked for, taken in once they have made it; false when
+    // they had not started it (it is no longer asked of them then) or it failed.
+    bool TakePending(const std::string& key);
     static Made Make(const Job& job);
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
@@ -169,6 +183,8 @@ class SvgRasterCache {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
+    std::condition_variable made_;     // a raster was finished
+    std::vector<std::string> making_;  // keys the workers are rasterising now
     std::deque<Job> jobs_;
     std::vector<Made> finished_;
     int busy_ = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/PictureLibrary.h"
@@ -95,6 +96,60 @@ TEST_F(SvgRasterCacheTest, LargePicturesArriveQuicklyThenSharpFromTheWorker) {
         async.Get("Test/Wide", {100.0f, 50.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX)
             ->width,
         100);
+}
+
+// Effects grow as they play: a small picture wanted at a new size is rasterised by the workers
+// while its old raster stands in, and then is the raster a synchronous cache makes at that size.
+TEST_F(SvgRasterCacheTest, ASmallPictureAtANewSizeStandsInUntilTheWorkerHasIt) {
+    PictureLibrary::Register("Test/Ring",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                             "<circle cx=\"20\" cy=\"20\" r=\"15\" fill=\"none\" "
+                             "stroke=\"#33cc66\" stroke-width=\"4\"/></svg>");
+    SvgRasterCache async(renderer_, /*async=*/true);
+    const auto* e = async.GetWithPixels("Test/Ring", {40.0f, 40.0f});
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->width, 40) << "nothing to stand in: made at once";
+    for (float side : {64.0f, 100.0f, 40.0f}) {
+        async.NextFrame();
+        async.NextFrame();
+        const int before = async.GetWithPixels("Test/Ring", {side, side})->width;
+        EXPECT_NE(before, static_cast<int>(side)) << side << ": the old raster stands in";
+        async.WaitForPending();
+        e = async.GetWithPixels("Test/Ring", {side, side});
+        ASSERT_EQ(e->width, static_cast<int>(side));
+        const auto* same = cache_->GetWithPixels("Test/Ring", {side, side});
+        cache_->NextFrame();
+        cache_->NextFrame();
+        ASSERT_EQ(same->width, e->width);
+        EXPECT_TRUE(same->pixels == e->pixels) << side;
+        EXPECT_EQ(same->inkRight, e->inkRight) << side;
+    }
+}
+
+// The first frame of an animation drawn queues its other frames. Asked for before the workers
+// have started one, while they make it, or after, each frame is made once and is the raster a
+// synchronous cache makes.
+TEST_F(SvgRasterCacheTest, AnAnimationsOtherFramesAreMadeAheadAndLookTheSame) {
+    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
+    for (int k = 0; k < 4; ++k)
+        test::RegisterSolidPicture("Test/Boom/" + std::to_string(k), colours[k], 60, 40);
+    SvgRasterCache async(renderer_, /*async=*/true);
+    ASSERT_NE(async.GetWithPixels("Test/Boom/0", {60.0f, 40.0f}), nullptr);
+    EXPECT_GE(async.pendingCount(), 1u) << "the other frames are queued";
+    for (int k : {1, 2, 3}) {
+        const std::string frame = "Test/Boom/" + std::to_string(k);
+        const auto* got = async.GetWithPixels(frame, {60.0f, 40.0f});
+        const auto* want = cache_->GetWithPixels(frame, {60.0f, 40.0f});
+        ASSERT_NE(got, nullptr) << frame;
+        ASSERT_NE(want, nullptr) << frame;
+        EXPECT_EQ(got->width, want->width) << frame;
+        EXPECT_TRUE(got->pixels == want->pixels) << frame;
+        if (k == 2)
+            async.WaitForPending();  // the last one is surely made ahead
+    }
+    async.WaitForPending();
+    EXPECT_EQ(async.rasterCount(), 4u) << "no frame made twice";
+    EXPECT_EQ(async.size(), 4u);
 }
 
 TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
