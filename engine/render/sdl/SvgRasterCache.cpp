@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "engine/render/FrameEvents.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/storage/AssetLocator.h"
 
 namespace engine {
 namespace {
@@ -568,8 +571,29 @@ float SvgRasterCache::ScaleFor(Vec2 natural, Vec2 pixelSize, PictureVariant vari
     return std::min(scale, maxSide / std::max(natural.x, natural.y));
 }
 
-void SvgRasterCache::PrefetchFrames(std::string_view picture, float scale, PictureVariant variant,
-                                    int mirror, Keep keep) {
+const std::vector<std::string>& SvgRasterCache::FolderPictures(std::string_view picture) {
+    const std::string_view folder = picture.substr(0, picture.rfind('/'));
+    auto [it, added] = folders_.try_emplace(std::string(folder));
+    if (!added)
+        return it->second;
+    // The folder the picture's own file is in (the locator finds files, not folders).
+    const auto own = AssetLocator::Find("art/" + std::string(picture) + ".svg");
+    if (!own)
+        return it->second;
+    std::error_code error;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(*own).parent_path(), error))
+        if (file.path().extension() == ".svg")
+            it->second.push_back(std::string(folder) + "/" + file.path().stem().string());
+    if (it->second.size() > kMaxNeighbours)
+        it->second.clear();  // a folder of assorted pictures, not one set
+    std::sort(it->second.begin(), it->second.end());
+    return it->second;
+}
+
+void SvgRasterCache::PrefetchNeighbours(std::string_view picture, float scale,
+                                        PictureVariant variant, int mirror, Keep keep) {
+    std::vector<std::string> neighbours;
     // "Effects/Boom" and "Effects/Boom/2" both belong to the frames "Effects/Boom/0", "/1", ...
     std::string_view base = picture;
     const size_t slash = picture.rfind('/');
@@ -577,28 +601,38 @@ void SvgRasterCache::PrefetchFrames(std::string_view picture, float scale, Pictu
         std::all_of(picture.begin() + static_cast<std::ptrdiff_t>(slash + 1), picture.end(),
                     [](char c) { return c >= '0' && c <= '9'; }))
         base = picture.substr(0, slash);
-    std::string key;
-    for (int k = 0; k < kMaxFrames; ++k) {
+    for (size_t k = 0; k < kMaxNeighbours; ++k) {
         std::string frame = std::string(base) + "/" + std::to_string(k);
-        if (frame == picture)
-            continue;
-        const auto natural = PictureLibrary::NaturalSize(frame);
-        if (!natural)
+        if (!PictureLibrary::Exists(frame))
             break;
-        KeyOf(key, frame, variant, mirror, keep);
+        neighbours.push_back(std::move(frame));
+    }
+    // A small folder is one set: a fighter's poses, one hazard's parts.
+    if (slash != std::string_view::npos)
+        for (const std::string& mate : FolderPictures(picture))
+            if (std::find(neighbours.begin(), neighbours.end(), mate) == neighbours.end())
+                neighbours.push_back(mate);
+    std::string key;
+    for (const std::string& other : neighbours) {
+        if (other == picture)
+            continue;
+        const auto natural = PictureLibrary::NaturalSize(other);
+        if (!natural)
+            continue;
+        KeyOf(key, other, variant, mirror, keep);
         if (entries_.count(key) || pendingWidth_.count(key) || failed_.count(key))
             continue;
-        auto source = PictureLibrary::Source(frame);
-        if (!source)
-            break;
         const float s = std::min(scale, ScaleFor(*natural, *natural * scale, variant));
         const int w = std::max(1, static_cast<int>(std::ceil(natural->x * s)));
         const int h = std::max(1, static_cast<int>(std::ceil(natural->y * s)));
-        // Large frames are made by the workers when asked for anyway, and taking one in costs the
-        // main thread milliseconds: only the small ones come ahead of time.
-        if (static_cast<int64_t>(w) * h > kQuickArea)
+        // Taking in a layer-sized raster costs the main thread milliseconds: those come when
+        // asked for, not on a guess.
+        if (static_cast<int64_t>(w) * h >= kTiledArea)
             continue;
-        Enqueue({key, frame, *source, w, h, variant, mirror, keep});
+        auto source = PictureLibrary::Source(other);
+        if (!source)
+            continue;
+        Enqueue({key, other, *source, w, h, variant, mirror, keep});
     }
 }
 
@@ -706,7 +740,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         return nullptr;
     }
     if (async_ && !have) {
-        // Made ahead with the frames of its animation: taken from the worker if it is at it.
+        // Made ahead with its animation or its set: taken from the worker if it is at it.
         auto pending = pendingWidth_.find(key);
         if (pending != pendingWidth_.end() &&
             static_cast<float>(wantW) <= pending->second * kRegrowFactor &&
@@ -716,7 +750,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
             e.wantedThisFrame = e.pictureWidth;
             return &e;
         }
-        PrefetchFrames(picture, scale, variant, mirror, keep);
+        PrefetchNeighbours(picture, scale, variant, mirror, keep);
     }
     Made made;
     {

@@ -29,9 +29,9 @@ namespace engine {
 // Large pictures take long to rasterise (a stage layer at 4K: half a second). With `async` on, a
 // picture first seen large is rasterised at once at a small size and drawn from that while a
 // worker thread rasterises it at full size; re-rasterising any picture at a new size happens there
-// too, the old raster standing in meanwhile (a few worker threads share the queue). The first
-// raster of an animation frame queues the animation's other frames, so that they are ready by the
-// time they are drawn. Finished rasters become
+// too, the old raster standing in meanwhile (a few worker threads share the queue). A picture's
+// first raster queues its small neighbours (the other frames of its animation, the rest of a
+// small folder), so that they are ready by the time they are drawn. Finished rasters become
 // textures on the next NextFrame (or WaitForPending). Without `async` every raster is made before
 // Get returns.
 class SvgRasterCache {
@@ -79,6 +79,8 @@ class SvgRasterCache {
 
     // Above this many pixels a raster is made by the worker (when async).
     static constexpr int kQuickArea = 256 * 256;
+    // Folders of at most this many pictures are a set drawn together (see PrefetchNeighbours).
+    static constexpr size_t kMaxNeighbours = 8;
 
     explicit SvgRasterCache(SDL_Renderer* renderer, bool async = false);
     ~SvgRasterCache();
@@ -151,11 +153,15 @@ class SvgRasterCache {
                       int mirror, Keep keep);
     // Raster pixels per picture pixel for drawing at `pixelSize`.
     static float ScaleFor(Vec2 natural, Vec2 pixelSize, PictureVariant variant);
-    // Queues the other small frames of the animation `picture` belongs to ("Boom/0", "Boom/1", ...)
-    // at the same scale and variant: each is ready when its turn comes instead of rasterised then.
-    void PrefetchFrames(std::string_view picture, float scale, PictureVariant variant, int mirror,
-                        Keep keep);
-    static constexpr int kMaxFrames = 32;
+    // Queues the pictures below layer size likely drawn soon after `picture`, at the same scale
+    // and variant: the other frames of its animation ("Boom/0", "Boom/1", ...) and the pictures
+    // of its folder when that is a small set (a fighter's poses). Each is ready when its turn
+    // comes instead of rasterised on the main thread then.
+    void PrefetchNeighbours(std::string_view picture, float scale, PictureVariant variant,
+                            int mirror, Keep keep);
+    // The pictures of the shipped art folder `picture` is in ("Zorlins/ZEPHX/JUMP" ->
+    // "Zorlins/ZEPHX/BODY", ...); none when it has more than kMaxNeighbours. Listed once.
+    const std::vector<std::string>& FolderPictures(std::string_view picture);
     // A raster of `key` the workers were asked for, taken in once they have made it; false when
     // they had not started it (it is no longer asked of them then) or it failed.
     bool TakePending(const std::string& key);
@@ -176,6 +182,7 @@ class SvgRasterCache {
     std::string findKey_;  // Find's lookup key, reused
     std::unordered_map<std::string, bool> failed_;
     std::unordered_map<std::string, int> pendingWidth_;  // key -> width asked of the worker
+    std::unordered_map<std::string, std::vector<std::string>> folders_;
     uint64_t rasterCount_ = 0;
     uint64_t tintCount_ = 0;
     uint64_t frame_ = 0;

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/render/PictureLibrary.h"
+#include "engine/storage/AssetLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -150,6 +154,43 @@ TEST_F(SvgRasterCacheTest, AnAnimationsOtherFramesAreMadeAheadAndLookTheSame) {
     async.WaitForPending();
     EXPECT_EQ(async.rasterCount(), 4u) << "no frame made twice";
     EXPECT_EQ(async.size(), 4u);
+}
+
+// A picture's first raster queues the rest of its folder when that is a small set (a fighter's
+// poses), in the same variant and scale; a folder of assorted pictures is left alone.
+TEST_F(SvgRasterCacheTest, ASmallFoldersOtherPicturesAreMadeAheadInTheSameVariant) {
+    std::string root = sztest::ScratchDir("sz-art");
+    root.pop_back();  // a root names a folder without its final slash
+    auto write = [&](const std::string& folder, int count) {
+        std::filesystem::create_directories(root + "/art/" + folder);
+        for (int k = 0; k < count; ++k)
+            std::ofstream(root + "/art/" + folder + "/P" + std::to_string(k) + ".svg")
+                << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                << "<rect width=\"" << 10 + 10 * k << "\" height=\"30\" fill=\"#8040c0\"/></svg>";
+    };
+    write("SetTest/Poses", 4);
+    write("SetTest/Assorted", static_cast<int>(SvgRasterCache::kMaxNeighbours) + 1);
+    AssetLocator::AddRoot(root);
+    struct Case {
+        const char* folder;
+        size_t made;
+    } cases[] = {{"SetTest/Poses", 4}, {"SetTest/Assorted", 1}};
+    for (const Case& c : cases) {
+        SvgRasterCache async(renderer_, /*async=*/true);
+        const std::string first = std::string(c.folder) + "/P0";
+        ASSERT_NE(
+            async.Get(first, {80.0f, 60.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX),
+            nullptr);
+        async.WaitForPending();
+        EXPECT_EQ(async.size(), c.made) << c.folder;
+        const std::string other = std::string(c.folder) + "/P3";
+        const auto* got =
+            async.Get(other, {80.0f, 60.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX);
+        ASSERT_NE(got, nullptr) << c.folder;
+        EXPECT_EQ(got->width, 80) << c.folder;
+        EXPECT_EQ(async.rasterCount(), c.made + (c.made == 1 ? 1 : 0)) << c.folder;
+    }
+    AssetLocator::RemoveRoot(root);
 }
 
 TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
