@@ -87,8 +87,14 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
       turned_(std::make_unique<TurnedCopy>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (software_)
+    if (software_) {
         rowBands_ = std::make_unique<RowBands>(RowBands::DefaultHelpers());
+        pictures_->SplitRowsWith([this](int count, int64_t area, const auto& rows) {
+            PixelTarget all;
+            all.y1 = count;
+            rowBands_->Draw(all, area, [&](const PixelTarget& band) { rows(band.y0, band.y1); });
+        });
+    }
     if (software_)
         texts_->DrawThrough(
             [this](SDL_Texture* texture, int x, int y) {

@@ -531,8 +531,16 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &locked, &pitch) == 0) {
-        for (int y = 0; y < e.height; ++y)
-            colourRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch), y);
+        // Rows apart: a full-screen overlay fading in is coloured again every frame.
+        auto colourRows = [&](int from, int to) {
+            for (int y = from; y < to; ++y)
+                colourRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch),
+                          y);
+        };
+        if (splitRows_)
+            splitRows_(e.height, int64_t{e.width} * e.height, colourRows);
+        else
+            colourRows(0, e.height);
         SDL_UnlockTexture(e.texture);
     } else {
         std::vector<uint32_t> row(static_cast<size_t>(e.width));

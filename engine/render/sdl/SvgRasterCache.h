@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -103,6 +104,11 @@ class SvgRasterCache {
     const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
                            int mirror = kNoMirror);
     static constexpr int kTintSteps = 64;
+    // Lets the colouring of tinted rasters share its rows out: `split` calls `rows(first, last)`
+    // for ranges covering [0, count) once each, from any threads, and returns when all are done.
+    using RowSplitter = std::function<void(int count, int64_t area,
+                                           const std::function<void(int first, int last)>& rows)>;
+    void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
     // The 0xAARRGGBB a tint is applied as.
     static uint32_t TintKey(Color tint);
 
@@ -183,6 +189,7 @@ class SvgRasterCache {
     std::unordered_map<std::string, bool> failed_;
     std::unordered_map<std::string, int> pendingWidth_;  // key -> width asked of the worker
     std::unordered_map<std::string, std::vector<std::string>> folders_;
+    RowSplitter splitRows_;
     uint64_t rasterCount_ = 0;
     uint64_t tintCount_ = 0;
     uint64_t frame_ = 0;

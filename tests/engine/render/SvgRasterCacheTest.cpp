@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/PictureLibrary.h"
@@ -206,33 +207,43 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
     const std::vector<uint32_t> raster = plain->pixels;
     ASSERT_EQ(raster.size(), 1200u * 800u);
 
+    // Coloured in uneven row ranges on threads of their own, as the painter shares them out.
+    SvgRasterCache split(renderer_);
+    split.SplitRowsWith([](int count, int64_t, const auto& rows) {
+        std::vector<std::thread> threads;
+        for (int first = 0, n = 1; first < count; first += n, n = n * 3 + 1)
+            threads.emplace_back(rows, first, std::min(count, first + n));
+        for (std::thread& t : threads)
+            t.join();
+    });
     // White first: the texture as filled from the kept runs, before any colouring.
-    for (const Color tint :
-         {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
-        const auto* e = cache_->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
-        ASSERT_NE(e, nullptr);
-        ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
-        EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
-        EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
-        void* locked = nullptr;
-        int pitch = 0;
-        ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
-        int wrong = 0;
-        for (int y = 0; y < 800; ++y)
-            for (int x = 0; x < 1200; ++x) {
-                const uint32_t p = raster[static_cast<size_t>(y * 1200 + x)];
-                const uint32_t got = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(locked) + y * pitch)[x];
-                uint32_t want = 0;
-                for (int c = 0; c < 4; ++c) {
-                    const uint32_t m = (e->tint >> (8 * c)) & 0xffu;
-                    want |= (((p >> (8 * c)) & 0xffu) * m / 255u) << (8 * c);
+    for (SvgRasterCache* cache : {cache_.get(), &split})
+        for (const Color tint :
+             {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
+            const auto* e = cache->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
+            EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
+            EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
+            void* locked = nullptr;
+            int pitch = 0;
+            ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+            int wrong = 0;
+            for (int y = 0; y < 800; ++y)
+                for (int x = 0; x < 1200; ++x) {
+                    const uint32_t p = raster[static_cast<size_t>(y * 1200 + x)];
+                    const uint32_t got = reinterpret_cast<const uint32_t*>(
+                        static_cast<const uint8_t*>(locked) + y * pitch)[x];
+                    uint32_t want = 0;
+                    for (int c = 0; c < 4; ++c) {
+                        const uint32_t m = (e->tint >> (8 * c)) & 0xffu;
+                        want |= (((p >> (8 * c)) & 0xffu) * m / 255u) << (8 * c);
+                    }
+                    wrong += got != want;
                 }
-                wrong += got != want;
-            }
-        SDL_UnlockTexture(e->texture);
-        EXPECT_EQ(wrong, 0);
-    }
+            SDL_UnlockTexture(e->texture);
+            EXPECT_EQ(wrong, 0);
+        }
 }
 
 TEST_F(SvgRasterCacheTest, AFreedTintedRasterIsMadeAgainInItsTintWhenAskedAgain) {
