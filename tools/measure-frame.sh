@@ -37,6 +37,14 @@ cpu=$(grep -o 'cpu-s [0-9.]* [0-9.]*' <<<"$out" | awk '{printf "%.1f", $2 + $3}'
 echo "$draw"
 echo "peak resident memory: $((kb / 1024)) MiB"
 echo "processor time: $cpu s for $frames frames"
+# The frames after the first 120 (which open the match, as in the figures above) without the
+# present: the display server copying the window in.
+[[ -n $log && -s $log ]] && awk -F, '
+  NR == 1 { for (i = 1; i <= NF; ++i) col[$i] = i; next }
+  NR > 121 { print $col["draw_ms"] - $col["present_ms"] }' "$log" | sort -n | awk '
+  { ms[NR] = $1 }
+  END { if (NR) printf "draw ms per frame without the present: median %.2f p99 %.2f\n",
+    ms[int(0.5 * (NR - 1)) + 1], ms[int(0.99 * (NR - 1)) + 1] }'
 # Each slow frame goes to what took most of it: a kind of main-thread work, or waiting while the
 # system ran something else (wall time beyond the main thread's processor time, with involuntary
 # switches). The first 120 frames open the match and are left out, as in the figures above.
@@ -56,3 +64,4 @@ echo "processor time: $cpu s for $frames frames"
     for (c in cause) line = line sprintf(", %s %d", c, cause[c])
     print line
   }' "$log"
+exit 0
