@@ -317,10 +317,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         }
     }
 
-    // Collects the closest fixture on the mask, or (`firstWins`) stops at the first one.
+    // Collects the closest fixture on the mask.
     struct RayCallback : b2RayCastCallback {
         uint32_t mask = 0;
-        bool firstWins = false;
         b2Fixture* best = nullptr;
         float bestFraction = 2.0f;
         b2Vec2 point, normal;
@@ -334,7 +333,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 point = p;
                 normal = n;
             }
-            return firstWins ? 0.0f : fraction;  // end, or clip: only closer hits from now on
+            return fraction;  // clip: only closer hits from now on
         }
     };
 
@@ -423,11 +422,23 @@ bool PhysicsWorld::RaycastAny(Vec2 origin, Vec2 direction, float distance, uint3
     b2Vec2 end;
     if (!impl_->PrepareRay(origin, direction, distance, end))
         return false;
-    Impl::RayCallback cb;
-    cb.mask = layerMask;
-    cb.firstWins = true;
-    impl_->world.RayCast(&cb, ToB2(origin), end);
-    return cb.best != nullptr;
+    // The masks probed this way select a handful of colliders, so testing those directly beats
+    // walking Box2D's tree of every shape; each test is the shape's own, as the tree's would be.
+    const b2RayCastInput input{ToB2(origin), end, 1.0f};
+    b2AABB span;
+    span.lowerBound = b2Min(input.p1, input.p2);
+    span.upperBound = b2Max(input.p1, input.p2);
+    for (const Collider2D* c : impl_->colliders) {
+        if (!c->fixture_ || !(PhysicsLayers::Bit(c->appliedLayer_) & layerMask))
+            continue;
+        // The fixture's box holds its shape where the body now stands.
+        if (!b2TestOverlap(c->fixture_->GetAABB(0), span))
+            continue;
+        b2RayCastOutput out;
+        if (c->fixture_->RayCast(&out, input, 0))
+            return true;
+    }
+    return false;
 }
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
