@@ -237,7 +237,8 @@ TEST(Physics, RaycastAnyAnswersAsRaycastDoes) {
 }
 
 // The same agreement over a crowd of turned boxes and circles on three layers, some carried by
-// moving bodies and some by a teleported parent, for seeded rays in every direction.
+// moving bodies and some by a teleported parent, for seeded rays in every direction; between
+// rounds shapes come, go and change layer.
 TEST(Physics, RaycastAnyAgreesWithRaycastInACrowd) {
     Engine engine;
     auto& layers = engine.physics().layers();
@@ -246,8 +247,10 @@ TEST(Physics, RaycastAnyAgreesWithRaycastInACrowd) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> span(-6.0f, 6.0f), unit(0.0f, 1.0f);
     GameObject* rig = engine.CreateObject("Rig");
+    std::vector<GameObject*> shapes;
     for (int i = 0; i < 24; ++i) {
         GameObject* o = engine.CreateObject("Shape", i % 4 == 0 ? rig : nullptr);
+        shapes.push_back(o);
         o->layer = i % 3 == 0 ? 0 : (i % 3 == 1 ? 8 : 9);
         o->transform().localPosition = Vec3{span(rng), span(rng), 0.0f};
         o->transform().SetRotation(360.0f * unit(rng));
@@ -269,6 +272,13 @@ TEST(Physics, RaycastAnyAgreesWithRaycastInACrowd) {
     for (int round = 0; round < 4; ++round) {
         engine.RunFrames(7);
         rig->transform().localPosition.x += 0.7f;  // teleports the rig's shapes
+        if (round > 0) {
+            shapes[round]->layer = shapes[round]->layer == 8 ? 9 : 8;
+            engine.Destroy(shapes[round + 4]);
+            GameObject* saw = Wall(engine, "Saw", {span(rng), span(rng)}, {1.5f, 1.5f});
+            saw->layer = 8 + round % 2;
+            engine.RunFrames(1);
+        }
         for (int n = 0; n < 400; ++n) {
             const Vec2 from{span(rng), span(rng)};
             const float angle = 6.2831853f * unit(rng);
