@@ -1,4 +1,5 @@
 #include "engine/render/sdl/RowBands.h"
+#include "engine/render/FrameEvents.h"
 
 #include <algorithm>
 #include <chrono>
@@ -107,8 +108,11 @@ void RowBands::Draw(const PixelTarget& target, int64_t area,
     if (sleeping_.load(std::memory_order_acquire) > 0)
         wake_.notify_all();
     DrawBands(generation);
-    while (done_.load(std::memory_order_acquire) < count)
-        Pause();  // only bands a helper is drawing now
+    if (done_.load(std::memory_order_acquire) < count) {
+        const FrameEvents::Timed timed(FrameEvents::kHelperWait);
+        while (done_.load(std::memory_order_acquire) < count)
+            Pause();  // only bands a helper is drawing now
+    }
     draw_ = nullptr;
 }
 

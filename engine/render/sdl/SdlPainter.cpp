@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameEvents.h"
 #include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/RowBands.h"
 #include "engine/render/sdl/SvgRasterCache.h"
@@ -87,8 +88,14 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
       turned_(std::make_unique<TurnedCopy>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (software_)
+    if (software_) {
         rowBands_ = std::make_unique<RowBands>(RowBands::DefaultHelpers());
+        pictures_->SplitRowsWith([this](int count, int64_t area, const auto& rows) {
+            PixelTarget all;
+            all.y1 = count;
+            rowBands_->Draw(all, area, [&](const PixelTarget& band) { rows(band.y0, band.y1); });
+        });
+    }
     // SZ_DRAW_RECORD=0: every draw at once, alone (to compare).
     if (const char* record = std::getenv("SZ_DRAW_RECORD"))
         deferred_ = std::atoi(record) != 0;
@@ -177,8 +184,10 @@ void SdlPainter::EndFrame() {
     Replay();
     if (target_)
         SDL_RenderFlush(renderer_);
-    else
+    else {
+        const FrameEvents::Timed timed(FrameEvents::kPresent);
         SDL_RenderPresent(renderer_);
+    }
 }
 
 void SdlPainter::SetClip(const Rect* rect) {

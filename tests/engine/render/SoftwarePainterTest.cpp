@@ -604,6 +604,54 @@ TEST_F(TextDrawing, AnOutlineRingsTheGlyphs) {
     EXPECT_GT(darkPixels(style), 1500);
 }
 
+// A line's outline is grown once per shape and reused by its other colours: each step of a fade
+// and each outline width must still look as a painter drawing that style first would draw it.
+TEST_F(TextDrawing, AnOutlinedLineRedrawnInOtherStylesLooksAsIfDrawnFirst) {
+    if (!TextCache::DefaultFontPath(true))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle base;
+    base.pixelSize = 70.0f;
+    base.bold = true;
+    base.color = {1.0f, 0.85f, 0.2f, 1.0f};
+    base.outlineColor = {0.09f, 0.06f, 0.16f, 1.0f};
+    base.outlineWidth = 6.0f;
+    base.shadowColor = {0.0f, 0.0f, 0.0f, 0.75f};
+    base.shadowOffset = {4.0f, 4.0f};
+    auto with = [&](float alpha, float outline) {
+        TextStyle s = base;
+        s.color.a *= alpha;
+        s.outlineColor.a *= alpha;
+        s.shadowColor.a *= alpha;
+        s.outlineWidth = outline;
+        return s;
+    };
+    const struct {
+        const char* what;
+        TextStyle style;
+    } steps[] = {{"as first drawn", with(1.0f, 6.0f)},
+                 {"fading", with(0.5f, 6.0f)},
+                 {"thinner outline", with(0.5f, 3.0f)},
+                 {"back to the first width", with(0.8f, 6.0f)},
+                 {"no outline", with(1.0f, 0.0f)}};
+    auto draw = [](SdlPainter& painter, const TextStyle& style) {
+        painter.BeginFrame({0.3f, 0.5f, 0.7f, 1.0f});
+        painter.DrawText("FIGHT!", style, {20, 20, 700, 300});
+        painter.EndFrame();
+        return Pixels(painter);
+    };
+    for (const auto& step : steps) {
+        const auto got = draw(*painter_, step.style);
+        auto fresh = SdlPainter::CreateOffscreen(kW, kH);
+        const auto want = draw(*fresh, step.style);
+        int inked = 0;
+        for (Uint32 p : want)
+            inked += Rgb(p) != Rgb(want[0]);
+        EXPECT_GT(inked, 3000) << step.what << ": the text was drawn";
+        EXPECT_TRUE(got == want) << step.what;
+    }
+}
+
 TEST(DefaultFont, TheGamesOwnFaceComesBeforeTheSystemSans) {
     const auto system = TextCache::DefaultFontPath(false);
     if (!system)
