@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drawing time per frame (median, p99), peak resident memory and processor time of a real windowed
 # computer-versus-computer match: the release build plays FRAMES frames (default 1800, 30 s) in a
-# 1920x1080 window on a virtual display, paced as the game paces itself.
+# 1920x1080 window on a virtual display, paced as the game paces itself. The display is larger
+# than the window: the game shrinks a window that would not fit its screen.
 #   tools/measure-frame.sh [FRAMES] [game flags...]
 # Needs xvfb-run (Debian: xvfb), /usr/bin/time (Debian: time) and a release build: build/rel
 # (README, "Tests and benchmarks") or build/release (./play.sh makes that one). The renderer is
@@ -28,7 +29,7 @@ flags=(--windowed --size 1920x1080 --data-dir "$data" --seed 3 --scene Battle --
 log=${SZ_FRAME_LOG:-$data/frames.csv}
 help=$("$game" --help 2>/dev/null || true)
 if [[ $help == *--frame-log* ]]; then flags+=(--frame-log "$log"); else log=; fi
-out=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1920x1080x24" \
+out=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 2560x1440x24" \
   /usr/bin/time -f 'peak-kB %M cpu-s %U %S' "$game" "${flags[@]}" --frames "$frames" "$@" 2>&1)
 draw=$(grep -o 'draw ms per frame:.*' <<<"$out" || true)
 kb=$(grep -o 'peak-kB [0-9]*' <<<"$out" | awk '{print $2}')

@@ -19,7 +19,7 @@ flags=(--windowed --size 1920x1080 --data-dir "$data" --seed 3 --scene Battle --
   --pref Stage=0)
 # The first run only makes a save (a fresh profile starts in the tutorial).
 "$game" --headless --data-dir "$data" --frames 2 >/dev/null 2>&1 || true
-out=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1920x1080x24" \
+out=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 2560x1440x24" \
   /usr/bin/time -f 'peak-kB %M' "$game" "${flags[@]}" --frames "$frames" "$@" 2>&1 >/dev/null)
 kb=$(grep -o 'peak-kB [0-9]*' <<<"$out" | awk '{print $2}')
 [[ -n $kb ]] || { echo "$out" >&2; exit 1; }

@@ -43,8 +43,9 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-// "draw ms per frame: median M p99 P (N frames)", leaving out the first two seconds, which
-// rasterise the art of the scenes they open.
+// "draw ms per frame: median M p99 P (N frames, W x H pixels)", leaving out the first two
+// seconds, which rasterise the art of the scenes they open. The window's size is named because a
+// display smaller than the size asked for shrinks the window, and the figure with it.
 void PrintDrawTimes(const std::vector<float>& seconds) {
     constexpr size_t kWarmUp = 120;
     std::vector<float> s(seconds.begin() + static_cast<long>(std::min(kWarmUp, seconds.size())),
@@ -55,8 +56,10 @@ void PrintDrawTimes(const std::vector<float>& seconds) {
     }
     std::sort(s.begin(), s.end());
     auto at = [&s](double q) { return 1e3 * s[static_cast<size_t>(q * (s.size() - 1))]; };
-    std::printf("draw ms per frame: median %.2f p99 %.2f max %.2f (%zu frames)\n", at(0.5),
-                at(0.99), at(1.0), s.size());
+    const engine::Vec2 window = engine::Viewport::windowSize();
+    std::printf("draw ms per frame: median %.2f p99 %.2f max %.2f (%zu frames, %d x %d pixels)\n",
+                at(0.5), at(0.99), at(1.0), s.size(), static_cast<int>(window.x),
+                static_cast<int>(window.y));
     std::fflush(stdout);
 }
 
