@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Vec.h"
 
 namespace engine {
@@ -27,8 +29,8 @@ class Transform {
     Vec2 lossyScale() const;
 
     // Unit vectors of the object's own axes in world space.
-    Vec2 up() const { return engine::Rotate(Vec2{0.0f, 1.0f}, rotation()); }
-    Vec2 right() const { return engine::Rotate(Vec2{1.0f, 0.0f}, rotation()); }
+    Vec2 up() const;
+    Vec2 right() const;
     // z of the unit quaternion of the rotation, taken over (-180, 180]: negative exactly when
     // the object is turned clockwise.
     float QuaternionZ() const;
@@ -40,7 +42,7 @@ class Transform {
         float rotation = 0.0f;
         Vec2 scale{1.0f, 1.0f};
     };
-    Pose WorldPose() const;
+    Pose WorldPose() const { return Composed().pose; }
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
@@ -48,7 +50,29 @@ class Transform {
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
 
   private:
+    // The world pose as last composed, and what it was composed from: it stands while the local
+    // values (bit for bit), the parent and the parent's own composition are unchanged, so a
+    // pose read many times a step walks the parents without recomputing them.
+    struct Locals {
+        Vec3 position;
+        float rotation;
+        Vec2 scale;
+    };
+    struct PoseCache {
+        Pose pose;
+        Locals locals{};
+        const GameObject* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;          // 0: never composed; unique across transforms otherwise
+        float cos = 1.0f, sin = 0.0f;  // of pose.rotation, once asked for
+        bool trig = false;
+    };
+    const PoseCache& Composed() const;
+    // The composed pose with the cosine and sine of its rotation.
+    const PoseCache& ComposedWithTrig() const;
+
     GameObject& owner_;
+    mutable PoseCache cache_;
 };
 
 }  // namespace engine
