@@ -141,7 +141,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     physics_->BeginQueryPhase();
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
+        if (b && b->mayUpdate_ && b->started_ && b->isActiveAndEnabled())
             b->Update();
     }
     for (auto& s : services_)
@@ -167,7 +167,7 @@ void Engine::RunPhysicsStep() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
+        if (b && b->mayFixedUpdate_ && b->started_ && b->isActiveAndEnabled())
             b->FixedUpdate();
     }
     // Hooks may have changed the step length; the Box2D step uses the length this step began with.
@@ -552,8 +552,7 @@ void Engine::ApplySceneLoad(const std::string& name) {
 RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     if (!routine.valid())
         return 0;
-    if (!owner.gameObject().activeInHierarchy() || owner.destroyPending_ ||
-        owner.gameObject().destroyPending_) {
+    if (!owner.CanStartRoutine()) {
         Log::Warning("Routine not started: " + owner.gameObject().name + " is inactive");
         return 0;
     }

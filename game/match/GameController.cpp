@@ -506,10 +506,10 @@ void GameController::Update() {
     MapKeyboardAndGamePad(oneReady, twoReady);
 
     if (isWingleOneAI && canAIMove1)
-        StartRoutine(ComputerOpponent::AIver2(this, WingleOne));
+        ComputerOpponent::Think(*this, WingleOne);
     if (isWingleTwoAI && canAIMove2) {
         if (!TutorialManager::isTutorial)
-            StartRoutine(ComputerOpponent::AIver2(this, WingleTwo));
+            ComputerOpponent::Think(*this, WingleTwo);
         else if (two)
             TutorialOpponent::AIver1(*this, *two);
     }
