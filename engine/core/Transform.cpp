@@ -8,66 +8,57 @@
 namespace engine {
 
 namespace {
-uint64_t g_lastPoseVersion = 0;
-
-bool SameBits(const void* a, const void* b, size_t size) {
-    return std::memcmp(a, b, size) == 0;
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
 
-const Transform::PoseCache& Transform::Composed() const {
+Transform::Pose Transform::WorldPose() const {
     const GameObject* parent = owner_.parent();
-    const PoseCache* up = parent ? &parent->transform().ComposedWithTrig() : nullptr;
-    const uint64_t parentVersion = up ? up->version : 0;
+    if (!parent)
+        return {localPosition.xy(), localPosition.z, NormalizeDegrees(localRotation), localScale};
+    const Transform& pt = parent->transform();
+    const Pose p = pt.WorldPose();
     const Locals now{localPosition, localRotation, localScale};
-    PoseCache& c = cache_;
-    if (c.version != 0 && c.parent == parent && c.parentVersion == parentVersion &&
-        SameBits(&c.locals, &now, sizeof now))
-        return c;
-    if (!up) {
-        c.pose = {localPosition.xy(), localPosition.z, NormalizeDegrees(localRotation), localScale};
-    } else {
-        const Pose& p = up->pose;
-        const Vec2 offset =
-            RotateBy({localPosition.x * p.scale.x, localPosition.y * p.scale.y}, up->cos, up->sin);
-        c.pose = {p.position + offset,
-                  p.z + localPosition.z,
-                  NormalizeDegrees(p.rotation + localRotation),
-                  {p.scale.x * localScale.x, p.scale.y * localScale.y}};
-    }
+    Composition& c = composed_;
+    if (c.valid && SameBits(c.parentPose, p) && SameBits(c.locals, now))
+        return c.pose;
+    const Trig& turn = pt.TrigOf(p.rotation);
+    const Vec2 offset =
+        RotateBy({localPosition.x * p.scale.x, localPosition.y * p.scale.y}, turn.cos, turn.sin);
+    c.pose = {p.position + offset,
+              p.z + localPosition.z,
+              NormalizeDegrees(p.rotation + localRotation),
+              {p.scale.x * localScale.x, p.scale.y * localScale.y}};
+    c.parentPose = p;
     c.locals = now;
-    c.parent = parent;
-    c.parentVersion = parentVersion;
-    c.version = ++g_lastPoseVersion;
-    c.trig = false;
-    return c;
+    c.valid = true;
+    return c.pose;
 }
 
-const Transform::PoseCache& Transform::ComposedWithTrig() const {
-    const PoseCache& c = Composed();
-    if (!c.trig) {
-        const float r = c.pose.rotation * kDegToRad;
-        cache_.cos = std::cos(r);
-        cache_.sin = std::sin(r);
-        cache_.trig = true;
+const Transform::Trig& Transform::TrigOf(float worldDegrees) const {
+    if (!SameBits(trig_.rotation, worldDegrees)) {
+        const float r = worldDegrees * kDegToRad;
+        trig_ = {worldDegrees, std::cos(r), std::sin(r)};
     }
-    return c;
+    return trig_;
 }
 
 Vec2 Transform::up() const {
-    const PoseCache& c = ComposedWithTrig();
-    return RotateBy({0.0f, 1.0f}, c.cos, c.sin);
+    const Trig& turn = TrigOf(rotation());
+    return RotateBy({0.0f, 1.0f}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::right() const {
-    const PoseCache& c = ComposedWithTrig();
-    return RotateBy({1.0f, 0.0f}, c.cos, c.sin);
+    const Trig& turn = TrigOf(rotation());
+    return RotateBy({1.0f, 0.0f}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    const PoseCache& c = ComposedWithTrig();
-    const Pose& p = c.pose;
-    return p.position + RotateBy({local.x * p.scale.x, local.y * p.scale.y}, c.cos, c.sin);
+    const Pose p = WorldPose();
+    const Trig& turn = TrigOf(p.rotation);
+    return p.position + RotateBy({local.x * p.scale.x, local.y * p.scale.y}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
@@ -79,7 +70,7 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 Vec3 Transform::position() const {
     if (!owner_.parent())
         return localPosition;
-    const Pose& p = Composed().pose;
+    const Pose p = WorldPose();
     return {p.position, p.z};
 }
 
@@ -95,6 +86,8 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
+    if (!owner_.parent())
+        return NormalizeDegrees(localRotation);
     return WorldPose().rotation;
 }
 
@@ -105,6 +98,8 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vec2 Transform::lossyScale() const {
+    if (!owner_.parent())
+        return localScale;
     return WorldPose().scale;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Vec.h"
 
 namespace engine {
@@ -42,7 +40,7 @@ class Transform {
         float rotation = 0.0f;
         Vec2 scale{1.0f, 1.0f};
     };
-    Pose WorldPose() const { return Composed().pose; }
+    Pose WorldPose() const;
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
@@ -50,29 +48,30 @@ class Transform {
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
 
   private:
-    // The world pose as last composed, and what it was composed from: it stands while the local
-    // values (bit for bit), the parent and the parent's own composition are unchanged, so a
-    // pose read many times a step walks the parents without recomputing them.
     struct Locals {
         Vec3 position;
         float rotation;
         Vec2 scale;
     };
-    struct PoseCache {
-        Pose pose;
+    // The pose last composed under a parent, with what it was composed from: it stands while
+    // the parent's pose and the local values are unchanged bit for bit, so reading it again
+    // costs a comparison instead of a composition.
+    struct Composition {
+        Pose parentPose;
         Locals locals{};
-        const GameObject* parent = nullptr;
-        uint64_t parentVersion = 0;
-        uint64_t version = 0;          // 0: never composed; unique across transforms otherwise
-        float cos = 1.0f, sin = 0.0f;  // of pose.rotation, once asked for
-        bool trig = false;
+        Pose pose;
+        bool valid = false;
     };
-    const PoseCache& Composed() const;
-    // The composed pose with the cosine and sine of its rotation.
-    const PoseCache& ComposedWithTrig() const;
+    // Cosine and sine of a world rotation in degrees, kept for the last rotation asked about.
+    struct Trig {
+        float rotation = 0.0f;
+        float cos = 1.0f, sin = 0.0f;
+    };
+    const Trig& TrigOf(float worldDegrees) const;
 
     GameObject& owner_;
-    mutable PoseCache cache_;
+    mutable Composition composed_;
+    mutable Trig trig_;
 };
 
 }  // namespace engine

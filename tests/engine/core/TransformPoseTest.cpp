@@ -126,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                        ExpectPoseOf(*w.root);
                        w.root->transform().localPosition = {-0.0f, -0.0f, -0.0f};
                    }},
+        PoseChange{"RootTurnsByNegativeZero",
+                   [](World& w) {
+                       // Only the sign of the sine's zero tells these poses apart.
+                       w.root->transform().localPosition = {-0.0f, -0.0f, -0.0f};
+                       w.root->transform().localRotation = 0.0f;
+                       w.mid->transform().localPosition = {-0.0f, 0.0f, 0.0f};
+                       ExpectPoseOf(*w.mid);
+                       w.root->transform().localRotation = -0.0f;
+                   }},
         PoseChange{"RootTurnsNotANumber",
                    [](World& w) {
                        w.root->transform().localRotation = std::numeric_limits<float>::quiet_NaN();
