@@ -24,7 +24,7 @@ Transform::Pose Transform::WorldPose() const {
     Composition& c = composed_;
     if (c.valid && SameBits(c.parentPose, p) && SameBits(c.locals, now))
         return c.pose;
-    const Trig& turn = pt.TrigOf(p.rotation);
+    const Trig& turn = TrigOf(p.rotation, pt.trig_);
     const Vec2 offset =
         RotateBy({localPosition.x * p.scale.x, localPosition.y * p.scale.y}, turn.cos, turn.sin);
     c.pose = {p.position + offset,
@@ -37,33 +37,34 @@ Transform::Pose Transform::WorldPose() const {
     return c.pose;
 }
 
-const Transform::Trig& Transform::TrigOf(float worldDegrees) const {
-    if (!SameBits(trig_.rotation, worldDegrees)) {
+const Transform::Trig& Transform::TrigOf(float worldDegrees, Trig& kept) {
+    if (!SameBits(kept.rotation, worldDegrees)) {
         const float r = worldDegrees * kDegToRad;
-        trig_ = {worldDegrees, std::cos(r), std::sin(r)};
+        kept = {worldDegrees, std::cos(r), std::sin(r)};
     }
-    return trig_;
+    return kept;
 }
 
 Vec2 Transform::up() const {
-    const Trig& turn = TrigOf(rotation());
+    const Trig& turn = TrigOf(rotation(), trig_);
     return RotateBy({0.0f, 1.0f}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::right() const {
-    const Trig& turn = TrigOf(rotation());
+    const Trig& turn = TrigOf(rotation(), trig_);
     return RotateBy({1.0f, 0.0f}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
     const Pose p = WorldPose();
-    const Trig& turn = TrigOf(p.rotation);
+    const Trig& turn = TrigOf(p.rotation, trig_);
     return p.position + RotateBy({local.x * p.scale.x, local.y * p.scale.y}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     const Pose p = WorldPose();
-    Vec2 v = engine::Rotate(world - p.position, -p.rotation);
+    const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
+    Vec2 v = RotateBy(world - p.position, turn.cos, turn.sin);
     return {p.scale.x != 0 ? v.x / p.scale.x : 0.0f, p.scale.y != 0 ? v.y / p.scale.y : 0.0f};
 }
 

@@ -67,11 +67,12 @@ class Transform {
         float rotation = 0.0f;
         float cos = 1.0f, sin = 0.0f;
     };
-    const Trig& TrigOf(float worldDegrees) const;
+    static const Trig& TrigOf(float worldDegrees, Trig& kept);
 
     GameObject& owner_;
     mutable Composition composed_;
-    mutable Trig trig_;
+    mutable Trig trig_;         // of the world rotation
+    mutable Trig inverseTrig_;  // of its opposite, for points brought into this frame
 };
 
 }  // namespace engine

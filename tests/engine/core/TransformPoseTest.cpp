@@ -28,7 +28,13 @@ Transform::Pose Recomposed(const GameObject& o) {
             {p.scale.x * t.localScale.x, p.scale.y * t.localScale.y}};
 }
 
+// Bit for bit, signed zeros included; a NaN need only stay a NaN (the compiler may fold a
+// negation into a product, which leaves a NaN's sign open).
 void ExpectSameBits(float actual, float expected, const char* what) {
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << what << ": " << actual << " instead of NaN";
+        return;
+    }
     EXPECT_EQ(std::bit_cast<uint32_t>(actual), std::bit_cast<uint32_t>(expected))
         << what << ": " << actual << " instead of " << expected;
 }
@@ -55,6 +61,11 @@ void ExpectPoseOf(const GameObject& o) {
         want.position + Rotate({0.25f * want.scale.x, -2.0f * want.scale.y}, want.rotation);
     ExpectSameBits(t.TransformPoint({0.25f, -2.0f}).x, point.x, "TransformPoint x");
     ExpectSameBits(t.TransformPoint({0.25f, -2.0f}).y, point.y, "TransformPoint y");
+    const Vec2 back = Rotate(Vec2{1.0f, 3.0f} - want.position, -want.rotation);
+    ExpectSameBits(t.InverseTransformPoint({1.0f, 3.0f}).x,
+                   want.scale.x != 0 ? back.x / want.scale.x : 0.0f, "InverseTransformPoint x");
+    ExpectSameBits(t.InverseTransformPoint({1.0f, 3.0f}).y,
+                   want.scale.y != 0 ? back.y / want.scale.y : 0.0f, "InverseTransformPoint y");
 }
 
 // A chain root > mid > leaf, plus a spare object, read once before `change` and again after.
