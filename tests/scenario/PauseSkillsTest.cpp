@@ -1,8 +1,11 @@
 // The pause menu over skills that change the clock: pausing freezes ZUBI's stopped clock too, and
-// resuming gives back the time scale that was in force, whether a stop or slow motion.
+// resuming gives back the time scale that was in force, whether a stop or slow motion; AZO's
+// grey look does not fade on under the menu.
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/fighters/skills/AzoTimeStop.h"
 #include "game/fighters/skills/ZubiSkill.h"
 #include "game/frontend/PauseController.h"
 #include "game/match/MatchClock.h"
@@ -109,6 +112,30 @@ TEST_F(PauseSkillsTest, ASlowMotionStartedUnderTheMenuWaitsForTheResume) {
     EXPECT_EQ(engine::Time::time(), frozenAt);
     Escape();
     EXPECT_EQ(engine::Time::timeScale(), 0.25);
+}
+
+TEST_F(PauseSkillsTest, AzosGreyLookHoldsUnderTheMenu) {
+    BuildReal(Z::AZO, Z::DROSS);
+    Fire(one);
+    Step(3);
+    AzoTimeStop* stop = AzoTimeStop::Holding();
+    ASSERT_NE(stop, nullptr);
+    const float fading = stop->grade();
+    ASSERT_GT(fading, 0.0f);
+    ASSERT_LT(fading, 1.0f) << "still fading in";
+    const auto* camera = engine.scene().FindWithTag("MainCamera")->GetComponent<engine::Camera>();
+    const engine::Color tint = camera->worldTint;
+
+    Escape();
+    ASSERT_TRUE(MenuShown());
+    Step(60);
+    EXPECT_EQ(stop->grade(), fading);
+    EXPECT_EQ(camera->worldTint, tint);
+
+    Escape();
+    ASSERT_FALSE(MenuShown());
+    Step(30);
+    EXPECT_EQ(stop->grade(), 1.0f) << "the fade goes on after resuming";
 }
 
 TEST_F(PauseSkillsTest, LeavingThroughThePauseMenuForgetsThePause) {

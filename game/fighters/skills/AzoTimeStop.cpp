@@ -18,6 +18,7 @@
 #include "game/frontend/MoveCamera.h"
 #include "game/hazards/ChainsawMove.h"
 #include "game/hazards/KillerSpawner.h"
+#include "game/match/MatchClock.h"
 
 namespace game {
 
@@ -152,6 +153,9 @@ void AzoTimeStop::Update() {
     if (!released_ && (!azo || !azo->gameObject().activeInHierarchy()))
         Release();
 
+    // The look fades on real time, which the pause menu holds like the match's own.
+    if (MatchClock::paused())
+        return;
     const float seconds = HitFeel::Reduced() ? kReducedGradeSeconds : kGradeSeconds;
     const float step = static_cast<float>(engine::Time::unscaledDeltaTime()) / seconds;
     grade_ = released_ ? std::max(0.0f, grade_ - step) : std::min(1.0f, grade_ + step);
