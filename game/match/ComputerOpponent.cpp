@@ -348,8 +348,10 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
     if (!opponent)
         return false;
 
-    const uint32_t killerMask =
-        engine::Engine::Current().physics().layers().GetMask({Layers::Killer});
+    if (controller.killerMask == 0)
+        controller.killerMask =
+            engine::Engine::Current().physics().layers().GetMask({Layers::Killer});
+    const uint32_t killerMask = controller.killerMask;
     const auto& t = theAI.transform();
     const Vec2 f = t.position().xy();
     Pass p{controller,
