@@ -20,9 +20,9 @@ TIMEFORMAT='%3U %3S'
 echo "character  x real time  x per processor second"
 for name in "${names[@]}"; do
   cpu=$({ time "$game" --simulate --p1 "$name" --p2 "$name" --matches 4 --seed 1 --json \
-    >"$out" 2>/dev/null; } 2>&1 | awk '{print $1 + $2}')
+    >"$out" 2>/dev/null; } 2>&1 | tail -1 | awk '{print $1 + $2}')
   real=$(grep -o '"realTimeFactor":[0-9.]*' "$out" | cut -d: -f2)
-  frames=$(grep -o '"frames":[0-9]*}' "$out" | tail -1 | grep -o '[0-9]*')
+  frames=$(grep -o '"frames":[0-9]*' "$out" | tail -1 | grep -o '[0-9]*')  # the summary's
   awk -v n="$name" -v r="$real" -v f="$frames" -v c="$cpu" \
     'BEGIN { printf "%-10s %11.0f %23.0f\n", n, r, f / 60 / c }'
 done | sort -k2,2n

@@ -64,6 +64,15 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     PhysicsStepListener* listener = nullptr;
     // Components were added, removed or reshaped since the last Refresh: queries must refresh.
     bool structureDirty = true;
+    // Bumped whenever a fixture is made or removed or the collider list changes.
+    uint64_t fixtureVersion = 1;
+    // The colliders with a fixture on each mask RaycastAny was asked about, as of `version`.
+    struct MaskColliders {
+        uint32_t mask = 0;
+        uint64_t version = 0;
+        std::vector<const Collider2D*> colliders;
+    };
+    std::vector<MaskColliders> maskColliders;
     // Queries sync transforms into bodies once per engine phase, not once per ray.
     uint64_t queryEpoch = 1;
     uint64_t syncedEpoch = 0;
@@ -144,6 +153,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     }
 
     void DestroyFixture(Collider2D* c) {
+        ++fixtureVersion;
         if (c->fixture_) {
             b2Body* body = c->fixture_->GetBody();
             body->DestroyFixture(c->fixture_);
@@ -160,6 +170,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
 
     void BuildFixture(Collider2D* c, Rigidbody2D* host) {
         DestroyFixture(c);
+        ++fixtureVersion;
         const Transform& ct = c->transform();
         const Vec2 scale = ct.lossyScale();
         const Vec2 sx{std::fabs(scale.x), std::fabs(scale.y)};
@@ -317,10 +328,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         }
     }
 
-    // Collects the closest fixture on the mask, or (`firstWins`) stops at the first one.
+    // Collects the closest fixture on the mask.
     struct RayCallback : b2RayCastCallback {
         uint32_t mask = 0;
-        bool firstWins = false;
         b2Fixture* best = nullptr;
         float bestFraction = 2.0f;
         b2Vec2 point, normal;
@@ -334,9 +344,30 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 point = p;
                 normal = n;
             }
-            return firstWins ? 0.0f : fraction;  // end, or clip: only closer hits from now on
+            return fraction;  // clip: only closer hits from now on
         }
     };
+
+    const std::vector<const Collider2D*>& CollidersOn(uint32_t mask) {
+        MaskColliders* entry = nullptr;
+        for (MaskColliders& m : maskColliders)
+            if (m.mask == mask)
+                entry = &m;
+        if (!entry) {
+            if (maskColliders.size() >= 16)  // callers use a few fixed masks; bound a stray caller
+                maskColliders.clear();
+            entry = &maskColliders.emplace_back();
+            entry->mask = mask;
+        }
+        if (entry->version != fixtureVersion) {
+            entry->colliders.clear();
+            for (const Collider2D* c : colliders)
+                if (c->fixture_ && (PhysicsLayers::Bit(c->appliedLayer_) & mask))
+                    entry->colliders.push_back(c);
+            entry->version = fixtureVersion;
+        }
+        return entry->colliders;
+    }
 
     // Readies the world for a query and works out the ray's end; false for a ray that finds
     // nothing by definition (no direction, no length).
@@ -423,11 +454,21 @@ bool PhysicsWorld::RaycastAny(Vec2 origin, Vec2 direction, float distance, uint3
     b2Vec2 end;
     if (!impl_->PrepareRay(origin, direction, distance, end))
         return false;
-    Impl::RayCallback cb;
-    cb.mask = layerMask;
-    cb.firstWins = true;
-    impl_->world.RayCast(&cb, ToB2(origin), end);
-    return cb.best != nullptr;
+    // The masks probed this way select a handful of colliders, so testing those directly beats
+    // walking Box2D's tree of every shape; each test is the shape's own, as the tree's would be.
+    const b2RayCastInput input{ToB2(origin), end, 1.0f};
+    b2AABB span;
+    span.lowerBound = b2Min(input.p1, input.p2);
+    span.upperBound = b2Max(input.p1, input.p2);
+    for (const Collider2D* c : impl_->CollidersOn(layerMask)) {
+        // The fixture's box holds its shape where the body now stands.
+        if (!b2TestOverlap(c->fixture_->GetAABB(0), span))
+            continue;
+        b2RayCastOutput out;
+        if (c->fixture_->RayCast(&out, input, 0))
+            return true;
+    }
+    return false;
 }
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
@@ -488,6 +529,7 @@ void PhysicsWorld::OnBodyDisabled(Rigidbody2D* body) {
     for (Collider2D* c : impl_->colliders) {
         if (c->host_ == body) {
             c->fixture_ = nullptr;  // destroyed with the body below
+            ++impl_->fixtureVersion;
             c->host_ = nullptr;
             c->dirty_ = true;
         }
@@ -516,6 +558,7 @@ void PhysicsWorld::OnColliderEnabled(Collider2D* collider) {
         impl_->colliders.push_back(collider);
     collider->dirty_ = true;
     impl_->structureDirty = true;
+    ++impl_->fixtureVersion;
 }
 
 void PhysicsWorld::OnColliderDisabled(Collider2D* collider) {

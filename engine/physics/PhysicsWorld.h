@@ -56,7 +56,8 @@ class PhysicsWorld {
     // SyncTransforms first to see objects moved since.
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
                                         uint32_t layerMask = 0xFFFFFFFFu);
-    // Whether Raycast would find a collider; cheaper, as the search ends at the first one.
+    // Whether Raycast would find a collider; cheaper for a mask that selects few colliders, as it
+    // tests just those and ends at the first hit.
     bool RaycastAny(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = 0xFFFFFFFFu);
     // Moves every body to its object's transform now.
     void SyncTransforms();

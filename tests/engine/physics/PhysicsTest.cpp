@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,65 @@ TEST(Physics, RaycastAnyAnswersAsRaycastDoes) {
         EXPECT_EQ(engine.physics().RaycastAny(r.from, r.direction, r.length, r.mask), found)
             << r.from.x << "," << r.from.y << " mask " << r.mask;
     }
+}
+
+// The same agreement over a crowd of turned boxes and circles on three layers, some carried by
+// moving bodies and some by a teleported parent, for seeded rays in every direction; between
+// rounds shapes come, go and change layer.
+TEST(Physics, RaycastAnyAgreesWithRaycastInACrowd) {
+    Engine engine;
+    auto& layers = engine.physics().layers();
+    layers.Define(8, "Killer");
+    layers.Define(9, "Wall");
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> span(-6.0f, 6.0f), unit(0.0f, 1.0f);
+    GameObject* rig = engine.CreateObject("Rig");
+    std::vector<GameObject*> shapes;
+    for (int i = 0; i < 24; ++i) {
+        GameObject* o = engine.CreateObject("Shape", i % 4 == 0 ? rig : nullptr);
+        shapes.push_back(o);
+        o->layer = i % 3 == 0 ? 0 : (i % 3 == 1 ? 8 : 9);
+        o->transform().localPosition = Vec3{span(rng), span(rng), 0.0f};
+        o->transform().SetRotation(360.0f * unit(rng));
+        if (i % 2 == 0) {
+            o->AddComponent<BoxCollider2D>()->SetSize({0.2f + 2.0f * unit(rng), 0.2f + unit(rng)});
+        } else {
+            o->AddComponent<CircleCollider2D>()->SetRadius(0.1f + unit(rng));
+        }
+        if (i % 3 == 2) {
+            auto* rb = o->AddComponent<Rigidbody2D>();
+            rb->SetGravityScale(0.0f);
+            rb->SetVelocity({span(rng), span(rng)});
+        }
+        o->GetComponent<Collider2D>()->SetTrigger(i % 5 == 0);
+    }
+    const uint32_t masks[] = {layers.GetMask({"Killer"}), layers.GetMask({"Wall"}),
+                              layers.GetMask({"Killer", "Wall"}), ~0u};
+    int hits = 0, misses = 0;
+    for (int round = 0; round < 4; ++round) {
+        engine.RunFrames(7);
+        rig->transform().localPosition.x += 0.7f;  // teleports the rig's shapes
+        if (round > 0) {
+            shapes[round]->layer = shapes[round]->layer == 8 ? 9 : 8;
+            engine.Destroy(shapes[round + 4]);
+            GameObject* saw = Wall(engine, "Saw", {span(rng), span(rng)}, {1.5f, 1.5f});
+            saw->layer = 8 + round % 2;
+            engine.RunFrames(1);
+        }
+        for (int n = 0; n < 400; ++n) {
+            const Vec2 from{span(rng), span(rng)};
+            const float angle = 6.2831853f * unit(rng);
+            const Vec2 dir{std::cos(angle), std::sin(angle)};
+            const float length = 8.0f * unit(rng);
+            const uint32_t mask = masks[n % 4];
+            const bool found = engine.physics().Raycast(from, dir, length, mask).has_value();
+            ASSERT_EQ(engine.physics().RaycastAny(from, dir, length, mask), found)
+                << "round " << round << " ray " << n;
+            (found ? hits : misses)++;
+        }
+    }
+    EXPECT_GT(hits, 200);
+    EXPECT_GT(misses, 200);
 }
 
 // Every one of the 32 layers collides by the layer matrix and is seen by a ray's mask.
