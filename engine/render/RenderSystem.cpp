@@ -247,10 +247,20 @@ void RenderSystem::DrawWorld(Engine& engine, Painter& painter, const Camera& cam
 void RenderSystem::Draw(Engine& engine) {
     if (!drawEveryFrame_)
         return;
+    if (!recordDrawTimes_) {
+        DrawFrame(engine);
+        return;
+    }
+    FrameEvents::Take();  // what happened between frames is not this frame's
+    const double thread = FrameEvents::ThreadSeconds();
+    const int64_t switches = FrameEvents::InvoluntarySwitches();
     const Stopwatch watch;
     DrawFrame(engine);
-    if (recordDrawTimes_)
-        drawSeconds_.push_back(static_cast<float>(watch.Seconds()));
+    const double seconds = watch.Seconds();
+    drawSeconds_.push_back(static_cast<float>(seconds));
+    frameRecords_.push_back(
+        {static_cast<float>(seconds), static_cast<float>(FrameEvents::ThreadSeconds() - thread),
+         static_cast<int>(FrameEvents::InvoluntarySwitches() - switches), FrameEvents::Take()});
 }
 
 void RenderSystem::DrawFrame(Engine& engine) {

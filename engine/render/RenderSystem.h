@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/EngineService.h"
+#include "engine/render/FrameEvents.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -41,6 +42,14 @@ class RenderSystem final : public EngineService {
     // Keeps the wall-clock seconds of every frame's drawing, present included (measurements).
     void RecordDrawTimes(bool record) { recordDrawTimes_ = record; }
     const std::vector<float>& drawSeconds() const { return drawSeconds_; }
+    // With the draw times: what each frame's drawing did and how much of it the main thread ran.
+    struct FrameRecord {
+        float seconds = 0.0f;        // wall clock, present included
+        float threadSeconds = 0.0f;  // the main thread's processor time
+        int involuntarySwitches = 0;
+        FrameEvents::Tallies events;
+    };
+    const std::vector<FrameRecord>& frameRecords() const { return frameRecords_; }
 
     // Presentation update on its own (tests, tools).
     static void Animate(Engine& engine, float deltaTime, float unscaledDeltaTime);
@@ -55,6 +64,7 @@ class RenderSystem final : public EngineService {
     bool drawEveryFrame_ = true;
     bool recordDrawTimes_ = false;
     std::vector<float> drawSeconds_;
+    std::vector<FrameRecord> frameRecords_;
     uint64_t framesDrawn_ = 0;
 };
 

@@ -29,6 +29,15 @@ const FlagTable<LaunchOptions>& Flags() {
         {"--dev-keys", SwitchFlag(&LaunchOptions::devKeys)},
         {"--list-content", SwitchFlag(&LaunchOptions::listContent)},
         {"--frame-stats", SwitchFlag(&LaunchOptions::frameStats)},
+        {"--frame-log",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--frame-log needs a file");
+              o.frameLog = v;
+              o.frameStats = true;
+              return std::string();
+          }}},
         {"--contact-sheet", TextFlag(&LaunchOptions::contactSheet, "--contact-sheet needs a file")},
         {"--match-gallery", TextFlag(&LaunchOptions::matchGallery, "--match-gallery needs a file")},
         {"--data-dir", TextFlag(&LaunchOptions::dataDir, "--data-dir needs a folder")},
@@ -117,6 +126,8 @@ std::string CommandLineHelp() {
            "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N                 stop after N frames\n"
            "  --frame-stats              at exit, print the drawing time per frame (median, p99)\n"
+           "  --frame-log FILE           with --frame-stats, write each frame's drawing time and\n"
+           "                             what it did (rasters, text, waits, present) as CSV\n"
            "  --dev-keys                 enable the developer keys of the match and the shop\n"
            "  --inspect-save FILE        print a save file as JSON and exit\n"
            "  --input-script FILE        feed scripted keys, pointers and pads at given frames\n"

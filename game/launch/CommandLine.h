@@ -20,7 +20,8 @@ struct LaunchOptions {
     bool dumpPrefs = false;
     bool devKeys = false;
     bool listContent = false;
-    bool frameStats = false;  // at exit, print the drawing time per frame
+    bool frameStats = false;              // at exit, print the drawing time per frame
+    std::optional<std::string> frameLog;  // with the stats: one line per drawn frame to this file
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
     std::optional<std::string> scene;

@@ -60,6 +60,31 @@ void PrintDrawTimes(const std::vector<float>& seconds) {
     std::fflush(stdout);
 }
 
+// One CSV line per drawn frame: its wall and main-thread processor milliseconds, the times the
+// system took the processor away, then each kind of event's count and milliseconds.
+bool WriteFrameLog(const std::string& file,
+                   const std::vector<engine::RenderSystem::FrameRecord>& frames) {
+    using engine::FrameEvents;
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out)
+        return false;
+    std::fprintf(out, "frame,draw_ms,thread_ms,switches");
+    for (int k = 0; k < FrameEvents::kCount; ++k) {
+        const char* name = FrameEvents::Name(static_cast<FrameEvents::Kind>(k));
+        std::fprintf(out, ",%s,%s_ms", name, name);
+    }
+    std::fprintf(out, "\n");
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto& f = frames[i];
+        std::fprintf(out, "%zu,%.3f,%.3f,%d", i + 1, 1e3 * f.seconds, 1e3 * f.threadSeconds,
+                     f.involuntarySwitches);
+        for (const FrameEvents::Tally& t : f.events)
+            std::fprintf(out, ",%d,%.3f", t.count, 1e3 * t.seconds);
+        std::fprintf(out, "\n");
+    }
+    return std::fclose(out) == 0;
+}
+
 void DumpPrefs() {
     for (auto& [key, value] : engine::Settings::All())
         std::printf("%s=%d\n", key.c_str(), value);
@@ -223,6 +248,10 @@ int Launch(const LaunchOptions& options) {
 
     if (options.frameStats)
         PrintDrawTimes(render->drawSeconds());
+    if (options.frameLog && !WriteFrameLog(*options.frameLog, render->frameRecords())) {
+        PrintErrorLine("frame log '" + *options.frameLog + "' not written");
+        return 1;
+    }
     if (options.dumpPrefs)
         DumpPrefs();
     return 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace engine::pixel_blend {
 namespace {
@@ -122,6 +123,21 @@ void Over(uint32_t* dst, const uint32_t* src, int count) {
         const __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+    }
+    if (i < count) {
+        // The last one to three pixels as a group of four padded with clear ones: short runs
+        // (the blended edges between a picture's opaque and clear runs) end in these.
+        const int n = count - i;
+        alignas(16) uint32_t s4[4] = {0, 0, 0, 0}, d4[4] = {0, 0, 0, 0};
+        std::memcpy(s4, src + i, static_cast<size_t>(n) * 4);
+        std::memcpy(d4, dst + i, static_cast<size_t>(n) * 4);
+        const __m128i s = _mm_load_si128(reinterpret_cast<const __m128i*>(s4));
+        const __m128i d = _mm_load_si128(reinterpret_cast<const __m128i*>(d4));
+        const __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_store_si128(reinterpret_cast<__m128i*>(d4), _mm_packus_epi16(lo, hi));
+        std::memcpy(dst + i, d4, static_cast<size_t>(n) * 4);
+        return;
     }
 #endif
     portable::Over(dst + i, src + i, count - i);
@@ -263,6 +279,92 @@ void FillSoftRect(const PixelTarget& target, float x0, float y0, float x1, float
             pixel_blend::OverColour(row + cx0, core << 24 | rgb, cx1 - cx0);
         for (int x = cx1; x < px1; ++x)
             blendAt(x, false);
+    }
+}
+
+void FillShadedTriangle(const PixelTarget& target, const ShadedCorner (&corners)[3],
+                        bool additive) {
+    // Half-pixel units: pixel centres lie at odd values.
+    int64_t x[3], y[3];
+    for (int i = 0; i < 3; ++i) {
+        x[i] = int64_t{corners[i].x} * 2;
+        y[i] = int64_t{corners[i].y} * 2;
+    }
+    auto cross = [&](int a, int b, int64_t px, int64_t py) {
+        return (x[b] - x[a]) * (py - y[a]) - (y[b] - y[a]) * (px - x[a]);
+    };
+    int64_t area = cross(0, 1, x[2], y[2]);
+    if (area == 0)
+        return;
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    // Edges left or on top take the pixel centres lying on them, others leave them out.
+    auto topLeft = [&](int a, int b) {
+        if (clockwise)
+            return (y[a] == y[b] && x[a] < x[b]) || y[b] < y[a];
+        return (y[a] == y[b] && x[b] < x[a]) || y[a] < y[b];
+    };
+    const int edge[3][2] = {{1, 2}, {2, 0}, {0, 1}};  // the edge facing each corner
+    int64_t bias[3];
+    for (int i = 0; i < 3; ++i)
+        bias[i] = topLeft(edge[i][0], edge[i][1]) ? 0 : -1;
+    const int bx0 = std::min({corners[0].x, corners[1].x, corners[2].x});
+    const int bx1 = std::max({corners[0].x, corners[1].x, corners[2].x});
+    const int by0 = std::min({corners[0].y, corners[1].y, corners[2].y});
+    const int by1 = std::max({corners[0].y, corners[1].y, corners[2].y});
+    const int px0 = std::max(bx0, target.x0), px1 = std::min(bx1, target.x1);
+    const int py0 = std::max(by0, target.y0), py1 = std::min(by1, target.y1);
+    if (px1 <= px0 || py1 <= py0)
+        return;
+    uint32_t channel[3][4];
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 4; ++c)
+            channel[i][c] = (corners[i].colour >> (8 * c)) & 0xffu;
+    const bool uniform =
+        corners[0].colour == corners[1].colour && corners[1].colour == corners[2].colour;
+    // Each weight grows by a constant step from one pixel to the next.
+    int64_t step[3];
+    for (int i = 0; i < 3; ++i)
+        step[i] = (y[edge[i][0]] - y[edge[i][1]]) * 2 * sign;
+    thread_local std::vector<uint32_t> row;
+    if (row.size() < static_cast<size_t>(px1 - px0))
+        row.resize(static_cast<size_t>(px1 - px0));
+    for (int py = py0; py < py1; ++py) {
+        int64_t w[3];
+        for (int i = 0; i < 3; ++i)
+            w[i] = cross(edge[i][0], edge[i][1], int64_t{px0} * 2 + 1, int64_t{py} * 2 + 1) * sign;
+        int first = -1, last = -1;
+        for (int px = px0; px < px1; ++px) {
+            if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0) {
+                uint32_t colour = corners[0].colour;
+                if (!uniform) {
+                    colour = 0;
+                    for (int c = 0; c < 4; ++c)
+                        colour |=
+                            static_cast<uint32_t>((w[0] * channel[0][c] + w[1] * channel[1][c] +
+                                                   w[2] * channel[2][c]) /
+                                                  area)
+                            << (8 * c);
+                }
+                if (first < 0)
+                    first = px;
+                last = px;
+                row[static_cast<size_t>(px - px0)] = colour;
+            } else if (first >= 0) {
+                break;  // a row of a triangle is one run
+            }
+            for (int i = 0; i < 3; ++i)
+                w[i] += step[i];
+        }
+        if (first < 0)
+            continue;
+        uint32_t* out = target.Row(py) + first;
+        const uint32_t* in = row.data() + (first - px0);
+        if (additive)
+            pixel_blend::Add(out, in, last - first + 1);
+        else
+            pixel_blend::Over(out, in, last - first + 1);
     }
 }
 

@@ -76,6 +76,19 @@ struct PixelSource {
 void FillSoftRect(const PixelTarget& target, float x0, float y0, float x1, float y1, float feather,
                   uint32_t colour);
 
+// A corner of a shaded triangle: whole pixels (as SDL's software renderer truncates them) and a
+// straight-alpha 0xAARRGGBB colour.
+struct ShadedCorner {
+    int x = 0, y = 0;
+    uint32_t colour = 0;
+};
+
+// A triangle blended over the target (added with `additive`), within its clip, as SDL's software
+// renderer fills untextured geometry: pixel centres inside by the top-left rule, the corners'
+// colours mixed by barycentric weights (rounded down), each pixel then blended as BlitRect's
+// rows are.
+void FillShadedTriangle(const PixelTarget& target, const ShadedCorner (&corners)[3], bool additive);
+
 // Each row of a picture as runs of clear, opaque and partly clear pixels, found once when the
 // picture is made: drawing then skips the clear runs without reading them, copies the opaque
 // ones and blends only the rest. Runs shorter than kShortest join a partly clear neighbour.

@@ -1,4 +1,5 @@
 #include "engine/render/sdl/RowBands.h"
+#include "engine/render/FrameEvents.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,8 +26,9 @@ inline void Pause() {
 // How long a helper spins for the next draw before it sleeps: the draws of one frame come
 // microseconds apart, frames milliseconds apart.
 constexpr auto kSpin = std::chrono::microseconds(200);
-// Bands per thread: small enough to share out evenly, large enough to be worth a claim.
-constexpr int kBandsPerThread = 4;
+// Bands per thread: small enough to share out evenly (a frame's replay is busiest around the
+// fighters), large enough to be worth a claim.
+constexpr int kBandsPerThread = 8;
 constexpr int kMinBandRows = 8;
 
 constexpr uint32_t GenerationOf(uint64_t claim) {
@@ -106,8 +108,11 @@ void RowBands::Draw(const PixelTarget& target, int64_t area,
     if (sleeping_.load(std::memory_order_acquire) > 0)
         wake_.notify_all();
     DrawBands(generation);
-    while (done_.load(std::memory_order_acquire) < count)
-        Pause();  // only bands a helper is drawing now
+    if (done_.load(std::memory_order_acquire) < count) {
+        const FrameEvents::Timed timed(FrameEvents::kHelperWait);
+        while (done_.load(std::memory_order_acquire) < count)
+            Pause();  // only bands a helper is drawing now
+    }
     draw_ = nullptr;
 }
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameEvents.h"
 #include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/RowBands.h"
 #include "engine/render/sdl/SvgRasterCache.h"
@@ -86,8 +88,19 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
       turned_(std::make_unique<TurnedCopy>(renderer)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (software_)
+    if (software_) {
         rowBands_ = std::make_unique<RowBands>(RowBands::DefaultHelpers());
+        pictures_->SplitRowsWith([this](int count, int64_t area, const auto& rows) {
+            PixelTarget all;
+            all.y1 = count;
+            rowBands_->Draw(all, area, [&](const PixelTarget& band) { rows(band.y0, band.y1); });
+        });
+    }
+    // SZ_DRAW_RECORD=0: every draw at once, alone (to compare).
+    if (const char* record = std::getenv("SZ_DRAW_RECORD"))
+        deferred_ = std::atoi(record) != 0;
+    // Pixels a recorded draw reads stay as they are until it is drawn.
+    pictures_->BeforeChange([this] { Replay(); });
     if (software_)
         texts_->DrawThrough(
             [this](SDL_Texture* texture, int x, int y) {
@@ -95,12 +108,16 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
             },
             [this](float x0, float y0, float x1, float y1, float feather, Color color) {
                 PixelTarget target;
-                if (!DirectTarget(target))
+                if (!DirectTarget(target)) {
+                    Replay();  // SDL draws it next
                     return false;
+                }
                 const uint32_t argb = Argb(color);
                 const auto area =
                     static_cast<int64_t>((x1 - x0 + 2 * feather) * (y1 - y0 + 2 * feather));
-                rowBands_->Draw(target, area, [&](const PixelTarget& band) {
+                target.y0 = std::max(target.y0, static_cast<int>(std::floor(y0 - feather)));
+                target.y1 = std::min(target.y1, static_cast<int>(std::ceil(y1 + feather)) + 1);
+                Queue(target, area, [=](const PixelTarget& band) {
                     FillSoftRect(band, x0, y0, x1, y1, feather, argb);
                 });
                 return true;
@@ -129,6 +146,8 @@ std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
 }
 
 SdlPainter::~SdlPainter() {
+    Replay();
+    pictures_->BeforeChange(nullptr);
     // Textures go before their renderer.
     turned_.reset();
     texts_.reset();
@@ -148,6 +167,7 @@ Vec2 SdlPainter::outputSize() const {
 void SdlPainter::BeginFrame(Color color) {
     // Layers held from a frame that was never finished are dropped: this one starts afresh.
     layerCount_ = 0;
+    Replay();
     clip_.reset();
     pictures_->NextFrame();
     pictures_->Trim(kTrimAfterFrames);
@@ -161,10 +181,13 @@ void SdlPainter::BeginFrame(Color color) {
 
 void SdlPainter::EndFrame() {
     Flush();
+    Replay();
     if (target_)
         SDL_RenderFlush(renderer_);
-    else
+    else {
+        const FrameEvents::Timed timed(FrameEvents::kPresent);
         SDL_RenderPresent(renderer_);
+    }
 }
 
 void SdlPainter::SetClip(const Rect* rect) {
@@ -191,18 +214,22 @@ void SdlPainter::FillRect(const Rect& rect, Color color) {
         return;
     Flush();
     PixelTarget target;
-    if (color.a < 1.0f && DirectTarget(target)) {
-        // Blended here: SDL blends a fill pixel by pixel. Whole pixels, as SDL places fills.
+    if (DirectTarget(target)) {
+        // Here rather than by SDL, which blends a fill pixel by pixel. Whole pixels, as SDL
+        // places fills; an opaque colour replaces what is there, as SDL's unblended fill.
         const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
         const int w = std::max(1, static_cast<int>(rect.width));
         const int h = std::max(1, static_cast<int>(rect.height));
         const uint32_t argb = Argb(color);
-        rowBands_->Draw(target, int64_t{w} * h, [&](const PixelTarget& band) {
+        target.y0 = std::clamp(y, target.y0, target.y1);
+        target.y1 = std::clamp(y + h, target.y0, target.y1);
+        Queue(target, int64_t{w} * h, [=](const PixelTarget& band) {
             FillSoftRect(band, static_cast<float>(x), static_cast<float>(y),
                          static_cast<float>(x + w), static_cast<float>(y + h), 0.0f, argb);
         });
         return;
     }
+    Replay();
     // An opaque fill needs no blending (a blended full-screen fill is slow in software).
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -255,8 +282,10 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             if (DirectTarget(target)) {
                 if (DrawTurnedInBands(source, at, tint, Blend(d.blend), smooth, target))
                     return;
-            } else if (turned_->Draw(source, at, tint, Blend(d.blend), smooth)) {
-                return;
+            } else {
+                Replay();
+                if (turned_->Draw(source, at, tint, Blend(d.blend), smooth))
+                    return;
             }
         }
     }
@@ -298,7 +327,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                            e->height};
         if (!CopyDirectly(e->texture, dst.x, dst.y, modulate,
                           copy ? SDL_BLENDMODE_NONE : Blend(d.blend)))
-            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);  // CopyDirectly replayed
         return;
     }
     if (software_ && upright && whole && !copy) {
@@ -328,6 +357,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                 return;
         }
     }
+    Replay();  // SDL draws what follows
     SDL_Rect src{static_cast<int>(std::floor(d.source.x * static_cast<float>(e->width))),
                  static_cast<int>(std::floor(d.source.y * static_cast<float>(e->height))),
                  std::max(1, static_cast<int>(std::lround(d.source.width * e->width))),
@@ -411,6 +441,7 @@ void Cover(std::vector<std::pair<int, int>>& spans, int from, int to) {
 }  // namespace
 
 void SdlPainter::Clear(Color c) {
+    Replay();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderClear(renderer_);
@@ -523,6 +554,7 @@ void SdlPainter::Flush(bool keepClear) {
         const size_t end = i == 0 ? pieces_.size() : starts[i];
         if (BlendLayerDirectly(l, begin, end))
             continue;
+        Replay();
         SDL_SetTextureColorMod(l.texture, Channel(l.tint.r), Channel(l.tint.g), Channel(l.tint.b));
         SDL_SetTextureAlphaMod(l.texture, Channel(l.tint.a));
         for (int pass = 0; pass < 2; ++pass) {
@@ -602,21 +634,26 @@ bool SdlPainter::CopyDirectly(SDL_Texture* texture, int x, int y, Color modulate
     PixelTarget target;
     PixelSource source;
     int w = 0, h = 0;
-    if (!blend || !LockPixels(texture, source, w, h))
+    if (!blend || !LockPixels(texture, source, w, h)) {
+        Replay();  // the caller has SDL draw it
         return false;
+    }
+    // The software renderer's streaming textures keep their pixels where the lock found them.
+    SDL_UnlockTexture(texture);
     if (!DirectTarget(target)) {
-        SDL_UnlockTexture(texture);
+        Replay();
         return false;
     }
     const uint32_t argb = Argb(modulate);
-    std::optional<PixelTint> tint;
+    std::shared_ptr<const PixelTint> tint;
     if (argb != 0xffffffffu)
-        tint.emplace(argb);
-    rowBands_->Draw(target, int64_t{w} * h, [&](const PixelTarget& band) {
+        tint = std::make_shared<const PixelTint>(argb);
+    target.y0 = std::clamp(y, target.y0, target.y1);
+    target.y1 = std::clamp(y + h, target.y0, target.y1);
+    Queue(target, int64_t{w} * h, [=, b = *blend](const PixelTarget& band) {
         thread_local std::vector<uint32_t> scratch;
-        BlitRect(band, source, x, y, w, h, *blend, tint ? &*tint : nullptr, scratch);
+        BlitRect(band, source, x, y, w, h, b, tint.get(), scratch);
     });
-    SDL_UnlockTexture(texture);
     return true;
 }
 
@@ -631,12 +668,15 @@ bool SdlPainter::DrawTurnedInBands(const TurnedCopy::Source& source,
     PixelTarget box = target;
     box.y0 = std::clamp(static_cast<int>(std::floor(cy - h * 0.5f)) - 1, target.y0, target.y1);
     box.y1 = std::clamp(static_cast<int>(std::ceil(cy + h * 0.5f)) + 1, box.y0, target.y1);
-    std::atomic<bool> drawn{true};
-    rowBands_->Draw(box, static_cast<int64_t>(w * h), [&](const PixelTarget& band) {
-        if (!turned_->Draw(source, at, tint, blendMode, smooth, &band))
-            drawn = false;
+    // What TurnedCopy turns down, checked now: the draw itself may come later.
+    if (!source.pixels || source.width <= 0 || source.height <= 0 || !(at.width > 0.0f) ||
+        !(at.height > 0.0f) || (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD))
+        return false;
+    TurnedCopy* turned = turned_.get();
+    Queue(box, static_cast<int64_t>(w * h), [=](const PixelTarget& band) {
+        turned->Draw(source, at, tint, blendMode, smooth, &band);
     });
-    return drawn;
+    return true;
 }
 
 bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end) {
@@ -645,42 +685,86 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
     int w = 0, h = 0;
     if (!LockPixels(l.texture, source, w, h))
         return false;
-    if (!DirectTarget(target)) {
-        SDL_UnlockTexture(l.texture);
+    SDL_UnlockTexture(l.texture);  // its pixels stay where they are (see CopyDirectly)
+    if (!DirectTarget(target))
         return false;
-    }
+    if (begin == end)
+        return true;
     const uint32_t argb = Argb(l.tint);
-    std::optional<PixelTint> tint;
+    std::shared_ptr<const PixelTint> tint;
     if (argb != 0xffffffffu)
-        tint.emplace(argb);
+        tint = std::make_shared<const PixelTint>(argb);
     // Untinted pictures with alpha blend run by run.
     const RowSpans* spans = !tint && source.alpha && !l.entry->spans.empty() && l.entry->height == h
                                 ? &l.entry->spans
                                 : nullptr;
+    // The pieces go with the draw: the next flush reuses the list.
+    auto pieces = std::make_shared<const std::vector<Piece>>(
+        pieces_.begin() + static_cast<std::ptrdiff_t>(begin),
+        pieces_.begin() + static_cast<std::ptrdiff_t>(end));
     int64_t area = 0;
-    for (size_t p = begin; p < end; ++p)
-        area += int64_t{pieces_[p].w} * pieces_[p].h;
-    rowBands_->Draw(target, area, [&](const PixelTarget& band) {
+    int top = target.y1, bottom = target.y0;
+    for (const Piece& piece : *pieces) {
+        area += int64_t{piece.w} * piece.h;
+        top = std::min(top, piece.y);
+        bottom = std::max(bottom, piece.y + piece.h);
+    }
+    target.y0 = std::clamp(top, target.y0, target.y1);
+    target.y1 = std::clamp(bottom, target.y0, target.y1);
+    const bool solid = l.solid;
+    Queue(target, area, [=](const PixelTarget& band) {
         thread_local std::vector<uint32_t> scratch;
-        for (size_t p = begin; p < end; ++p) {
-            const Piece& piece = pieces_[p];
+        for (const Piece& piece : *pieces) {
             if (piece.y >= band.y1 || piece.y + piece.h <= band.y0)
                 continue;
             if (!piece.plain && spans) {
                 BlitSpans(band, source, *spans, piece.sourceX, piece.sourceY, piece.x, piece.y,
-                          piece.w, piece.h, l.solid);
+                          piece.w, piece.h, solid);
                 continue;
             }
             const PixelSource from{
                 source.pixels + static_cast<long>(piece.sourceY) * source.stride + piece.sourceX,
                 source.stride, source.alpha};
             BlitRect(band, from, piece.x, piece.y, piece.w, piece.h,
-                     piece.plain ? RowBlend::kCopy : RowBlend::kOver, tint ? &*tint : nullptr,
-                     scratch);
+                     piece.plain ? RowBlend::kCopy : RowBlend::kOver, tint.get(), scratch);
         }
     });
-    SDL_UnlockTexture(l.texture);
     return true;
+}
+
+void SdlPainter::Queue(const PixelTarget& target, int64_t area, BandDraw draw) {
+    if (target.y1 <= target.y0 || target.x1 <= target.x0)
+        return;
+    if (!deferred_) {
+        rowBands_->Draw(target, area, draw);
+        return;
+    }
+    recorded_.push_back({target, std::move(draw)});
+    recordedArea_ += area;
+}
+
+void SdlPainter::Replay() {
+    if (recorded_.empty())
+        return;
+    PixelTarget rows = recorded_.front().target;
+    for (const Recorded& r : recorded_) {
+        rows.y0 = std::min(rows.y0, r.target.y0);
+        rows.y1 = std::max(rows.y1, r.target.y1);
+    }
+    rows.x0 = 0;
+    rows.x1 = rows.width;
+    rowBands_->Draw(rows, recordedArea_, [this](const PixelTarget& band) {
+        for (const Recorded& r : recorded_) {
+            if (r.target.y0 >= band.y1 || r.target.y1 <= band.y0)
+                continue;
+            PixelTarget part = r.target;
+            part.y0 = std::max(part.y0, band.y0);
+            part.y1 = std::min(part.y1, band.y1);
+            r.draw(part);
+        }
+    });
+    recorded_.clear();
+    recordedArea_ = 0;
 }
 
 void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
@@ -688,6 +772,38 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
     if (vertices.empty() || indices.empty())
         return;
     Flush();
+    PixelTarget target;
+    if (picture.empty() && DirectTarget(target)) {
+        // Ribbons (trails) filled here, as SDL fills them; SDL draws nothing of a list it finds
+        // wrong.
+        if (indices.size() % 3 != 0)
+            return;
+        auto corners = std::make_shared<std::vector<ShadedCorner>>();
+        corners->reserve(indices.size());
+        int top = target.y1, bottom = target.y0;
+        for (const int i : indices) {
+            if (i < 0 || static_cast<size_t>(i) >= vertices.size())
+                return;
+            const PaintVertex& p = vertices[static_cast<size_t>(i)];
+            const ShadedCorner c{static_cast<int>(p.position.x), static_cast<int>(p.position.y),
+                                 Argb(p.color)};
+            top = std::min(top, c.y);
+            bottom = std::max(bottom, c.y);
+            corners->push_back(c);
+        }
+        target.y0 = std::clamp(top, target.y0, target.y1);
+        target.y1 = std::clamp(bottom, target.y0, target.y1);
+        const bool additive = blend == BlendMode::kAdditive;
+        const auto area = static_cast<int64_t>(target.x1 - target.x0) * (bottom - top) / 4;
+        Queue(target, std::max<int64_t>(area, 0), [corners, additive](const PixelTarget& band) {
+            for (size_t i = 0; i + 2 < corners->size(); i += 3) {
+                const ShadedCorner triangle[3] = {(*corners)[i], (*corners)[i + 1],
+                                                  (*corners)[i + 2]};
+                FillShadedTriangle(band, triangle, additive);
+            }
+        });
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (!picture.empty()) {
         float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
@@ -713,6 +829,7 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
             {{p.position.x, p.position.y},
              {Channel(p.color.r), Channel(p.color.g), Channel(p.color.b), Channel(p.color.a)},
              {p.uv.x, p.uv.y}});
+    Replay();
     SDL_SetRenderDrawBlendMode(renderer_, Blend(blend));
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
@@ -720,7 +837,15 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
 
 void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
     Flush();
+    if (style.scale == 1.0f) {
+        texts_->Draw(text, style, box);
+        return;
+    }
+    // SDL draws scaled lines, between the painter's own backing and shadow draws: nothing waits.
+    const bool deferred = std::exchange(deferred_, false);
+    Replay();
     texts_->Draw(text, style, box);
+    deferred_ = deferred;
 }
 
 bool SdlPainter::PreparePicture(std::string_view picture, Vec2 pixelSize) {
@@ -735,6 +860,7 @@ void SdlPainter::Settle() {
 
 bool SdlPainter::SaveScreenshot(const std::string& file) {
     Flush();
+    Replay();
     const Vec2 size = outputSize();
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);

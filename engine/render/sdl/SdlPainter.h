@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,10 @@ class TurnedCopy;
 // rasters instead of mirrored draws, large tinted pictures coloured once per tint, turned
 // pictures sampled by TurnedCopy. Large unscaled rasters (stage layers) are held back until
 // something else is drawn, then copied tile run by tile run, leaving out what a nearer opaque
-// run hides; the frame's clear is left out when they cover it.
+// run hides; the frame's clear is left out when they cover it. What it blends itself is
+// recorded and replayed in row bands on all drawing threads when something else (SDL, a change
+// of a picture's pixels, the end of the frame) needs the pixels: each thread owns its rows and
+// draws every recorded draw that touches them, in order, so small draws are shared out too.
 class SdlPainter final : public Painter {
   public:
     // Draws through `renderer`, which stays owned by the caller.
@@ -53,7 +57,12 @@ class SdlPainter final : public Painter {
     bool SaveScreenshot(const std::string& file) override;
     void Settle() override;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    // Draws what is recorded first: whoever reads or draws through the renderer sees every draw
+    // made so far.
+    SDL_Renderer* renderer() {
+        Replay();
+        return renderer_;
+    }
     // Keeps `owner` (what owns the renderer) alive until this painter's textures are gone.
     void KeepAlive(std::shared_ptr<void> owner) { keepAlive_ = std::move(owner); }
     SvgRasterCache& pictures() { return *pictures_; }
@@ -63,6 +72,11 @@ class SdlPainter final : public Painter {
     int64_t hiddenPixels() const { return hiddenPixels_; }
     // Whether the last frame's clear was left out as covered.
     bool skippedClear() const { return skippedClear_; }
+    // Off: each draw the painter blends itself is drawn at once, alone (tests compare the two).
+    void SetDeferred(bool on) {
+        Replay();
+        deferred_ = on;
+    }
 
   private:
     // A large unscaled raster copied at (x, y); `solid`: its opaque tiles are opaque.
@@ -108,9 +122,23 @@ class SdlPainter final : public Painter {
     // A turned (or scaled) copy blended straight into `target`, large ones in parallel bands.
     bool DrawTurnedInBands(const TurnedCopy::Source& source, const TurnedCopy::Placement& at,
                            uint32_t tint, int blendMode, bool smooth, const PixelTarget& target);
+    using BandDraw = std::function<void(const PixelTarget& band)>;
+    // Draws `draw` within `target`'s clip (its rows narrowed to what the draw touches), now or
+    // at the next Replay; `area`: about how many pixels it covers.
+    void Queue(const PixelTarget& target, int64_t area, BandDraw draw);
+    // Draws everything queued, in order, in row bands on all drawing threads.
+    void Replay();
     // Locks a streaming texture of the software renderer to read its pixels (unlock after);
     // false when they are out of reach.
     bool LockPixels(SDL_Texture* texture, PixelSource& out, int& width, int& height);
+
+    struct Recorded {
+        PixelTarget target;
+        BandDraw draw;
+    };
+    std::vector<Recorded> recorded_;
+    int64_t recordedArea_ = 0;
+    bool deferred_ = true;
 
     std::vector<LayerDraw> layers_;
     size_t layerCount_ = 0;

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPolicy.h"
+#include "engine/render/FrameEvents.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/storage/AssetLocator.h"
 
 namespace engine {
 namespace {
@@ -198,6 +202,7 @@ SvgRasterCache::~SvgRasterCache() {
         jobs_.clear();
     }
     wake_.notify_all();
+    made_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
     for (Made& made : finished_)
@@ -207,6 +212,7 @@ SvgRasterCache::~SvgRasterCache() {
 }
 
 void SvgRasterCache::Clear() {
+    Changing();
     for (auto& [key, e] : entries_)
         if (e.texture)
             SDL_DestroyTexture(e.texture);
@@ -366,9 +372,12 @@ bool SvgRasterCache::TakeIn(Made& made) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterCount_;
+    Changing();
     Entry& e = entries_[made.key];
     if (e.texture)
         SDL_DestroyTexture(e.texture);
+    else
+        e.lastUsedFrame = frame_;  // made ahead of its first draw: not unused for long yet
     e.texture = texture;
     e.width = w;
     e.height = h;
@@ -414,11 +423,14 @@ void SvgRasterCache::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++busy_;
+        making_.push_back(job.key);
         lock.unlock();
         Made made = Make(job);
         lock.lock();
         --busy_;
+        making_.erase(std::find(making_.begin(), making_.end(), job.key));
         finished_.push_back(std::move(made));
+        made_.notify_all();
         if (jobs_.empty()) {
             // The rasteriser's many small blocks are freed now, but their pages would stay.
             lock.unlock();
@@ -440,6 +452,7 @@ void SvgRasterCache::TakeFinished() {
         auto pending = pendingWidth_.find(made.key);
         if (pending != pendingWidth_.end() && pending->second == made.pictureWidth)
             pendingWidth_.erase(pending);
+        const FrameEvents::Timed timed(FrameEvents::kTakeIn);
         TakeIn(made);
     }
 }
@@ -489,6 +502,7 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888)
         return &e;  // left untinted: the caller tints the draw
+    Changing();
     // Per channel: the raster's value times the tint's, as SDL modulates a texture.
     uint32_t lut[4][256];
     for (int c = 0; c < 4; ++c) {
@@ -515,12 +529,21 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
                 std::transform(pixels, pixels + count, out + x, colour);
             });
     };
+    const FrameEvents::Timed timed(FrameEvents::kTint);
     // Coloured straight into a streaming texture's pixels: no full-size copy besides it.
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &locked, &pitch) == 0) {
-        for (int y = 0; y < e.height; ++y)
-            colourRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch), y);
+        // Rows apart: a full-screen overlay fading in is coloured again every frame.
+        auto colourRows = [&](int from, int to) {
+            for (int y = from; y < to; ++y)
+                colourRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch),
+                          y);
+        };
+        if (splitRows_)
+            splitRows_(e.height, int64_t{e.width} * e.height, colourRows);
+        else
+            colourRows(0, e.height);
         SDL_UnlockTexture(e.texture);
     } else {
         std::vector<uint32_t> row(static_cast<size_t>(e.width));
@@ -536,12 +559,8 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     return &e;
 }
 
-const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,
-                                                  PictureVariant variant, int mirror, Keep keep) {
-    if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
-        return nullptr;
-    // Built in a buffer kept between calls: every draw looks its picture up here.
-    std::string& key = findKey_;
+void SvgRasterCache::KeyOf(std::string& key, std::string_view picture, PictureVariant variant,
+                           int mirror, Keep keep) {
     key.assign(picture);
     if (variant == PictureVariant::kGlow)
         key += "#glow";
@@ -553,6 +572,122 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         key += "#pixels";
     else if (keep == kKeepRuns)
         key += "#tint";
+}
+
+float SvgRasterCache::ScaleFor(Vec2 natural, Vec2 pixelSize, PictureVariant variant) {
+    // One scale for both axes: the picture keeps its proportions, drawing stretches it if asked.
+    const float scale = std::max(pixelSize.x / natural.x, pixelSize.y / natural.y);
+    const float maxSide =
+        static_cast<float>(variant == PictureVariant::kGlow ? kGlowMaxSide : kMaxSide);
+    return std::min(scale, maxSide / std::max(natural.x, natural.y));
+}
+
+const std::vector<std::string>& SvgRasterCache::FolderPictures(std::string_view picture) {
+    const std::string_view folder = picture.substr(0, picture.rfind('/'));
+    auto [it, added] = folders_.try_emplace(std::string(folder));
+    if (!added)
+        return it->second;
+    // The folder the picture's own file is in (the locator finds files, not folders).
+    const auto own = AssetLocator::Find("art/" + std::string(picture) + ".svg");
+    if (!own)
+        return it->second;
+    std::error_code error;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(*own).parent_path(), error))
+        if (file.path().extension() == ".svg")
+            it->second.push_back(std::string(folder) + "/" + file.path().stem().string());
+    if (it->second.size() > kMaxNeighbours)
+        it->second.clear();  // a folder of assorted pictures, not one set
+    std::sort(it->second.begin(), it->second.end());
+    return it->second;
+}
+
+void SvgRasterCache::PrefetchNeighbours(std::string_view picture, float scale,
+                                        PictureVariant variant, int mirror, Keep keep) {
+    std::vector<std::string> neighbours;
+    // "Effects/Boom" and "Effects/Boom/2" both belong to the frames "Effects/Boom/0", "/1", ...
+    std::string_view base = picture;
+    const size_t slash = picture.rfind('/');
+    if (slash != std::string_view::npos && slash + 1 < picture.size() &&
+        std::all_of(picture.begin() + static_cast<std::ptrdiff_t>(slash + 1), picture.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+        base = picture.substr(0, slash);
+    for (size_t k = 0; k < kMaxNeighbours; ++k) {
+        std::string frame = std::string(base) + "/" + std::to_string(k);
+        if (!PictureLibrary::Exists(frame))
+            break;
+        neighbours.push_back(std::move(frame));
+    }
+    // A small folder is one set: a fighter's poses, one hazard's parts.
+    if (slash != std::string_view::npos)
+        for (const std::string& mate : FolderPictures(picture))
+            if (std::find(neighbours.begin(), neighbours.end(), mate) == neighbours.end())
+                neighbours.push_back(mate);
+    std::string key;
+    for (const std::string& other : neighbours) {
+        if (other == picture)
+            continue;
+        const auto natural = PictureLibrary::NaturalSize(other);
+        if (!natural)
+            continue;
+        KeyOf(key, other, variant, mirror, keep);
+        if (entries_.count(key) || pendingWidth_.count(key) || failed_.count(key))
+            continue;
+        const float s = std::min(scale, ScaleFor(*natural, *natural * scale, variant));
+        const int w = std::max(1, static_cast<int>(std::ceil(natural->x * s)));
+        const int h = std::max(1, static_cast<int>(std::ceil(natural->y * s)));
+        // Taking in a layer-sized raster costs the main thread milliseconds: those come when
+        // asked for, not on a guess.
+        if (static_cast<int64_t>(w) * h >= kTiledArea)
+            continue;
+        auto source = PictureLibrary::Source(other);
+        if (!source)
+            continue;
+        Enqueue({key, other, *source, w, h, variant, mirror, keep});
+    }
+}
+
+bool SvgRasterCache::TakePending(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    auto queued =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
+    if (queued != jobs_.end()) {
+        // Not started: made by the caller now, as it would have been without the worker.
+        jobs_.erase(queued);
+        lock.unlock();
+        pendingWidth_.erase(key);
+        return false;
+    }
+    auto isKey = [&](const auto& k) { return k == key; };
+    auto finished = [&] {
+        return std::find_if(finished_.begin(), finished_.end(),
+                            [&](const Made& m) { return m.key == key; });
+    };
+    // Being made: it is ready sooner than it could be made again.
+    made_.wait(lock, [&] {
+        return stopping_ || finished() != finished_.end() ||
+               std::none_of(making_.begin(), making_.end(), isKey);
+    });
+    auto done = finished();
+    if (done == finished_.end())
+        return false;
+    Made made = std::move(*done);
+    finished_.erase(done);
+    lock.unlock();
+    if (auto pending = pendingWidth_.find(key);
+        pending != pendingWidth_.end() && pending->second == made.pictureWidth)
+        pendingWidth_.erase(pending);
+    const FrameEvents::Timed timed(FrameEvents::kTakeIn);
+    return TakeIn(made);
+}
+
+const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,
+                                                  PictureVariant variant, int mirror, Keep keep) {
+    if (picture.empty() || !(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f))
+        return nullptr;
+    // Built in a buffer kept between calls: every draw looks its picture up here.
+    std::string& key = findKey_;
+    KeyOf(key, picture, variant, mirror, keep);
     if (failed_.count(key))
         return nullptr;
     auto natural = PictureLibrary::NaturalSize(picture);
@@ -561,11 +696,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         Log::Warning("Missing picture: " + std::string(picture));
         return nullptr;
     }
-    // One scale for both axes: the picture keeps its proportions, drawing stretches it if asked.
-    float scale = std::max(pixelSize.x / natural->x, pixelSize.y / natural->y);
-    const float maxSide =
-        static_cast<float>(variant == PictureVariant::kGlow ? kGlowMaxSide : kMaxSide);
-    scale = std::min(scale, maxSide / std::max(natural->x, natural->y));
+    const float scale = ScaleFor(*natural, pixelSize, variant);
     int wantW = std::max(1, static_cast<int>(std::ceil(natural->x * scale)));
 
     auto it = entries_.find(key);
@@ -591,8 +722,10 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
             1, static_cast<int>(std::ceil(natural->y * static_cast<float>(width) / natural->x)));
     };
 
+    // A raster at a new size is made by the workers whatever its size while the old one stands in:
+    // effects that grow as they play would otherwise rasterise on the main thread at every step.
     const bool large = static_cast<int64_t>(wantW) * heightFor(wantW) > kQuickArea;
-    if (async_ && large) {
+    if (async_ && (large || have)) {
         auto pending = pendingWidth_.find(key);
         const bool asked = pending != pendingWidth_.end() &&
                            static_cast<float>(wantW) <= pending->second * kRegrowFactor &&
@@ -617,10 +750,27 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         failed_[key] = true;
         return nullptr;
     }
-    Made made =
-        Make({key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keep});
-    if (!TakeIn(made))
-        return nullptr;
+    if (async_ && !have) {
+        // Made ahead with its animation or its set: taken from the worker if it is at it.
+        auto pending = pendingWidth_.find(key);
+        if (pending != pendingWidth_.end() &&
+            static_cast<float>(wantW) <= pending->second * kRegrowFactor &&
+            static_cast<float>(wantW) * kRegrowFactor >= pending->second && TakePending(key)) {
+            Entry& e = entries_[key];
+            e.lastUsedFrame = frame_;
+            e.wantedThisFrame = e.pictureWidth;
+            return &e;
+        }
+        PrefetchNeighbours(picture, scale, variant, mirror, keep);
+    }
+    Made made;
+    {
+        const FrameEvents::Timed timed(FrameEvents::kRaster);
+        made = Make(
+            {key, std::string(picture), *source, wantW, heightFor(wantW), variant, mirror, keep});
+        if (!TakeIn(made))
+            return nullptr;
+    }
     Entry& e = entries_[key];
     if (e.lastUsedFrame != frame_)
         e.wantedThisFrame = 0;
@@ -638,6 +788,7 @@ void SvgRasterCache::NextFrame() {
 void SvgRasterCache::Trim(uint64_t frames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsedFrame > frames) {
+            Changing();
             if (it->second.texture)
                 SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);

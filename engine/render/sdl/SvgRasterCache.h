@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,8 +29,10 @@ namespace engine {
 //
 // Large pictures take long to rasterise (a stage layer at 4K: half a second). With `async` on, a
 // picture first seen large is rasterised at once at a small size and drawn from that while a
-// worker thread rasterises it at full size; re-rasterising at a new size happens there too, the
-// old raster standing in meanwhile (a few worker threads share the queue). Finished rasters become
+// worker thread rasterises it at full size; re-rasterising any picture at a new size happens there
+// too, the old raster standing in meanwhile (a few worker threads share the queue). A picture's
+// first raster queues its small neighbours (the other frames of its animation, the rest of a
+// small folder), so that they are ready by the time they are drawn. Finished rasters become
 // textures on the next NextFrame (or WaitForPending). Without `async` every raster is made before
 // Get returns.
 class SvgRasterCache {
@@ -77,6 +80,8 @@ class SvgRasterCache {
 
     // Above this many pixels a raster is made by the worker (when async).
     static constexpr int kQuickArea = 256 * 256;
+    // Folders of at most this many pictures are a set drawn together (see PrefetchNeighbours).
+    static constexpr size_t kMaxNeighbours = 8;
 
     explicit SvgRasterCache(SDL_Renderer* renderer, bool async = false);
     ~SvgRasterCache();
@@ -99,6 +104,11 @@ class SvgRasterCache {
     const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
                            int mirror = kNoMirror);
     static constexpr int kTintSteps = 64;
+    // Lets the colouring of tinted rasters share its rows out: `split` calls `rows(first, last)`
+    // for ranges covering [0, count) once each, from any threads, and returns when all are done.
+    using RowSplitter = std::function<void(int count, int64_t area,
+                                           const std::function<void(int first, int last)>& rows)>;
+    void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
     // The 0xAARRGGBB a tint is applied as.
     static uint32_t TintKey(Color tint);
 
@@ -114,6 +124,9 @@ class SvgRasterCache {
     // Frees textures not used for `frames` calls of NextFrame.
     void Trim(uint64_t frames);
     void Clear();
+    // Called before a texture or the pixels of an entry are replaced, recoloured or freed: a
+    // painter that reads them later (drawing deferred to the end of a frame) draws first.
+    void BeforeChange(std::function<void()> call) { beforeChange_ = std::move(call); }
 
     // One raster to make: what the worker needs, nothing it shares.
     struct Job {
@@ -145,6 +158,22 @@ class SvgRasterCache {
   private:
     const Entry* Find(std::string_view picture, Vec2 pixelSize, PictureVariant variant, int mirror,
                       Keep keep);
+    static void KeyOf(std::string& key, std::string_view picture, PictureVariant variant,
+                      int mirror, Keep keep);
+    // Raster pixels per picture pixel for drawing at `pixelSize`.
+    static float ScaleFor(Vec2 natural, Vec2 pixelSize, PictureVariant variant);
+    // Queues the pictures below layer size likely drawn soon after `picture`, at the same scale
+    // and variant: the other frames of its animation ("Boom/0", "Boom/1", ...) and the pictures
+    // of its folder when that is a small set (a fighter's poses). Each is ready when its turn
+    // comes instead of rasterised on the main thread then.
+    void PrefetchNeighbours(std::string_view picture, float scale, PictureVariant variant,
+                            int mirror, Keep keep);
+    // The pictures of the shipped art folder `picture` is in ("Zorlins/ZEPHX/JUMP" ->
+    // "Zorlins/ZEPHX/BODY", ...); none when it has more than kMaxNeighbours. Listed once.
+    const std::vector<std::string>& FolderPictures(std::string_view picture);
+    // A raster of `key` the workers were asked for, taken in once they have made it; false when
+    // they had not started it (it is no longer asked of them then) or it failed.
+    bool TakePending(const std::string& key);
     static Made Make(const Job& job);
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
@@ -152,7 +181,13 @@ class SvgRasterCache {
     void TakeFinished();
     void Work();
 
+    void Changing() const {
+        if (beforeChange_)
+            beforeChange_();
+    }
+
     SDL_Renderer* renderer_;
+    std::function<void()> beforeChange_;
     bool async_;
     // The window's format when the software renderer draws into one without an alpha channel:
     // opaque rasters are made in it, so that they copy as plain rows instead of masked pixels.
@@ -162,6 +197,8 @@ class SvgRasterCache {
     std::string findKey_;  // Find's lookup key, reused
     std::unordered_map<std::string, bool> failed_;
     std::unordered_map<std::string, int> pendingWidth_;  // key -> width asked of the worker
+    std::unordered_map<std::string, std::vector<std::string>> folders_;
+    RowSplitter splitRows_;
     uint64_t rasterCount_ = 0;
     uint64_t tintCount_ = 0;
     uint64_t frame_ = 0;
@@ -169,6 +206,8 @@ class SvgRasterCache {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
+    std::condition_variable made_;     // a raster was finished
+    std::vector<std::string> making_;  // keys the workers are rasterising now
     std::deque<Job> jobs_;
     std::vector<Made> finished_;
     int busy_ = 0;

@@ -1,4 +1,5 @@
 #include "engine/render/sdl/TextCache.h"
+#include "engine/render/FrameEvents.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -151,6 +152,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         it->second.lastUsedFrame = frame_;
         return &it->second;
     }
+    const FrameEvents::Timed timed(FrameEvents::kTextLine);
     // One render of the glyphs serves every colour of the line (entry fades).
     std::string shapeKey = fontKey;
     shapeKey += '\x1f';
@@ -169,8 +171,11 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                 return nullptr;
         }
         // Only the coverage is kept: a quarter of the glyphs' picture.
-        Shape shape{std::vector<uint8_t>(static_cast<size_t>(argb->w) * argb->h), argb->w, argb->h,
-                    frame_};
+        Shape shape;
+        shape.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
+        shape.width = argb->w;
+        shape.height = argb->h;
+        shape.lastUsedFrame = frame_;
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(
@@ -203,9 +208,13 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         for (int x = 0; x < shape.width; ++x)
             t[x] = static_cast<uint8_t>(from[x] * c.a / 255u);
     }
-    // The outline (or, without one, the glyphs themselves) casts the shadow.
-    const std::vector<uint8_t> grown =
-        r > 0 ? Dilate(shape.coverage, shape.width, shape.height, r) : shape.coverage;
+    // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
+    // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
+    if (r > 0 && shape.grownRadius != r) {
+        shape.grown = Dilate(shape.coverage, shape.width, shape.height, r);
+        shape.grownRadius = r;
+    }
+    const std::vector<uint8_t>& grown = r > 0 ? shape.grown : shape.coverage;
     const int gw = shape.width + 2 * r, gh = shape.height + 2 * r;
     for (int y = 0; y < gh; ++y) {
         const uint8_t* from = grown.data() + static_cast<size_t>(y) * gw;
@@ -225,14 +234,23 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     const float layers[3][3] = {{float(sc.r), float(sc.g), float(sc.b)},
                                 {float(oc.r), float(oc.g), float(oc.b)},
                                 {float(c.r), float(c.g), float(c.b)}};
+    // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel.
+    uint32_t lastAlphas = 0, lastPixel = 0;
     for (int y = 0; y < h; ++y) {
         Uint32* out = &pixels_[static_cast<size_t>(y * w)];
         int first = w, last = -1;
         for (int x = 0; x < w; ++x) {
             const size_t i = static_cast<size_t>(y) * w + x;
             const unsigned alphas[3] = {shadowPlane[i], outlinePlane[i], textPlane[i]};
-            if ((alphas[0] | alphas[1] | alphas[2]) == 0)
+            const uint32_t packed = alphas[0] | alphas[1] << 8 | alphas[2] << 16;
+            if (packed == 0)
                 continue;
+            first = std::min(first, x);
+            last = x;
+            if (packed == lastAlphas) {
+                out[x] = lastPixel;
+                continue;
+            }
             // "Over", back to front, premultiplied.
             float pr = 0, pg = 0, pb = 0, pa = 0;
             for (int l = 0; l < 3; ++l) {
@@ -247,8 +265,8 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
             };
             const Uint32 alpha = static_cast<Uint32>(std::lround(pa * 255.0f));
             out[x] = (alpha << 24) | (straight(pr) << 16) | (straight(pg) << 8) | straight(pb);
-            first = std::min(first, x);
-            last = x;
+            lastAlphas = packed;
+            lastPixel = out[x];
         }
         if (last >= 0) {
             x0 = std::min(x0, first);

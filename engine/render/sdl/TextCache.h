@@ -93,6 +93,8 @@ class TextCache {
         int width = 0;
         int height = 0;
         uint64_t lastUsedFrame = 0;
+        std::vector<uint8_t> grown;  // the coverage grown by grownRadius (outlines)
+        int grownRadius = -1;
     };
     struct Layout {
         std::vector<std::string> lines;

@@ -48,6 +48,32 @@ inline uint32_t Bilinear(const uint32_t* r0, const uint32_t* r1, uint32_t fx, ui
 #endif
 }
 
+#if defined(__SSE2__)
+// Bilinear for two samples at once, each exactly as Bilinear gives it: no branch on the pixels,
+// whose colours a turned copy cannot predict.
+inline void BilinearTwo(const uint32_t* a0, const uint32_t* a1, uint32_t afx, uint32_t afy,
+                        const uint32_t* b0, const uint32_t* b1, uint32_t bfx, uint32_t bfy,
+                        uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    auto load = [&](const uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    };
+    auto column = [](__m128i top, __m128i bottom, uint32_t fy) {
+        const __m128i down = _mm_set1_epi16(static_cast<short>(fy >> 1));
+        return _mm_add_epi16(top,
+                             _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), down), 7));
+    };
+    const __m128i a = column(load(a0), load(a1), afy);
+    const __m128i b = column(load(b0), load(b1), bfy);
+    const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
+    const auto ax = static_cast<short>(afx >> 1), bx = static_cast<short>(bfx >> 1);
+    const __m128i across = _mm_set_epi16(bx, bx, bx, bx, ax, ax, ax, ax);
+    const __m128i mixed =
+        _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), across), 7));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, mixed));
+}
+#endif
+
 // Samples one output row from `first` to `last`, the source position starting at (u, v) and
 // moving by (du, dv) a pixel, all in 16.16 fixed point.
 // `kClamp`: samples beyond the edges repeat the edge pixels (as SDL's scaling does) instead of
@@ -68,7 +94,30 @@ void SampleRow(const TurnedCopy::Source& source, uint32_t* out, int first, int l
         }
         return pixels[static_cast<size_t>(y) * stride + x];
     };
+    auto inside = [=](int32_t su, int32_t sv) {
+        return static_cast<unsigned>(su >> 16) < static_cast<unsigned>(sw - 1) &&
+               static_cast<unsigned>(sv >> 16) < static_cast<unsigned>(sh - 1);
+    };
     for (int x = first; x < last; ++x, u += du, v += dv) {
+#if defined(__SSE2__)
+        if constexpr (kSmooth) {
+            // Two at a time while both samples are inside the picture.
+            while (x + 1 < last && inside(u, v) && inside(u + du, v + dv)) {
+                const int32_t u1 = u + du, v1 = v + dv;
+                const uint32_t* a0 = pixels + static_cast<size_t>(v >> 16) * stride + (u >> 16);
+                const uint32_t* b0 = pixels + static_cast<size_t>(v1 >> 16) * stride + (u1 >> 16);
+                BilinearTwo(a0, a0 + stride, static_cast<uint32_t>((u >> 8) & 0xff),
+                            static_cast<uint32_t>((v >> 8) & 0xff), b0, b0 + stride,
+                            static_cast<uint32_t>((u1 >> 8) & 0xff),
+                            static_cast<uint32_t>((v1 >> 8) & 0xff), out + x);
+                x += 2;
+                u += 2 * du;
+                v += 2 * dv;
+            }
+            if (x >= last)
+                break;
+        }
+#endif
         const int ix = u >> 16, iy = v >> 16;
         if constexpr (!kSmooth) {
             out[x] = at(ix, iy);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -249,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoftCase{"OffTheEdges", -20.0f, -5.0f, 150.0f, 80.0f, 16.0f, {}, 0xe0000000u},
         SoftCase{"Clipped", 30.0f, 20.0f, 120.0f, 60.0f, 8.0f, {40, 10, 50, 30}, 0xc0ff2000u},
         SoftCase{"Sharp", 12.0f, 7.0f, 99.0f, 81.0f, 0.0f, {}, 0x80402010u},
+        SoftCase{"SharpOpaque", 12.0f, 7.0f, 99.0f, 81.0f, 0.0f, {}, 0xff402010u},
         SoftCase{"SharpOffAndClipped",
                  -9.0f,
                  50.0f,
@@ -257,6 +259,132 @@ INSTANTIATE_TEST_SUITE_P(
                  0.0f,
                  {5, 5, 100, 70},
                  0x40ffffffu}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RibbonCase {
+    const char* name;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_BlendMode mode;
+    SDL_Rect clip;  // w = 0: none
+};
+
+void PrintTo(const RibbonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Ribbon : public ::testing::TestWithParam<RibbonCase> {};
+
+// Untextured triangles filled here look as SDL's software renderer fills them: the same pixels
+// (top-left rule, shared edges drawn once, fractional corners truncated), the same shading
+// within blending's rounding; both windings, additive, clipped and off the edges.
+TEST_P(Ribbon, LooksAsSdlFillsIt) {
+    const RibbonCase& c = GetParam();
+    constexpr int kW = 120, kH = 80;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    auto clear = [&] {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 40, 60, 160, 255);
+        SDL_RenderClear(renderer);
+        if (c.clip.w > 0)
+            SDL_RenderSetClipRect(renderer, &c.clip);
+        SDL_RenderFlush(renderer);
+    };
+    auto read = [&] {
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> px(kW * kH);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4);
+        return px;
+    };
+    clear();
+    SDL_SetRenderDrawBlendMode(renderer, c.mode);
+    SDL_RenderGeometry(renderer, nullptr, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                       c.indices.data(), static_cast<int>(c.indices.size()));
+    const auto want = read();
+    clear();
+    PixelTarget t{
+        static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, kW, kH, 0, 0, kW, kH, false};
+    if (c.clip.w > 0) {
+        t.x0 = c.clip.x;
+        t.y0 = c.clip.y;
+        t.x1 = c.clip.x + c.clip.w;
+        t.y1 = c.clip.y + c.clip.h;
+    }
+    auto fill = [&](const PixelTarget& rows) {
+        for (size_t i = 0; i + 2 < c.indices.size(); i += 3) {
+            ShadedCorner corners[3];
+            for (int k = 0; k < 3; ++k) {
+                const SDL_Vertex& v = c.vertices[static_cast<size_t>(c.indices[i + k])];
+                corners[k] = {static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                              uint32_t{v.color.a} << 24 | uint32_t{v.color.r} << 16 |
+                                  uint32_t{v.color.g} << 8 | v.color.b};
+            }
+            FillShadedTriangle(rows, corners, c.mode == SDL_BLENDMODE_ADD);
+        }
+    };
+    fill(t);
+    const auto got = read();
+    // Drawn band by band (as the painter's drawing threads share a frame out): the same pixels.
+    clear();
+    for (int top = t.y0; top < t.y1; top += 7) {
+        PixelTarget band = t;
+        band.y0 = top;
+        band.y1 = std::min(top + 7, t.y1);
+        fill(band);
+    }
+    EXPECT_EQ(read(), got) << "drawn in bands";
+    int changed = 0, worst = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        changed += want[i] != want[0];
+        worst = std::max(worst, Worst(want[i], got[i], false));
+    }
+    EXPECT_GT(changed, 50) << "the ribbon was drawn";
+    EXPECT_LE(worst, 3) << "rounding only";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+SDL_Vertex V(float x, float y, Uint32 argb) {
+    return {{x, y},
+            {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+             static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)},
+            {0.0f, 0.0f}};
+}
+
+// A trail's strip: pairs of corners across it, two triangles between each pair and the next.
+RibbonCase Strip(const char* name, float x0, float y0, float dx, float dy, float across,
+                 SDL_BlendMode mode, SDL_Rect clip = {}) {
+    RibbonCase c{name, {}, {}, mode, clip};
+    for (int i = 0; i < 6; ++i) {
+        const Uint32 alpha = static_cast<Uint32>(230 - 40 * i) << 24;
+        const float x = x0 + dx * static_cast<float>(i), y = y0 + dy * static_cast<float>(i);
+        c.vertices.push_back(V(x - across * dy, y + across * dx, alpha | 0xffcc40u));
+        c.vertices.push_back(V(x + across * dy, y - across * dx, alpha | 0x40ffccu));
+        if (i > 0) {
+            const int k = i * 2;
+            c.indices.insert(c.indices.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+        }
+    }
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ribbon,
+    ::testing::Values(Strip("Diagonal", 10.3f, 12.7f, 17.1f, 9.4f, 0.6f, SDL_BLENDMODE_BLEND),
+                      Strip("Backwards", 110.0f, 70.0f, -19.0f, -8.5f, 0.5f, SDL_BLENDMODE_BLEND),
+                      Strip("Level", 5.0f, 40.0f, 22.0f, 0.0f, 0.4f, SDL_BLENDMODE_ADD),
+                      Strip("OffTheEdges", -30.0f, -10.0f, 33.0f, 21.0f, 0.7f, SDL_BLENDMODE_BLEND),
+                      Strip("Clipped", 10.0f, 10.0f, 18.0f, 12.0f, 0.8f, SDL_BLENDMODE_ADD,
+                            {30, 20, 50, 40}),
+                      RibbonCase{"OneColour",
+                                 {V(20, 5, 0x90ff0000u), V(100, 30, 0x90ff0000u),
+                                  V(35, 75, 0x90ff0000u), V(100, 75, 0x90ff0000u)},
+                                 {0, 1, 2, 2, 1, 3},
+                                 SDL_BLENDMODE_BLEND,
+                                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -446,6 +446,112 @@ TEST_F(TextDrawing, TextsThatChangeEveryFrameKeepFewLines) {
     EXPECT_EQ(painter_->texts().linesMade(), made) << "a line drawn every frame stays";
 }
 
+// The painter records what it blends itself and replays it in row bands at the end of the frame,
+// or sooner when SDL draws, when a picture's pixels change (a raster made again at a new size, a
+// large picture coloured for another tint) or when text is scaled between its own backing and
+// lines. A busy frame mixing all of these looks exactly as when every draw is drawn at once.
+TEST(RecordedDrawing, LooksAsDrawingEachDrawAtOnce) {
+    test::RegisterSolidPicture("Test/FarRed", "#ff0000", kW, kH);
+    PictureLibrary::Register(
+        "Test/NearHalf",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"450\">"
+        "<rect width=\"400\" height=\"450\" fill=\"#0000ff\"/></svg>");
+    PictureLibrary::Register(
+        "Test/Blob",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+        "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#30c060\" stroke=\"#ffee00\" "
+        "stroke-width=\"12\" stroke-opacity=\"0.5\"/><rect x=\"30\" y=\"10\" width=\"20\" "
+        "height=\"70\" fill=\"#202080\" fill-opacity=\"0.7\"/></svg>");
+    PictureLibrary::Register(
+        "Test/Wash",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"450\">"
+        "<rect x=\"100\" y=\"50\" width=\"500\" height=\"300\" fill=\"#ffffff\"/>"
+        "<circle cx=\"600\" cy=\"300\" r=\"120\" fill=\"#80ff80\" fill-opacity=\"0.6\"/></svg>");
+    const bool font = TextCache::DefaultFontPath(false).has_value();
+
+    auto draw = [&](bool deferred) {
+        auto painter = SdlPainter::CreateOffscreen(kW, kH);
+        if (!painter)
+            return std::vector<Uint32>{};
+        painter->SetDeferred(deferred);
+        for (const char* p : {"Test/FarRed", "Test/NearHalf", "Test/Wash"})
+            painter->PreparePicture(p, {float(kW), float(kH)});
+        painter->Settle();
+        auto picture = [&](const char* name, Vec2 at, float side, float degrees, Color tint,
+                           BlendMode blend = BlendMode::kAlpha) {
+            PictureDraw d;
+            d.picture = name;
+            d.center = at;
+            d.size = {side, side};
+            d.rotation = degrees;
+            d.tint = tint;
+            d.blend = blend;
+            painter->DrawPicture(d);
+        };
+        auto wash = [&](Color tint) {
+            PictureDraw d;
+            d.picture = "Test/Wash";
+            d.center = {kW / 2.0f, kH / 2.0f};
+            d.size = {float(kW), float(kH)};
+            d.tint = tint;
+            painter->DrawPicture(d);
+        };
+        painter->BeginFrame({0.1f, 0.2f, 0.3f, 1.0f});
+        PictureDraw layer;
+        layer.size = {float(kW), float(kH)};
+        layer.picture = "Test/FarRed";
+        layer.center = {kW / 2.0f - 13.0f, kH / 2.0f + 5.0f};
+        painter->DrawPicture(layer);
+        layer.picture = "Test/NearHalf";
+        layer.center = {kW / 2.0f + 37.0f, kH / 2.0f};
+        painter->DrawPicture(layer);
+        // Small first: the larger draw below makes its raster again while this one is recorded.
+        picture("Test/Blob", {200, 150}, 40, 17, Color::White());
+        picture("Test/Blob", {230, 170}, 90, -40, {1.0f, 0.6f, 0.6f, 0.9f}, BlendMode::kAdditive);
+        painter->FillRect({50, 60, 300, 100}, {1.0f, 0.5f, 0.0f, 0.4f});
+        const Rect clip{100, 50, 500, 300};
+        painter->SetClip(&clip);
+        painter->FillRect({560, 300, 100, 80}, {0.2f, 0.9f, 0.9f, 1.0f});
+        picture("Test/Blob", {420, 200}, 260, 33, {0.8f, 1.0f, 0.8f, 0.8f});
+        painter->SetClip(nullptr);
+        wash({1.0f, 1.0f, 0.5f, 0.7f});
+        picture("Test/Blob", {500, 260}, 120, 80, Color::White());
+        wash({0.4f, 0.4f, 1.0f, 0.5f});  // the same picture coloured again
+        if (font) {
+            TextStyle style;
+            style.pixelSize = 40.0f;
+            style.color = {1.0f, 0.9f, 0.2f, 1.0f};
+            style.shadowColor = {0.0f, 0.0f, 0.0f, 0.6f};
+            style.shadowOffset = {3.0f, 3.0f};
+            style.backingColor = {0.1f, 0.0f, 0.2f, 0.7f};
+            style.backingPadding = 16.0f;
+            painter->DrawText("Kills 12", style, {60, 300, 300, 80});
+            style.scale = 1.4f;
+            painter->DrawText("DEADLY", style, {400, 60, 300, 80});
+        }
+        const PaintVertex ribbon[] = {{{100, 400}, {1.0f, 1.0f, 1.0f, 0.8f}, {}},
+                                      {{700, 380}, {1.0f, 0.2f, 0.2f, 0.0f}, {}},
+                                      {{120, 430}, {0.2f, 1.0f, 0.2f, 0.8f}, {}}};
+        const int indices[] = {0, 1, 2};
+        painter->DrawTriangles(ribbon, indices, {}, BlendMode::kAlpha);
+        picture("Test/Blob", {120, 410}, 100, 10, {1.0f, 1.0f, 1.0f, 0.6f});
+        painter->EndFrame();
+        return Pixels(*painter);
+    };
+    const auto atOnce = draw(false);
+    const auto recorded = draw(true);
+    ASSERT_EQ(atOnce.size(), static_cast<size_t>(kW * kH));
+    ASSERT_EQ(recorded.size(), atOnce.size());
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < atOnce.size(); ++i)
+        if (Rgb(atOnce[i]) != Rgb(recorded[i])) {
+            ++differing;
+            if (first < 0)
+                first = static_cast<int>(i);
+        }
+    EXPECT_EQ(differing, 0) << "first at " << first % kW << "," << first / kW;
+}
+
 TEST(TextFit, ShrinksToFitOnItsOwnLinesBeforeItWraps) {
     if (!TextCache::DefaultFontPath(true))
         GTEST_SKIP() << "no font on this machine";
@@ -496,6 +602,54 @@ TEST_F(TextDrawing, AnOutlineRingsTheGlyphs) {
     style.outlineColor = Color::Black();
     style.outlineWidth = 4.0f;
     EXPECT_GT(darkPixels(style), 1500);
+}
+
+// A line's outline is grown once per shape and reused by its other colours: each step of a fade
+// and each outline width must still look as a painter drawing that style first would draw it.
+TEST_F(TextDrawing, AnOutlinedLineRedrawnInOtherStylesLooksAsIfDrawnFirst) {
+    if (!TextCache::DefaultFontPath(true))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle base;
+    base.pixelSize = 70.0f;
+    base.bold = true;
+    base.color = {1.0f, 0.85f, 0.2f, 1.0f};
+    base.outlineColor = {0.09f, 0.06f, 0.16f, 1.0f};
+    base.outlineWidth = 6.0f;
+    base.shadowColor = {0.0f, 0.0f, 0.0f, 0.75f};
+    base.shadowOffset = {4.0f, 4.0f};
+    auto with = [&](float alpha, float outline) {
+        TextStyle s = base;
+        s.color.a *= alpha;
+        s.outlineColor.a *= alpha;
+        s.shadowColor.a *= alpha;
+        s.outlineWidth = outline;
+        return s;
+    };
+    const struct {
+        const char* what;
+        TextStyle style;
+    } steps[] = {{"as first drawn", with(1.0f, 6.0f)},
+                 {"fading", with(0.5f, 6.0f)},
+                 {"thinner outline", with(0.5f, 3.0f)},
+                 {"back to the first width", with(0.8f, 6.0f)},
+                 {"no outline", with(1.0f, 0.0f)}};
+    auto draw = [](SdlPainter& painter, const TextStyle& style) {
+        painter.BeginFrame({0.3f, 0.5f, 0.7f, 1.0f});
+        painter.DrawText("FIGHT!", style, {20, 20, 700, 300});
+        painter.EndFrame();
+        return Pixels(painter);
+    };
+    for (const auto& step : steps) {
+        const auto got = draw(*painter_, step.style);
+        auto fresh = SdlPainter::CreateOffscreen(kW, kH);
+        const auto want = draw(*fresh, step.style);
+        int inked = 0;
+        for (Uint32 p : want)
+            inked += Rgb(p) != Rgb(want[0]);
+        EXPECT_GT(inked, 3000) << step.what << ": the text was drawn";
+        EXPECT_TRUE(got == want) << step.what;
+    }
 }
 
 TEST(DefaultFont, TheGamesOwnFaceComesBeforeTheSystemSans) {

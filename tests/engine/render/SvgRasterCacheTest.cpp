@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/PictureLibrary.h"
+#include "engine/storage/AssetLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -97,6 +103,97 @@ TEST_F(SvgRasterCacheTest, LargePicturesArriveQuicklyThenSharpFromTheWorker) {
         100);
 }
 
+// Effects grow as they play: a small picture wanted at a new size is rasterised by the workers
+// while its old raster stands in, and then is the raster a synchronous cache makes at that size.
+TEST_F(SvgRasterCacheTest, ASmallPictureAtANewSizeStandsInUntilTheWorkerHasIt) {
+    PictureLibrary::Register("Test/Ring",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                             "<circle cx=\"20\" cy=\"20\" r=\"15\" fill=\"none\" "
+                             "stroke=\"#33cc66\" stroke-width=\"4\"/></svg>");
+    SvgRasterCache async(renderer_, /*async=*/true);
+    const auto* e = async.GetWithPixels("Test/Ring", {40.0f, 40.0f});
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->width, 40) << "nothing to stand in: made at once";
+    for (float side : {64.0f, 100.0f, 40.0f}) {
+        async.NextFrame();
+        async.NextFrame();
+        const int before = async.GetWithPixels("Test/Ring", {side, side})->width;
+        EXPECT_NE(before, static_cast<int>(side)) << side << ": the old raster stands in";
+        async.WaitForPending();
+        e = async.GetWithPixels("Test/Ring", {side, side});
+        ASSERT_EQ(e->width, static_cast<int>(side));
+        const auto* same = cache_->GetWithPixels("Test/Ring", {side, side});
+        cache_->NextFrame();
+        cache_->NextFrame();
+        ASSERT_EQ(same->width, e->width);
+        EXPECT_TRUE(same->pixels == e->pixels) << side;
+        EXPECT_EQ(same->inkRight, e->inkRight) << side;
+    }
+}
+
+// The first frame of an animation drawn queues its other frames. Asked for before the workers
+// have started one, while they make it, or after, each frame is made once and is the raster a
+// synchronous cache makes.
+TEST_F(SvgRasterCacheTest, AnAnimationsOtherFramesAreMadeAheadAndLookTheSame) {
+    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
+    for (int k = 0; k < 4; ++k)
+        test::RegisterSolidPicture("Test/Boom/" + std::to_string(k), colours[k], 60, 40);
+    SvgRasterCache async(renderer_, /*async=*/true);
+    ASSERT_NE(async.GetWithPixels("Test/Boom/0", {60.0f, 40.0f}), nullptr);
+    EXPECT_GE(async.pendingCount(), 1u) << "the other frames are queued";
+    for (int k : {1, 2, 3}) {
+        const std::string frame = "Test/Boom/" + std::to_string(k);
+        const auto* got = async.GetWithPixels(frame, {60.0f, 40.0f});
+        const auto* want = cache_->GetWithPixels(frame, {60.0f, 40.0f});
+        ASSERT_NE(got, nullptr) << frame;
+        ASSERT_NE(want, nullptr) << frame;
+        EXPECT_EQ(got->width, want->width) << frame;
+        EXPECT_TRUE(got->pixels == want->pixels) << frame;
+        if (k == 2)
+            async.WaitForPending();  // the last one is surely made ahead
+    }
+    async.WaitForPending();
+    EXPECT_EQ(async.rasterCount(), 4u) << "no frame made twice";
+    EXPECT_EQ(async.size(), 4u);
+}
+
+// A picture's first raster queues the rest of its folder when that is a small set (a fighter's
+// poses), in the same variant and scale; a folder of assorted pictures is left alone.
+TEST_F(SvgRasterCacheTest, ASmallFoldersOtherPicturesAreMadeAheadInTheSameVariant) {
+    std::string root = sztest::ScratchDir("sz-art");
+    root.pop_back();  // a root names a folder without its final slash
+    auto write = [&](const std::string& folder, int count) {
+        std::filesystem::create_directories(root + "/art/" + folder);
+        for (int k = 0; k < count; ++k)
+            std::ofstream(root + "/art/" + folder + "/P" + std::to_string(k) + ".svg")
+                << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                << "<rect width=\"" << 10 + 10 * k << "\" height=\"30\" fill=\"#8040c0\"/></svg>";
+    };
+    write("SetTest/Poses", 4);
+    write("SetTest/Assorted", static_cast<int>(SvgRasterCache::kMaxNeighbours) + 1);
+    AssetLocator::AddRoot(root);
+    struct Case {
+        const char* folder;
+        size_t made;
+    } cases[] = {{"SetTest/Poses", 4}, {"SetTest/Assorted", 1}};
+    for (const Case& c : cases) {
+        SvgRasterCache async(renderer_, /*async=*/true);
+        const std::string first = std::string(c.folder) + "/P0";
+        ASSERT_NE(
+            async.Get(first, {80.0f, 60.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX),
+            nullptr);
+        async.WaitForPending();
+        EXPECT_EQ(async.size(), c.made) << c.folder;
+        const std::string other = std::string(c.folder) + "/P3";
+        const auto* got =
+            async.Get(other, {80.0f, 60.0f}, PictureVariant::kNormal, SvgRasterCache::kMirrorX);
+        ASSERT_NE(got, nullptr) << c.folder;
+        EXPECT_EQ(got->width, 80) << c.folder;
+        EXPECT_EQ(async.rasterCount(), c.made + (c.made == 1 ? 1 : 0)) << c.folder;
+    }
+    AssetLocator::RemoveRoot(root);
+}
+
 TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
     // Clear space, a flat colour and a soft edge: what vector art rasterises to. Large enough for
     // the texture's clear pages to be given back, and every one of them must still read clear.
@@ -110,33 +207,43 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
     const std::vector<uint32_t> raster = plain->pixels;
     ASSERT_EQ(raster.size(), 1200u * 800u);
 
+    // Coloured in uneven row ranges on threads of their own, as the painter shares them out.
+    SvgRasterCache split(renderer_);
+    split.SplitRowsWith([](int count, int64_t, const auto& rows) {
+        std::vector<std::thread> threads;
+        for (int first = 0, n = 1; first < count; first += n, n = n * 3 + 1)
+            threads.emplace_back(rows, first, std::min(count, first + n));
+        for (std::thread& t : threads)
+            t.join();
+    });
     // White first: the texture as filled from the kept runs, before any colouring.
-    for (const Color tint :
-         {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
-        const auto* e = cache_->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
-        ASSERT_NE(e, nullptr);
-        ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
-        EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
-        EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
-        void* locked = nullptr;
-        int pitch = 0;
-        ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
-        int wrong = 0;
-        for (int y = 0; y < 800; ++y)
-            for (int x = 0; x < 1200; ++x) {
-                const uint32_t p = raster[static_cast<size_t>(y * 1200 + x)];
-                const uint32_t got = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(locked) + y * pitch)[x];
-                uint32_t want = 0;
-                for (int c = 0; c < 4; ++c) {
-                    const uint32_t m = (e->tint >> (8 * c)) & 0xffu;
-                    want |= (((p >> (8 * c)) & 0xffu) * m / 255u) << (8 * c);
+    for (SvgRasterCache* cache : {cache_.get(), &split})
+        for (const Color tint :
+             {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
+            const auto* e = cache->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
+            EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
+            EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
+            void* locked = nullptr;
+            int pitch = 0;
+            ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+            int wrong = 0;
+            for (int y = 0; y < 800; ++y)
+                for (int x = 0; x < 1200; ++x) {
+                    const uint32_t p = raster[static_cast<size_t>(y * 1200 + x)];
+                    const uint32_t got = reinterpret_cast<const uint32_t*>(
+                        static_cast<const uint8_t*>(locked) + y * pitch)[x];
+                    uint32_t want = 0;
+                    for (int c = 0; c < 4; ++c) {
+                        const uint32_t m = (e->tint >> (8 * c)) & 0xffu;
+                        want |= (((p >> (8 * c)) & 0xffu) * m / 255u) << (8 * c);
+                    }
+                    wrong += got != want;
                 }
-                wrong += got != want;
-            }
-        SDL_UnlockTexture(e->texture);
-        EXPECT_EQ(wrong, 0);
-    }
+            SDL_UnlockTexture(e->texture);
+            EXPECT_EQ(wrong, 0);
+        }
 }
 
 TEST_F(SvgRasterCacheTest, AFreedTintedRasterIsMadeAgainInItsTintWhenAskedAgain) {
