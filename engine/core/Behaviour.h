@@ -26,6 +26,9 @@ class Behaviour : public Component {
     // when the object is deactivated or destroyed. Returns 0 (and drops the routine) when the
     // object is inactive.
     RoutineId StartRoutine(Routine routine);
+    // Whether StartRoutine would take a routine now (the object is active and not being
+    // destroyed).
+    bool CanStartRoutine() const;
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
@@ -37,8 +40,9 @@ class Behaviour : public Component {
 
   protected:
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The do-nothing defaults mark the behaviour so the frame loops pass it by from then on.
+    virtual void Update() { mayUpdate_ = false; }
+    virtual void FixedUpdate() { mayFixedUpdate_ = false; }
     virtual void OnCollisionEnter(const Collision2D&) {}
     virtual void OnCollisionStay(const Collision2D&) { mayHandleCollisionStay_ = false; }
     virtual void OnTriggerEnter(Collider2D&) {}
@@ -48,6 +52,8 @@ class Behaviour : public Component {
     friend class Engine;
     bool started_ = false;
     bool startQueued_ = false;
+    bool mayUpdate_ = true;
+    bool mayFixedUpdate_ = true;
     bool mayHandleCollisionStay_ = true;
     bool mayHandleTriggerStay_ = true;
 };

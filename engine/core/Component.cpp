@@ -20,10 +20,6 @@ void Component::SetEnabled(bool enabled) {
         ApplyActive(true);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && live_;
-}
-
 void Component::ApplyActive(bool active) {
     if (active && !awakened_) {
         if (owner_->engine().IsConstructing()) {

@@ -26,7 +26,9 @@ class Component : public Object {
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && live_; }
+    // Destroyed this frame; gone at its end.
+    bool isDestroyPending() const { return destroyPending_; }
 
   protected:
     Component() = default;

@@ -139,10 +139,16 @@ void Engine::RunFrame(double realDeltaSeconds) {
 
     RunPendingStarts();
     physics_->BeginQueryPhase();
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        Behaviour* b = updaters_[i];
+        if (!b)
+            continue;
+        if (!b->mayUpdate_) {
+            updaters_[i] = nullptr;
+            compactBehaviours_ = true;
+        } else if (b->started_ && b->isActiveAndEnabled()) {
             b->Update();
+        }
     }
     for (auto& s : services_)
         s->LateUpdate(*this);
@@ -164,11 +170,17 @@ void Engine::RunPhysicsStep() {
     ++c.fixedStepCount;
     c.inFixedStep = true;
     physics_->BeginQueryPhase();
-    const size_t count = behaviours_.size();
+    const size_t count = fixedUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
+        Behaviour* b = fixedUpdaters_[i];
+        if (!b)
+            continue;
+        if (!b->mayFixedUpdate_) {
+            fixedUpdaters_[i] = nullptr;
+            compactBehaviours_ = true;
+        } else if (b->started_ && b->isActiveAndEnabled()) {
             b->FixedUpdate();
+        }
     }
     // Hooks may have changed the step length; the Box2D step uses the length this step began with.
     physics_->Step(static_cast<float>(step));
@@ -253,8 +265,10 @@ void Engine::RunPendingStarts() {
 // ---------------------------------------------------------------- components
 
 void Engine::OnComponentAdded(Component& component) {
-    if (auto* b = ComponentCast<Behaviour>(&component))
-        behaviours_.push_back(b);
+    if (auto* b = ComponentCast<Behaviour>(&component)) {
+        updaters_.push_back(b);
+        fixedUpdaters_.push_back(b);
+    }
 }
 
 void Engine::OnComponentLive(Component& component) {
@@ -330,7 +344,8 @@ void Engine::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     if (auto* b = ComponentCast<Behaviour>(&component)) {
         StopRoutinesOf(*b);
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        for (auto* list : {&updaters_, &fixedUpdaters_})
+            std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
         compactBehaviours_ = true;
     }
     component.ExpireHandles();
@@ -405,8 +420,10 @@ void Engine::RunDestroyQueues() {
 
 void Engine::CompactRegistries() {
     // Most frames destroy nothing; the flags spare three scans of the whole registries.
-    if (std::exchange(compactBehaviours_, false))
-        std::erase(behaviours_, nullptr);
+    if (std::exchange(compactBehaviours_, false)) {
+        std::erase(updaters_, nullptr);
+        std::erase(fixedUpdaters_, nullptr);
+    }
     if (std::exchange(compactObjects_, false)) {
         auto& objs = scene_.objects_;
         objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
@@ -552,8 +569,7 @@ void Engine::ApplySceneLoad(const std::string& name) {
 RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     if (!routine.valid())
         return 0;
-    if (!owner.gameObject().activeInHierarchy() || owner.destroyPending_ ||
-        owner.gameObject().destroyPending_) {
+    if (!owner.CanStartRoutine()) {
         Log::Warning("Routine not started: " + owner.gameObject().name + " is inactive");
         return 0;
     }

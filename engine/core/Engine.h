@@ -169,7 +169,10 @@ class Engine {
     std::vector<std::unique_ptr<EngineService>> services_;
     std::unordered_map<std::type_index, EngineService*> serviceIndex_;
 
-    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    // Behaviours in creation order, null once destroyed; those found to have no Update (no
+    // FixedUpdate) drop out of the first (second) list.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Component>> pendingAwake_;
     int constructionDepth_ = 0;

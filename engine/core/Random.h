@@ -10,7 +10,7 @@ namespace engine {
 // sequence on every standard library.
 class Random {
   public:
-    explicit Random(uint64_t seed = 1) { Seed(seed); }
+    explicit Random(uint64_t seed = 1) : engine_(seed) {}
 
     void Seed(uint64_t seed) { engine_.seed(seed); }
     int Int(int minInclusive, int maxInclusive);

@@ -21,6 +21,15 @@ class Scene {
     GameObject* Find(std::string_view objectName) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The same objects handed to `visit` one by one, for per-frame scans that build no list;
+    // `visit` must not create, retag or destroy objects.
+    template <class F>
+    void ForEachWithTag(std::string_view tag, F&& visit) const {
+        if (const auto* tagged = Tagged(tag))
+            for (GameObject* o : *tagged)
+                if (Findable(*o))
+                    visit(o);
+    }
     template <class T>
     T* FindObjectOfType() const {
         for (auto& o : objects_)

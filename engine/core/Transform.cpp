@@ -1,32 +1,70 @@
 #include "engine/core/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 Transform::Pose Transform::WorldPose() const {
-    GameObject* parent = owner_.parent();
+    const GameObject* parent = owner_.parent();
     if (!parent)
         return {localPosition.xy(), localPosition.z, NormalizeDegrees(localRotation), localScale};
-    const Pose p = parent->transform().WorldPose();
+    const Transform& pt = parent->transform();
+    const Pose p = pt.WorldPose();
+    const Locals now{localPosition, localRotation, localScale};
+    Composition& c = composed_;
+    if (c.valid && SameBits(c.parentPose, p) && SameBits(c.locals, now))
+        return c.pose;
+    const Trig& turn = TrigOf(p.rotation, pt.trig_);
     const Vec2 offset =
-        engine::Rotate({localPosition.x * p.scale.x, localPosition.y * p.scale.y}, p.rotation);
-    return {p.position + offset,
-            p.z + localPosition.z,
-            NormalizeDegrees(p.rotation + localRotation),
-            {p.scale.x * localScale.x, p.scale.y * localScale.y}};
+        RotateBy({localPosition.x * p.scale.x, localPosition.y * p.scale.y}, turn.cos, turn.sin);
+    c.pose = {p.position + offset,
+              p.z + localPosition.z,
+              NormalizeDegrees(p.rotation + localRotation),
+              {p.scale.x * localScale.x, p.scale.y * localScale.y}};
+    c.parentPose = p;
+    c.locals = now;
+    c.valid = true;
+    return c.pose;
+}
+
+const Transform::Trig& Transform::TrigOf(float worldDegrees, Trig& kept) {
+    if (!SameBits(kept.rotation, worldDegrees)) {
+        const float r = worldDegrees * kDegToRad;
+        kept = {worldDegrees, std::cos(r), std::sin(r)};
+    }
+    return kept;
+}
+
+Vec2 Transform::up() const {
+    const Trig& turn = TrigOf(rotation(), trig_);
+    return RotateBy({0.0f, 1.0f}, turn.cos, turn.sin);
+}
+
+Vec2 Transform::right() const {
+    const Trig& turn = TrigOf(rotation(), trig_);
+    return RotateBy({1.0f, 0.0f}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
     const Pose p = WorldPose();
-    return p.position + engine::Rotate({local.x * p.scale.x, local.y * p.scale.y}, p.rotation);
+    const Trig& turn = TrigOf(p.rotation, trig_);
+    return p.position + RotateBy({local.x * p.scale.x, local.y * p.scale.y}, turn.cos, turn.sin);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     const Pose p = WorldPose();
-    Vec2 v = engine::Rotate(world - p.position, -p.rotation);
+    const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
+    Vec2 v = RotateBy(world - p.position, turn.cos, turn.sin);
     return {p.scale.x != 0 ? v.x / p.scale.x : 0.0f, p.scale.y != 0 ? v.y / p.scale.y : 0.0f};
 }
 
@@ -49,6 +87,8 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
+    if (!owner_.parent())
+        return NormalizeDegrees(localRotation);
     return WorldPose().rotation;
 }
 
@@ -59,6 +99,8 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vec2 Transform::lossyScale() const {
+    if (!owner_.parent())
+        return localScale;
     return WorldPose().scale;
 }
 

@@ -27,8 +27,8 @@ class Transform {
     Vec2 lossyScale() const;
 
     // Unit vectors of the object's own axes in world space.
-    Vec2 up() const { return engine::Rotate(Vec2{0.0f, 1.0f}, rotation()); }
-    Vec2 right() const { return engine::Rotate(Vec2{1.0f, 0.0f}, rotation()); }
+    Vec2 up() const;
+    Vec2 right() const;
     // z of the unit quaternion of the rotation, taken over (-180, 180]: negative exactly when
     // the object is turned clockwise.
     float QuaternionZ() const;
@@ -48,7 +48,31 @@ class Transform {
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
 
   private:
+    struct Locals {
+        Vec3 position;
+        float rotation;
+        Vec2 scale;
+    };
+    // The pose last composed under a parent, with what it was composed from: it stands while
+    // the parent's pose and the local values are unchanged bit for bit, so reading it again
+    // costs a comparison instead of a composition.
+    struct Composition {
+        Pose parentPose;
+        Locals locals{};
+        Pose pose;
+        bool valid = false;
+    };
+    // Cosine and sine of a world rotation in degrees, kept for the last rotation asked about.
+    struct Trig {
+        float rotation = 0.0f;
+        float cos = 1.0f, sin = 0.0f;
+    };
+    static const Trig& TrigOf(float worldDegrees, Trig& kept);
+
     GameObject& owner_;
+    mutable Composition composed_;
+    mutable Trig trig_;         // of the world rotation
+    mutable Trig inverseTrig_;  // of its opposite, for points brought into this frame
 };
 
 }  // namespace engine

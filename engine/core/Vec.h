@@ -93,10 +93,14 @@ inline float NormalizeDegrees(float deg) {
     return a;
 }
 
+// Turns `v` by the angle whose cosine and sine are at hand.
+constexpr Vec2 RotateBy(Vec2 v, float c, float s) {
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 inline Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return RotateBy(v, std::cos(r), std::sin(r));
 }
 
 }  // namespace engine

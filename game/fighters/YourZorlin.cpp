@@ -1,7 +1,9 @@
 #include "game/fighters/YourZorlin.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -435,7 +437,12 @@ void YourZorlin::UpdateHealthAndDanger(float dt) {
     if (barObject)
         if (GameObject* red = barObject->FindChild("Red")) {
             const float width = HPRed / hpMax * kBarWidth;
-            present::SetRect(red, Vec2{width, kBarHeight}, width * 0.5f - kBarWidth);
+            if (red != redBarShown_ ||
+                std::bit_cast<uint32_t>(width) != std::bit_cast<uint32_t>(redWidthShown_)) {
+                present::SetRect(red, Vec2{width, kBarHeight}, width * 0.5f - kBarWidth);
+                redBarShown_ = red;
+                redWidthShown_ = width;
+            }
         }
 }
 

@@ -168,6 +168,11 @@ class YourZorlin : public engine::Behaviour {
     void GoBack();
     engine::GameObject* CreateHitEffect(std::string_view path, engine::GameObject& at);
     static engine::Routine Sticky(engine::Ref<YourZorlin> self);
+
+    // The red bar's last laid-out width: laying it out again walks every parent rectangle, and
+    // nothing else moves or resizes it.
+    const engine::GameObject* redBarShown_ = nullptr;
+    float redWidthShown_ = 0.0f;
 };
 
 }  // namespace game

@@ -348,8 +348,10 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
     if (!opponent)
         return false;
 
-    const uint32_t killerMask =
-        engine::Engine::Current().physics().layers().GetMask({Layers::Killer});
+    if (controller.killerMask == 0)
+        controller.killerMask =
+            engine::Engine::Current().physics().layers().GetMask({Layers::Killer});
+    const uint32_t killerMask = controller.killerMask;
     const auto& t = theAI.transform();
     const Vec2 f = t.position().xy();
     Pass p{controller,
@@ -366,14 +368,17 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
     if (p.Plays({Z::GRANDEL, Z::WUFFO, Z::TEEL, Z::DARK_G}) || p.d == 0)
         p.Special();
 
-    // A skill may have moved or removed things; every step reads the world as it is now.
-    const std::vector<engine::GameObject*> found = engine::FindGameObjectsWithTag(Tags::Killers);
-    controller.killers.assign(found.begin(), found.end());
-    if (!controller.killers.empty() && !opponent->AZOSkill) {
+    // A skill may have moved or removed things; every step reads the world as it is now. The
+    // list keeps its storage from pass to pass, and only this pass writes it.
+    auto& hazards = controller.killers;
+    hazards.clear();
+    engine::Engine::Current().scene().ForEachWithTag(
+        Tags::Killers, [&hazards](engine::GameObject* o) { hazards.emplace_back(o); });
+    if (!hazards.empty() && !opponent->AZOSkill) {
         if (p.d >= 1 && !(p.d == 1 && controller.AIMood2) && RayEvasion(p))
             return false;
-        const auto hazards = controller.killers;
-        for (const auto& killer : hazards) {
+        for (size_t i = 0; i < hazards.size(); ++i) {
+            engine::GameObject* killer = hazards[i].get();
             if (!killer)
                 continue;
             if (ScanHazard(p, killer->transform().position().xy()))
@@ -391,6 +396,24 @@ engine::Routine ComputerOpponent::AIver2(engine::Ref<GameController> controller,
         co_return;
     if (Decide(*controller, *theAI))
         co_await engine::Wait(kRandomHopLinger);
+}
+
+namespace {
+engine::Routine Linger() {
+    co_await engine::Wait(ComputerOpponent::kRandomHopLinger);
+}
+}  // namespace
+
+void ComputerOpponent::Think(GameController& controller, const engine::Ref<YourZorlin>& theAI) {
+    // Where the engine would refuse the routine, it does (and says so) as before.
+    if (!controller.CanStartRoutine()) {
+        controller.StartRoutine(AIver2(&controller, theAI));
+        return;
+    }
+    // A pass is over within the frame unless it ends with the random hop: only then is a routine
+    // worth its frame, to linger as AIver2 would.
+    if (YourZorlin* fighter = theAI.get(); fighter && Decide(controller, *fighter))
+        controller.StartRoutine(Linger());
 }
 
 // Each background routine repeats its cycle for as long as the controller's object lives; the

@@ -87,6 +87,15 @@ std::string GameController::GaugeText(float current, float max) {
     if (current >= max)
         return "Ready!";
     const double percent = static_cast<double>(current / max * 100.0f);
+    if (percent >= 0.0 && percent < 99.95 && !std::signbit(percent)) {
+        // The common gauge: a float widened to double times ten is exact, so rounding the
+        // tenths to even is the decimal rounding printf does.
+        const int tenths = static_cast<int>(std::nearbyint(percent * 10.0));
+        const char text[5] = {static_cast<char>('0' + tenths / 100),
+                              static_cast<char>('0' + tenths / 10 % 10), '.',
+                              static_cast<char>('0' + tenths % 10), '%'};
+        return std::string(text, sizeof text);
+    }
     char buffer[32];
     // Every frame, for both seats: to_chars rounds exactly as printf's "%04.1f" does, at a
     // fraction of the cost; the zero padding follows any sign.
@@ -506,10 +515,10 @@ void GameController::Update() {
     MapKeyboardAndGamePad(oneReady, twoReady);
 
     if (isWingleOneAI && canAIMove1)
-        StartRoutine(ComputerOpponent::AIver2(this, WingleOne));
+        ComputerOpponent::Think(*this, WingleOne);
     if (isWingleTwoAI && canAIMove2) {
         if (!TutorialManager::isTutorial)
-            StartRoutine(ComputerOpponent::AIver2(this, WingleTwo));
+            ComputerOpponent::Think(*this, WingleTwo);
         else if (two)
             TutorialOpponent::AIver1(*this, *two);
     }

@@ -6,6 +6,7 @@
 // keyboard and game pad onto the fighters. Everything that steers a fighter goes through here.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class GameController : public engine::Behaviour {
     float botSize = 2.0f;
     bool canAIMove1 = true, canAIMove2 = true;
     std::vector<engine::Ref<engine::GameObject>> killers;
+    uint32_t killerMask = 0;  // the Killer layer's bit, looked up by the first pass
     bool toCharge = false, AIMood1 = false, AIMood2 = false, AIDash = false, AIDashLocked = false,
          DashRight = false, AIWarning = false;
 

@@ -312,6 +312,51 @@ TEST(Lifecycle, TimeScaleZeroRunsNoPhysicsStepAndFrameTimeIsCapped) {
     EXPECT_NEAR(engine.clocks().realtime, 0.5 + 5.0, 1e-9);
 }
 
+// Behaviours with and without per-frame hooks side by side, one destroyed and one added
+// mid-frame: the frame loops pass the hookless ones by and keep creation order.
+TEST(Lifecycle, FrameHooksKeepCreationOrderWhicheverHooksBehavioursHave) {
+    std::vector<std::string> log;
+    Engine engine;
+    struct OnlyUpdate : Behaviour {
+        std::vector<std::string>* log;
+        Component* doomed = nullptr;
+        explicit OnlyUpdate(std::vector<std::string>* l) : log(l) {}
+        void Update() override {
+            log->push_back("u.Update");
+            if (Time::frameCount() == 2) {
+                Engine::Current().Destroy(doomed);
+                Engine::Current().CreateObject("late")->AddComponent<Recorder>(log, "late");
+            }
+        }
+    };
+    struct OnlyFixed : Behaviour {
+        std::vector<std::string>* log;
+        explicit OnlyFixed(std::vector<std::string>* l) : log(l) {}
+        void FixedUpdate() override { log->push_back("f.FixedUpdate"); }
+    };
+    engine.CreateObject("a")->AddComponent<Recorder>(&log, "a");
+    engine.CreateObject("plain")->AddComponent<Behaviour>();
+    auto* u = engine.CreateObject("u")->AddComponent<OnlyUpdate>(&log);
+    engine.CreateObject("f")->AddComponent<OnlyFixed>(&log);
+    u->doomed = engine.CreateObject("b")->AddComponent<Recorder>(&log, "b");
+    engine.clocks().fixedDeltaTime = kFrame;
+    log.clear();
+    for (int frame = 0; frame < 3; ++frame)
+        engine.RunFrame(kFrame);
+
+    const std::vector<std::string> perFrameHooks = {
+        // frame 1
+        "a.Start", "b.Start", "a.FixedUpdate", "f.FixedUpdate", "b.FixedUpdate", "a.Update",
+        "u.Update", "b.Update",
+        // frame 2: b still runs to the end of the frame; the late one waits for its Start
+        "a.FixedUpdate", "f.FixedUpdate", "b.FixedUpdate", "a.Update", "u.Update", "late.Awake",
+        "late.OnEnable", "b.Update", "b.OnDisable", "b.OnDestroy",
+        // frame 3
+        "late.Start", "a.FixedUpdate", "f.FixedUpdate", "late.FixedUpdate", "a.Update", "u.Update",
+        "late.Update"};
+    EXPECT_EQ(log, perFrameHooks);
+}
+
 TEST(Lifecycle, InsideFixedUpdateDeltaTimeIsTheStepLength) {
     Engine engine;
     struct Probe : Behaviour {

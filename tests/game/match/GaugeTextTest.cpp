@@ -24,6 +24,14 @@ TEST(GaugeText, ReadsAsThePrintfPatternWouldForEveryGauge) {
                 << "current " << current << " of " << max;
         }
     }
+    // Out of 256 every gauge is exact, halves of a tenth (6.25 %) among them.
+    for (int i = 0; i < 256; ++i) {
+        const float current = static_cast<float>(i);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%04.1f%%",
+                      static_cast<double>(current / 256.0f * 100.0f));
+        ASSERT_EQ(GameController::GaugeText(current, 256.0f), expected) << "current " << current;
+    }
 }
 
 TEST(GaugeText, FullGaugesAndOddValues) {
