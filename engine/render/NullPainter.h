@@ -6,7 +6,7 @@ namespace engine {
 
 // Draws nothing: headless runs keep the whole presentation logic (layout, animation, particles,
 // pointer routing) without a display.
-class NullPainter final : public Painter {
+class NullPainter : public Painter {
   public:
     explicit NullPainter(Vec2 size = {1920.0f, 1080.0f}) : size_(size) {}
 

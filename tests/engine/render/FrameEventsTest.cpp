@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/render/NullPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -13,19 +14,11 @@ namespace engine {
 namespace {
 
 // Draws nothing; its present is a frame event, as a window's is.
-class PresentingPainter final : public Painter {
+class PresentingPainter final : public NullPainter {
   public:
-    Vec2 outputSize() const override { return {320.0f, 180.0f}; }
-    void BeginFrame(Color) override {}
+    PresentingPainter() : NullPainter({320.0f, 180.0f}) {}
     void EndFrame() override { FrameEvents::Add(FrameEvents::kPresent, 0.002); }
-    void SetClip(const Rect*) override {}
-    void FillRect(const Rect&, Color) override {}
-    void DrawPicture(const PictureDraw&) override {}
-    void DrawTriangles(std::span<const PaintVertex>, std::span<const int>, std::string_view,
-                       BlendMode) override {}
-    void DrawText(std::string_view, const TextStyle&, const Rect&) override {}
     bool PreparePicture(std::string_view, Vec2) override { return true; }
-    bool SaveScreenshot(const std::string&) override { return false; }
 };
 
 // Work done while the game updates, outside drawing.

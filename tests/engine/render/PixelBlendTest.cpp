@@ -153,6 +153,72 @@ TEST(RowCopy, MakesEveryPixelOpaqueAndKeepsItsColour) {
     EXPECT_EQ(dst.back(), 0x12345678u) << "nothing written past the row";
 }
 
+// A small RGB888 surface that SDL's software renderer draws the reference into and the blend
+// paths write straight into; `clip.w` = 0 means no clip.
+class SdlCanvas {
+  public:
+    SdlCanvas(int w, int h, SDL_Color background, SDL_Rect clip)
+        : w_(w),
+          h_(h),
+          background_(background),
+          clip_(clip),
+          surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+    ~SdlCanvas() {
+        if (renderer_)
+            SDL_DestroyRenderer(renderer_);
+        if (surface_)
+            SDL_FreeSurface(surface_);
+    }
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Fills with the background, then clips and blends as the draws to compare expect.
+    void Clear() {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+        SDL_RenderClear(renderer_);
+        if (clip_.w > 0)
+            SDL_RenderSetClipRect(renderer_, &clip_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(renderer_);
+    }
+    std::vector<uint32_t> Read() {
+        SDL_RenderFlush(renderer_);
+        std::vector<uint32_t> px(static_cast<size_t>(w_ * h_));
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w_ * 4);
+        return px;
+    }
+    // The surface's pixels as the blend paths take them, limited to the clip.
+    PixelTarget Target() const {
+        PixelTarget t{static_cast<uint32_t*>(surface_->pixels),
+                      surface_->pitch / 4,
+                      w_,
+                      h_,
+                      0,
+                      0,
+                      w_,
+                      h_,
+                      false};
+        if (clip_.w > 0) {
+            t.x0 = clip_.x;
+            t.y0 = clip_.y;
+            t.x1 = clip_.x + clip_.w;
+            t.y1 = clip_.y + clip_.h;
+        }
+        return t;
+    }
+
+  private:
+    int w_, h_;
+    SDL_Color background_;
+    SDL_Rect clip_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
 struct SoftCase {
     const char* name;
     float x0, y0, x1, y1, feather;
@@ -168,26 +234,10 @@ class SoftRect : public ::testing::TestWithParam<SoftCase> {};
 // there is no such seam.)
 TEST_P(SoftRect, LooksAsSdlShadesIt) {
     const SoftCase& c = GetParam();
-    constexpr int kW = 160, kH = 90;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SdlCanvas canvas(160, 90, {30, 200, 90, 255}, c.clip);
+    SDL_Renderer* renderer = canvas.renderer();
     ASSERT_NE(renderer, nullptr);
-    auto clear = [&] {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 30, 200, 90, 255);
-        SDL_RenderClear(renderer);
-        if (c.clip.w > 0)
-            SDL_RenderSetClipRect(renderer, &c.clip);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    };
-    auto read = [&] {
-        SDL_RenderFlush(renderer);
-        std::vector<uint32_t> px(kW * kH);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4);
-        return px;
-    };
-    clear();
+    canvas.Clear();
     const SDL_Color solid{static_cast<Uint8>(c.colour >> 16), static_cast<Uint8>(c.colour >> 8),
                           static_cast<Uint8>(c.colour), static_cast<Uint8>(c.colour >> 24)};
     if (c.feather > 0.0f) {
@@ -214,23 +264,10 @@ TEST_P(SoftRect, LooksAsSdlShadesIt) {
                          static_cast<int>(c.x1 - c.x0), static_cast<int>(c.y1 - c.y0)};
         SDL_RenderFillRect(renderer, &r);
     }
-    const auto want = read();
-    clear();
-    SDL_RenderFlush(renderer);
-    PixelTarget t{
-        static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, kW, kH, 0, 0, kW, kH, false};
-    if (c.clip.w > 0)
-        t = {t.pixels,
-             t.stride,
-             kW,
-             kH,
-             c.clip.x,
-             c.clip.y,
-             c.clip.x + c.clip.w,
-             c.clip.y + c.clip.h,
-             false};
-    FillSoftRect(t, c.x0, c.y0, c.x1, c.y1, c.feather, c.colour);
-    const auto got = read();
+    const auto want = canvas.Read();
+    canvas.Clear();
+    FillSoftRect(canvas.Target(), c.x0, c.y0, c.x1, c.y1, c.feather, c.colour);
+    const auto got = canvas.Read();
     int changed = 0, off = 0;
     for (size_t i = 0; i < want.size(); ++i) {
         changed += want[i] != want[0];
@@ -238,8 +275,6 @@ TEST_P(SoftRect, LooksAsSdlShadesIt) {
     }
     EXPECT_GT(changed, 100) << "the panel was drawn";
     EXPECT_LE(off, changed / 100) << "pixels that differ by more than rounding";
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,39 +315,16 @@ class Ribbon : public ::testing::TestWithParam<RibbonCase> {};
 // within blending's rounding; both windings, additive, clipped and off the edges.
 TEST_P(Ribbon, LooksAsSdlFillsIt) {
     const RibbonCase& c = GetParam();
-    constexpr int kW = 120, kH = 80;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SdlCanvas canvas(120, 80, {40, 60, 160, 255}, c.clip);
+    SDL_Renderer* renderer = canvas.renderer();
     ASSERT_NE(renderer, nullptr);
-    auto clear = [&] {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 40, 60, 160, 255);
-        SDL_RenderClear(renderer);
-        if (c.clip.w > 0)
-            SDL_RenderSetClipRect(renderer, &c.clip);
-        SDL_RenderFlush(renderer);
-    };
-    auto read = [&] {
-        SDL_RenderFlush(renderer);
-        std::vector<uint32_t> px(kW * kH);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4);
-        return px;
-    };
-    clear();
+    canvas.Clear();
     SDL_SetRenderDrawBlendMode(renderer, c.mode);
     SDL_RenderGeometry(renderer, nullptr, c.vertices.data(), static_cast<int>(c.vertices.size()),
                        c.indices.data(), static_cast<int>(c.indices.size()));
-    const auto want = read();
-    clear();
-    PixelTarget t{
-        static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, kW, kH, 0, 0, kW, kH, false};
-    if (c.clip.w > 0) {
-        t.x0 = c.clip.x;
-        t.y0 = c.clip.y;
-        t.x1 = c.clip.x + c.clip.w;
-        t.y1 = c.clip.y + c.clip.h;
-    }
+    const auto want = canvas.Read();
+    canvas.Clear();
+    const PixelTarget t = canvas.Target();
     auto fill = [&](const PixelTarget& rows) {
         for (size_t i = 0; i + 2 < c.indices.size(); i += 3) {
             ShadedCorner corners[3];
@@ -326,16 +338,16 @@ TEST_P(Ribbon, LooksAsSdlFillsIt) {
         }
     };
     fill(t);
-    const auto got = read();
+    const auto got = canvas.Read();
     // Drawn band by band (as the painter's drawing threads share a frame out): the same pixels.
-    clear();
+    canvas.Clear();
     for (int top = t.y0; top < t.y1; top += 7) {
         PixelTarget band = t;
         band.y0 = top;
         band.y1 = std::min(top + 7, t.y1);
         fill(band);
     }
-    EXPECT_EQ(read(), got) << "drawn in bands";
+    EXPECT_EQ(canvas.Read(), got) << "drawn in bands";
     int changed = 0, worst = 0;
     for (size_t i = 0; i < want.size(); ++i) {
         changed += want[i] != want[0];
@@ -343,8 +355,6 @@ TEST_P(Ribbon, LooksAsSdlFillsIt) {
     }
     EXPECT_GT(changed, 50) << "the ribbon was drawn";
     EXPECT_LE(worst, 3) << "rounding only";
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 SDL_Vertex V(float x, float y, Uint32 argb) {
