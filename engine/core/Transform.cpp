@@ -56,7 +56,10 @@ Vec2 Transform::right() const {
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    const Pose p = WorldPose();
+    return TransformPoint(local, WorldPose());
+}
+
+Vec2 Transform::TransformPoint(Vec2 local, const Pose& p) const {
     const Trig& turn = TrigOf(p.rotation, trig_);
     return p.position + RotateBy({local.x * p.scale.x, local.y * p.scale.y}, turn.cos, turn.sin);
 }

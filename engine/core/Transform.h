@@ -43,6 +43,8 @@ class Transform {
     Pose WorldPose() const;
 
     Vec2 TransformPoint(Vec2 local) const;
+    // The same, given the pose WorldPose() returned, for a caller that already holds it.
+    Vec2 TransformPoint(Vec2 local, const Pose& world) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     void Translate(Vec2 worldDelta) { SetPosition(position().xy() + worldDelta); }
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }

@@ -84,6 +84,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::unordered_map<b2Contact*, Touching> touching;
     uint64_t nextSeq = 1;
     std::vector<ContactEvent> events;
+    std::vector<std::pair<uint64_t, b2Contact*>> stayOrder;  // QueueStays' buffer, kept to reuse
 
     // -- b2ContactFilter
     // Layers are filtered here rather than by Box2D's 16 category bits, so all 32 layers work.
@@ -131,22 +132,24 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         return nullptr;
     }
 
-    // Where a collider's shape sits in its host body's frame: centre and angle in degrees.
-    static void PlaceOnHost(const Collider2D* c, const Rigidbody2D* host, Vec2& center,
-                            float& angle) {
-        const Transform& ct = c->transform();
-        const Transform& ht = host->transform();
-        center = engine::Rotate(ct.TransformPoint(c->offset_) - ht.position().xy(), -ht.rotation());
-        angle = ct.rotation() - ht.rotation();
+    // Where a collider's shape sits in its host body's frame, from the world poses of the
+    // collider's object and the host's: centre and angle in degrees.
+    static void PlaceOnHost(const Collider2D* c, const Transform::Pose& colliderPose,
+                            const Transform::Pose& hostPose, Vec2& center, float& angle) {
+        center = engine::Rotate(
+            c->transform().TransformPoint(c->offset_, colliderPose) - hostPose.position,
+            -hostPose.rotation);
+        angle = colliderPose.rotation - hostPose.rotation;
     }
 
     // A collider on a child of its body's object that moved relative to the body.
-    static bool MovedOnHost(const Collider2D* c, const Rigidbody2D* host) {
+    static bool MovedOnHost(const Collider2D* c, const Transform::Pose& colliderPose,
+                            const Rigidbody2D* host) {
         if (&host->gameObject() == &c->gameObject())
             return false;
         Vec2 center;
         float angle = 0.0f;
-        PlaceOnHost(c, host, center, angle);
+        PlaceOnHost(c, colliderPose, host->transform().WorldPose(), center, angle);
         constexpr float kTolerance = 1e-4f;  // above the rounding of composed transforms
         return (center - c->appliedCenter_).LengthSquared() > kTolerance * kTolerance ||
                std::fabs(NormalizeDegrees(angle - c->appliedAngle_)) > kTolerance;
@@ -179,7 +182,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         float angle = 0.0f;  // shape angle in body space, degrees
         if (host) {
             body = host->body_;
-            PlaceOnHost(c, host, center, angle);
+            PlaceOnHost(c, ct.WorldPose(), host->transform().WorldPose(), center, angle);
             c->appliedCenter_ = center;
             c->appliedAngle_ = angle;
         } else {
@@ -252,11 +255,14 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 CreateBody(rb);
         for (Collider2D* c : colliders) {
             Rigidbody2D* host = HostFor(c);
-            const bool stale = c->dirty_ || !c->fixture_ || host != c->host_ ||
-                               c->appliedLayer_ != c->gameObject().layer ||
-                               !(c->appliedScale_ == c->transform().lossyScale()) ||
-                               (host && MovedOnHost(c, host));
-            if (stale)
+            if (c->dirty_ || !c->fixture_ || host != c->host_ ||
+                c->appliedLayer_ != c->gameObject().layer) {
+                BuildFixture(c, host);
+                continue;
+            }
+            // One composition serves both the scale and the placement checks.
+            const Transform::Pose pose = c->transform().WorldPose();
+            if (!(c->appliedScale_ == pose.scale) || (host && MovedOnHost(c, pose, host)))
                 BuildFixture(c, host);
         }
         structureDirty = false;
@@ -374,8 +380,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     bool PrepareRay(Vec2 origin, Vec2 direction, float& distance, b2Vec2& end);
 
     void QueueStays() {
-        std::vector<std::pair<uint64_t, b2Contact*>> order;
-        order.reserve(touching.size());
+        std::vector<std::pair<uint64_t, b2Contact*>>& order = stayOrder;
+        order.clear();
         for (auto& [contact, info] : touching) {
             if (info.isNew) {
                 info.isNew = false;

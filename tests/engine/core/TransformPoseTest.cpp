@@ -61,6 +61,10 @@ void ExpectPoseOf(const GameObject& o) {
         want.position + Rotate({0.25f * want.scale.x, -2.0f * want.scale.y}, want.rotation);
     ExpectSameBits(t.TransformPoint({0.25f, -2.0f}).x, point.x, "TransformPoint x");
     ExpectSameBits(t.TransformPoint({0.25f, -2.0f}).y, point.y, "TransformPoint y");
+    // Callers holding the pose get the very same point.
+    const Vec2 fromPose = t.TransformPoint({0.25f, -2.0f}, t.WorldPose());
+    ExpectSameBits(fromPose.x, point.x, "TransformPoint(pose) x");
+    ExpectSameBits(fromPose.y, point.y, "TransformPoint(pose) y");
     const Vec2 back = Rotate(Vec2{1.0f, 3.0f} - want.position, -want.rotation);
     ExpectSameBits(t.InverseTransformPoint({1.0f, 3.0f}).x,
                    want.scale.x != 0 ? back.x / want.scale.x : 0.0f, "InverseTransformPoint x");
