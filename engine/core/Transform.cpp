@@ -65,7 +65,10 @@ Vec2 Transform::TransformPoint(Vec2 local, const Pose& p) const {
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    const Pose p = WorldPose();
+    return InverseTransformPoint(world, WorldPose());
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world, const Pose& p) const {
     const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
     Vec2 v = RotateBy(world - p.position, turn.cos, turn.sin);
     return {p.scale.x != 0 ? v.x / p.scale.x : 0.0f, p.scale.y != 0 ? v.y / p.scale.y : 0.0f};
@@ -87,6 +90,24 @@ void Transform::SetPosition(Vec3 world) {
     const Transform& pt = parent->transform();
     Vec2 local = pt.InverseTransformPoint(world.xy());
     localPosition = {local.x, local.y, world.z - pt.position().z};
+}
+
+Transform::Pose Transform::PlaceInWorld(Vec2 world, std::optional<float> worldDegrees) {
+    const GameObject* parent = owner_.parent();
+    if (!parent) {
+        SetPosition(world);
+        if (worldDegrees)
+            SetRotation(*worldDegrees);
+        return WorldPose();
+    }
+    const Transform& pt = parent->transform();
+    const Pose pp = pt.WorldPose();
+    const float z = WorldPose().z;
+    const Vec2 local = pt.InverseTransformPoint(world, pp);
+    localPosition = {local.x, local.y, z - pp.z};
+    if (worldDegrees)
+        localRotation = NormalizeDegrees(*worldDegrees - pp.rotation);
+    return WorldPose();
 }
 
 float Transform::rotation() const {

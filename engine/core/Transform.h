@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Vec.h"
 
 namespace engine {
@@ -46,6 +48,11 @@ class Transform {
     // The same, given the pose WorldPose() returned, for a caller that already holds it.
     Vec2 TransformPoint(Vec2 local, const Pose& world) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
+    Vec2 InverseTransformPoint(Vec2 world, const Pose& pose) const;
+    // Moves the object to a world position, keeping its depth, and to a world rotation if one is
+    // given; returns the new world pose. The values are those of SetPosition, SetRotation and
+    // WorldPose in turn, with the parent's pose read once instead of at every call.
+    Pose PlaceInWorld(Vec2 world, std::optional<float> worldDegrees);
     void Translate(Vec2 worldDelta) { SetPosition(position().xy() + worldDelta); }
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
 

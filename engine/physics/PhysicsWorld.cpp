@@ -142,11 +142,9 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         angle = colliderPose.rotation - hostPose.rotation;
     }
 
-    // A collider on a child of its body's object that moved relative to the body.
+    // Whether a collider on a child of its body's object moved relative to the body.
     static bool MovedOnHost(const Collider2D* c, const Transform::Pose& colliderPose,
                             const Rigidbody2D* host) {
-        if (&host->gameObject() == &c->gameObject())
-            return false;
         Vec2 center;
         float angle = 0.0f;
         PlaceOnHost(c, colliderPose, host->transform().WorldPose(), center, angle);
@@ -260,10 +258,15 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 BuildFixture(c, host);
                 continue;
             }
-            // One composition serves both the scale and the placement checks.
-            const Transform::Pose pose = c->transform().WorldPose();
-            if (!(c->appliedScale_ == pose.scale) || (host && MovedOnHost(c, pose, host)))
+            const Transform& ct = c->transform();
+            if (host && &host->gameObject() != &c->gameObject()) {
+                // One composition serves both the scale and the placement checks.
+                const Transform::Pose pose = ct.WorldPose();
+                if (!(c->appliedScale_ == pose.scale) || MovedOnHost(c, pose, host))
+                    BuildFixture(c, host);
+            } else if (!(c->appliedScale_ == ct.lossyScale())) {
                 BuildFixture(c, host);
+            }
         }
         structureDirty = false;
     }
@@ -323,12 +326,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 rb->body_->SetAngularVelocity(0.0f);
                 continue;
             }
-            Transform& t = rb->transform();
             const b2Vec2 p = rb->body_->GetPosition();
-            t.SetPosition(Vec3{p.x, p.y, t.position().z});
+            std::optional<float> turn;
             if (!rb->freezeRotation_)
-                t.SetRotation(rb->body_->GetAngle() * kRadToDeg);
-            const Transform::Pose pose = t.WorldPose();
+                turn = rb->body_->GetAngle() * kRadToDeg;
+            const Transform::Pose pose = rb->transform().PlaceInWorld({p.x, p.y}, turn);
             rb->syncedPosition_ = pose.position;
             rb->syncedRotation_ = pose.rotation;
         }

@@ -165,5 +165,37 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return info.param.name; });
 
+// Where a physics step puts a body: PlaceInWorld must leave the locals and the pose exactly as
+// SetPosition, SetRotation and WorldPose do, at every depth of the chain.
+TEST(PlaceInWorld, MatchesSettingPositionAndRotationInTurn) {
+    for (const bool turn : {false, true}) {
+        World placed, set;
+        const std::pair<GameObject*, GameObject*> pairs[] = {
+            {placed.root, set.root}, {placed.mid, set.mid}, {placed.leaf, set.leaf}};
+        for (const auto& [p, s] : pairs) {
+            SCOPED_TRACE(p->name + (turn ? " turned" : " kept"));
+            const Vec2 to{-2.75f, 8.125f};
+            const float degrees = -163.3f;
+            const Transform::Pose got =
+                p->transform().PlaceInWorld(to, turn ? std::optional(degrees) : std::nullopt);
+            Transform& t = s->transform();
+            t.SetPosition(Vec3{to.x, to.y, t.position().z});
+            if (turn)
+                t.SetRotation(degrees);
+            const Transform::Pose want = t.WorldPose();
+            const Transform& pt = p->transform();
+            ExpectSameBits(pt.localPosition.x, t.localPosition.x, "local x");
+            ExpectSameBits(pt.localPosition.y, t.localPosition.y, "local y");
+            ExpectSameBits(pt.localPosition.z, t.localPosition.z, "local z");
+            ExpectSameBits(pt.localRotation, t.localRotation, "local rotation");
+            ExpectSameBits(got.position.x, want.position.x, "x");
+            ExpectSameBits(got.position.y, want.position.y, "y");
+            ExpectSameBits(got.z, want.z, "z");
+            ExpectSameBits(got.rotation, want.rotation, "rotation");
+            ExpectPoseOf(*p);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
