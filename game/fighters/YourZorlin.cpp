@@ -13,6 +13,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Slider.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/fighters/SkillDispatch.h"
@@ -380,14 +381,33 @@ void YourZorlin::FixedUpdate() {
 
 // ---------------------------------------------------------------- per-frame parts
 
+namespace {
+// The child found last time while it is still there under that name, else a fresh look-up.
+GameObject* KeptChild(engine::Ref<GameObject>& kept, const GameObject& parent,
+                      std::string_view name) {
+    GameObject* child = kept.get();
+    if (!child || child->parent() != &parent || child->isDestroyPending() || child->name != name) {
+        child = parent.FindChild(name);
+        kept = child;
+    }
+    return child;
+}
+}  // namespace
+
 void YourZorlin::UpdateHealthAndDanger(float dt) {
     engine::Slider* bar = HPBar.get();
     GameObject* barObject = present::ObjectOf(bar);
-    GameObject* fill = barObject ? barObject->FindChild("Fill Area") : nullptr;
+    GameObject* fill = barObject ? KeptChild(barFill_, *barObject, "Fill Area") : nullptr;
     const float hpMax = static_cast<float>(HPMax);
 
-    if (bar)
-        present::SetValue(bar, static_cast<float>(HPCurrent) / hpMax);
+    if (bar) {
+        const float value = static_cast<float>(HPCurrent) / hpMax;
+        if (bar != barShown_ ||
+            std::bit_cast<uint32_t>(bar->value()) != std::bit_cast<uint32_t>(value)) {
+            present::SetValue(bar, value);
+            barShown_ = bar;
+        }
+    }
     if (HPCurrent > HPMax)
         HPCurrent = HPMax;
     if (HPCurrent <= 0 && Aura) {
@@ -435,7 +455,7 @@ void YourZorlin::UpdateHealthAndDanger(float dt) {
     }
 
     if (barObject)
-        if (GameObject* red = barObject->FindChild("Red")) {
+        if (GameObject* red = KeptChild(barRed_, *barObject, "Red")) {
             const float width = HPRed / hpMax * kBarWidth;
             if (red != redBarShown_ ||
                 std::bit_cast<uint32_t>(width) != std::bit_cast<uint32_t>(redWidthShown_)) {

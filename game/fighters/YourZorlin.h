@@ -173,6 +173,10 @@ class YourZorlin : public engine::Behaviour {
     // nothing else moves or resizes it.
     const engine::GameObject* redBarShown_ = nullptr;
     float redWidthShown_ = 0.0f;
+    // The health bar's fill and red bar, found once: they live as long as the bar does.
+    engine::Ref<engine::GameObject> barFill_, barRed_;
+    // The bar last given a value: giving it the value it holds only lays the fill out again.
+    const engine::Slider* barShown_ = nullptr;
 };
 
 }  // namespace game

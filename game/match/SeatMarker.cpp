@@ -16,13 +16,20 @@ std::string_view SeatMarker::PictureFor(int seat, bool person) {
 void SeatMarker::Refresh() {
     if (!fighter)
         return;
-    const std::string_view picture = PictureFor(seat, fighter->isHooman);
-    if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
-        sprite && sprite->sprite != picture)
+    const bool person = fighter->isHooman;
+    if (seat == shownSeat_ && person == shownPerson_)
+        return;
+    const std::string_view picture = PictureFor(seat, person);
+    auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+    auto* image = gameObject().GetComponent<engine::Image>();
+    if (!sprite && !image)
+        return;  // nothing to show it on yet: look again next frame
+    if (sprite && sprite->sprite != picture)
         sprite->sprite = picture;
-    else if (auto* image = gameObject().GetComponent<engine::Image>();
-             image && image->sprite != picture)
+    if (image && image->sprite != picture)
         image->sprite = picture;
+    shownSeat_ = seat;
+    shownPerson_ = person;
 }
 
 }  // namespace game

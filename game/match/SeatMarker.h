@@ -25,6 +25,12 @@ class SeatMarker : public engine::Behaviour {
   protected:
     void Start() override { Refresh(); }
     void Update() override { Refresh(); }
+
+  private:
+    // What the tag last showed: the picture only changes when the seat changes hands, so the
+    // component look-up and the name comparison are skipped in between.
+    int shownSeat_ = 0;
+    bool shownPerson_ = false;
 };
 
 }  // namespace game
