@@ -284,8 +284,12 @@ void RenderSystem::Render(Engine& engine) {
 
 void RenderSystem::DrawSettled(Engine& engine) {
     // A first pass asks for every picture; once they are all ready, the frame is drawn for real.
-    Render(engine);
-    painter_->Settle();
+    // A second round settles what the first one's draws queued in turn (a finished raster can
+    // queue its neighbours or a size of its own).
+    for (int round = 0; round < 2; ++round) {
+        Render(engine);
+        painter_->Settle();
+    }
     Render(engine);
 }
 
