@@ -669,8 +669,7 @@ bool SdlPainter::DrawTurnedInBands(const TurnedCopy::Source& source,
     box.y0 = std::clamp(static_cast<int>(std::floor(cy - h * 0.5f)) - 1, target.y0, target.y1);
     box.y1 = std::clamp(static_cast<int>(std::ceil(cy + h * 0.5f)) + 1, box.y0, target.y1);
     // What TurnedCopy turns down, checked now: the draw itself may come later.
-    if (!source.pixels || source.width <= 0 || source.height <= 0 || !(at.width > 0.0f) ||
-        !(at.height > 0.0f) || (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD))
+    if (!TurnedCopy::Drawable(source, at) || !TurnedCopy::BlendsDirectly(blendMode))
         return false;
     TurnedCopy* turned = turned_.get();
     Queue(box, static_cast<int64_t>(w * h), [=](const PixelTarget& band) {

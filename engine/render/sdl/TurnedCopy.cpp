@@ -148,12 +148,21 @@ TurnedCopy::~TurnedCopy() {
         SDL_DestroyTexture(scratch_);
 }
 
+bool TurnedCopy::Drawable(const Source& source, const Placement& place) {
+    // Written so that a NaN size is turned down too.
+    return source.pixels && source.width > 0 && source.height > 0 && place.width > 0.0f &&
+           place.height > 0.0f;
+}
+
+bool TurnedCopy::BlendsDirectly(int blendMode) {
+    return blendMode == SDL_BLENDMODE_BLEND || blendMode == SDL_BLENDMODE_ADD;
+}
+
 bool TurnedCopy::Draw(const Source& source, const Placement& place, uint32_t tint, int blendMode,
                       bool smooth, const PixelTarget* direct) {
-    if (!source.pixels || source.width <= 0 || source.height <= 0 || place.width <= 0.0f ||
-        place.height <= 0.0f)
+    if (!Drawable(source, place))
         return false;
-    if (direct && blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD)
+    if (direct && !BlendsDirectly(blendMode))
         direct = nullptr;
     const float radians = place.degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);

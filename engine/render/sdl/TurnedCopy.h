@@ -48,6 +48,10 @@ class TurnedCopy {
     // texture and SDL. False when it cannot.
     bool Draw(const Source& source, const Placement& place, uint32_t tint, int blendMode,
               bool smooth, const PixelTarget* direct = nullptr);
+    // Whether Draw takes these at all: pixels to sample and a destination of some size.
+    static bool Drawable(const Source& source, const Placement& place);
+    // Whether Draw can blend `blendMode` straight into a target.
+    static bool BlendsDirectly(int blendMode);
 
   private:
     SDL_Renderer* renderer_;
