@@ -139,17 +139,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
 
     RunPendingStarts();
     physics_->BeginQueryPhase();
-    for (size_t i = 0; i < updaters_.size(); ++i) {
-        Behaviour* b = updaters_[i];
-        if (!b)
-            continue;
-        if (!b->mayUpdate_) {
-            updaters_[i] = nullptr;
-            compactBehaviours_ = true;
-        } else if (b->started_ && b->isActiveAndEnabled()) {
-            b->Update();
-        }
-    }
+    for (size_t i = 0; i < updaters_.size(); ++i)
+        RunListed<&Behaviour::mayUpdate_, &Behaviour::Update>(updaters_, i);
     for (auto& s : services_)
         s->LateUpdate(*this);
 
@@ -162,6 +153,19 @@ void Engine::RunFrame(double realDeltaSeconds) {
         s->Draw(*this);
 }
 
+template <bool Behaviour::*May, void (Behaviour::*Call)()>
+void Engine::RunListed(std::vector<Behaviour*>& list, size_t i) {
+    Behaviour* b = list[i];
+    if (!b)
+        return;
+    if (!(b->*May)) {
+        list[i] = nullptr;
+        compactBehaviours_ = true;
+    } else if (b->started_ && b->isActiveAndEnabled()) {
+        (b->*Call)();
+    }
+}
+
 void Engine::RunPhysicsStep() {
     Clocks& c = clocks_;
     RunPendingStarts();
@@ -171,17 +175,8 @@ void Engine::RunPhysicsStep() {
     c.inFixedStep = true;
     physics_->BeginQueryPhase();
     const size_t count = fixedUpdaters_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = fixedUpdaters_[i];
-        if (!b)
-            continue;
-        if (!b->mayFixedUpdate_) {
-            fixedUpdaters_[i] = nullptr;
-            compactBehaviours_ = true;
-        } else if (b->started_ && b->isActiveAndEnabled()) {
-            b->FixedUpdate();
-        }
-    }
+    for (size_t i = 0; i < count; ++i)
+        RunListed<&Behaviour::mayFixedUpdate_, &Behaviour::FixedUpdate>(fixedUpdaters_, i);
     // Hooks may have changed the step length; the Box2D step uses the length this step began with.
     physics_->Step(static_cast<float>(step));
     physics_->BeginQueryPhase();

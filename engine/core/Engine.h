@@ -149,6 +149,10 @@ class Engine {
 
     void RunPendingStarts();
     void RunPhysicsStep();
+    // Runs `Call` on the behaviour at `list[i]` if it has started and is active; drops it from
+    // the list once its do-nothing default has run (`May` is off).
+    template <bool Behaviour::*May, void (Behaviour::*Call)()>
+    void RunListed(std::vector<Behaviour*>& list, size_t i);
     void DeliverContacts();
     void ResumeRoutines();
     void RunSlot(RoutineSlot& slot);
