@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -58,6 +59,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_)
         parent_->children_.push_back(this);
+    // A collider's body is found through its parents.
+    if (engine_.physics_)
+        engine_.physics_->MarkStructureDirty();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);

@@ -62,7 +62,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::vector<Collider2D*> colliders;  // enabled, in enable order
     std::set<ColliderPair> ignored;
     PhysicsStepListener* listener = nullptr;
-    // Components were added, removed or reshaped since the last Refresh: queries must refresh.
+    // Components were added, removed or reshaped, or objects reparented, since the last Refresh:
+    // queries must refresh.
     bool structureDirty = true;
     // Bumped whenever a fixture is made or removed or the collider list changes.
     uint64_t fixtureVersion = 1;
@@ -251,8 +252,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         for (Rigidbody2D* rb : bodies)
             if (!rb->body_)
                 CreateBody(rb);
+        // Hosts change only with the structure (bodies enabled or disabled, objects reparented),
+        // so a quiet step keeps each collider's host instead of searching the parents for it.
+        const bool rehost = structureDirty;
         for (Collider2D* c : colliders) {
-            Rigidbody2D* host = HostFor(c);
+            Rigidbody2D* host = rehost || c->dirty_ || !c->fixture_ ? HostFor(c) : c->host_;
             if (c->dirty_ || !c->fixture_ || host != c->host_ ||
                 c->appliedLayer_ != c->gameObject().layer) {
                 BuildFixture(c, host);
