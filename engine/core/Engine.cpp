@@ -298,7 +298,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = owned.get();
     scene_.Add(std::move(owned));
     if (parent) {
-        raw->parent_ = parent;
+        raw->LinkParent(parent);
         parent->children_.push_back(raw);
         raw->activeInHierarchy_ = parent->activeInHierarchy();
     }
@@ -356,7 +356,7 @@ void Engine::DestroyNow(GameObject& object) {
         DestroyComponentNow(*c);
     if (object.parent_)
         std::erase(object.parent_->children_, &object);
-    object.parent_ = nullptr;
+    object.LinkParent(nullptr);
     object.ExpireHandles();
     scene_.Unindex(object);
     object.inScene_ = false;

@@ -56,7 +56,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     float worldRot = transform_.rotation();
     if (parent_)
         std::erase(parent_->children_, this);
-    parent_ = newParent;
+    LinkParent(newParent);
     if (parent_)
         parent_->children_.push_back(this);
     // A collider's body is found through its parents.
