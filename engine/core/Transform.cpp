@@ -64,9 +64,13 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world, const Pose& p) const {
-    const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
-    Vec2 v = RotateBy(world - p.position, turn.cos, turn.sin);
+    Vec2 v = InverseRotate(world - p.position, p);
     return {p.scale.x != 0 ? v.x / p.scale.x : 0.0f, p.scale.y != 0 ? v.y / p.scale.y : 0.0f};
+}
+
+Vec2 Transform::InverseRotate(Vec2 v, const Pose& p) const {
+    const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
+    return RotateBy(v, turn.cos, turn.sin);
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -75,8 +79,9 @@ void Transform::SetPosition(Vec3 world) {
         return;
     }
     const Transform& pt = *parent_;
-    Vec2 local = pt.InverseTransformPoint(world.xy());
-    localPosition = {local.x, local.y, world.z - pt.position().z};
+    const Pose pp = pt.WorldPose();
+    const Vec2 local = pt.InverseTransformPoint(world.xy(), pp);
+    localPosition = {local.x, local.y, world.z - pp.z};
 }
 
 Transform::Pose Transform::PlaceInWorld(Vec2 world, std::optional<float> worldDegrees) {

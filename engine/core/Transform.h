@@ -59,6 +59,9 @@ class Transform {
     Vec2 TransformPoint(Vec2 local, const Pose& world) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     Vec2 InverseTransformPoint(Vec2 world, const Pose& pose) const;
+    // A world direction turned into the object's frame (unscaled): Rotate(v, -rotation), with
+    // the cosine and sine kept for the next call at the same rotation.
+    Vec2 InverseRotate(Vec2 v, const Pose& pose) const;
     // Moves the object to a world position, keeping its depth, and to a world rotation if one is
     // given; returns the new world pose. The values are those of SetPosition, SetRotation and
     // WorldPose in turn, with the parent's pose read once instead of at every call.

@@ -136,10 +136,10 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     // Where a collider's shape sits in its host body's frame, from the world poses of the
     // collider's object and the host's: centre and angle in degrees.
     static void PlaceOnHost(const Collider2D* c, const Transform::Pose& colliderPose,
-                            const Transform::Pose& hostPose, Vec2& center, float& angle) {
-        center = engine::Rotate(
-            c->transform().TransformPoint(c->offset_, colliderPose) - hostPose.position,
-            -hostPose.rotation);
+                            const Transform& host, const Transform::Pose& hostPose, Vec2& center,
+                            float& angle) {
+        center = host.InverseRotate(
+            c->transform().TransformPoint(c->offset_, colliderPose) - hostPose.position, hostPose);
         angle = colliderPose.rotation - hostPose.rotation;
     }
 
@@ -148,7 +148,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                             const Rigidbody2D* host) {
         Vec2 center;
         float angle = 0.0f;
-        PlaceOnHost(c, colliderPose, host->transform().WorldPose(), center, angle);
+        const Transform& ht = host->transform();
+        PlaceOnHost(c, colliderPose, ht, ht.WorldPose(), center, angle);
         constexpr float kTolerance = 1e-4f;  // above the rounding of composed transforms
         return (center - c->appliedCenter_).LengthSquared() > kTolerance * kTolerance ||
                std::fabs(NormalizeDegrees(angle - c->appliedAngle_)) > kTolerance;
@@ -181,7 +182,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         float angle = 0.0f;  // shape angle in body space, degrees
         if (host) {
             body = host->body_;
-            PlaceOnHost(c, ct.WorldPose(), host->transform().WorldPose(), center, angle);
+            const Transform& ht = host->transform();
+            PlaceOnHost(c, ct.WorldPose(), ht, ht.WorldPose(), center, angle);
             c->appliedCenter_ = center;
             c->appliedAngle_ = angle;
         } else {
