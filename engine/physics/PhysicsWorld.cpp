@@ -277,12 +277,15 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         structureDirty = false;
     }
 
-    // Counts a non-finite value and logs it, the first few times in a run.
-    void ReportNonFinite(const std::string& line) {
+    // Counts a non-finite value and logs it, the first few times in a run: `what` before the
+    // object's name, `after` behind it. Kept out of line so that the every-step callers need not
+    // make room for building the message.
+    [[gnu::cold, gnu::noinline]] void ReportNonFinite(const char* what, const GameObject& object,
+                                                      const char* after) {
         owner.CountNonFinite();
         static int logged = 0;
         if (logged++ < 20)
-            Log::Error(line);
+            Log::Error(what + object.name + after);
     }
 
     // Teleports `body` to the object's world pose if that changed since the last sync.
@@ -293,7 +296,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) ||
             !std::isfinite(pose.rotation)) {
             // The body stays where it was; Box2D would assert on the pose.
-            ReportNonFinite("Physics: refused a non-finite pose for '" + t.gameObject().name + "'");
+            ReportNonFinite("Physics: refused a non-finite pose for '", t.gameObject(), "'");
             return false;
         }
         body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
@@ -325,7 +328,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             if (!StateFinite(*rb->body_)) {
                 // Box2D itself went wrong (every value handed to it was finite); keep the NaN from
                 // spreading through contacts and from asserting when the body is rebuilt.
-                ReportNonFinite("Physics: a step left '" + rb->gameObject().name +
+                ReportNonFinite("Physics: a step left '", rb->gameObject(),
                                 "' non-finite; it is put back at rest");
                 rb->body_->SetTransform(ToB2(rb->syncedPosition_), rb->syncedRotation_ * kDegToRad);
                 rb->body_->SetLinearVelocity({0.0f, 0.0f});
