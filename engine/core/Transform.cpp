@@ -93,7 +93,7 @@ Transform::Pose Transform::PlaceInWorld(Vec2 world, std::optional<float> worldDe
     }
     const Transform& pt = *parent_;
     const Pose pp = pt.WorldPose();
-    const float z = WorldPose().z;
+    const float z = pp.z + localPosition.z;  // WorldPose().z, composed as there
     const Vec2 local = pt.InverseTransformPoint(world, pp);
     localPosition = {local.x, local.y, z - pp.z};
     if (worldDegrees)

@@ -18,6 +18,12 @@
 namespace engine {
 namespace {
 
+// A component's transform, reached inline: the physics reads it for every body and collider every
+// step.
+Transform& TransformOf(const Component* c) {
+    return c->gameObject().transform();
+}
+
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
@@ -139,7 +145,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                             const Transform& host, const Transform::Pose& hostPose, Vec2& center,
                             float& angle) {
         center = host.InverseRotate(
-            c->transform().TransformPoint(c->offset_, colliderPose) - hostPose.position, hostPose);
+            TransformOf(c).TransformPoint(c->offset_, colliderPose) - hostPose.position, hostPose);
         angle = colliderPose.rotation - hostPose.rotation;
     }
 
@@ -148,7 +154,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                             const Rigidbody2D* host) {
         Vec2 center;
         float angle = 0.0f;
-        const Transform& ht = host->transform();
+        const Transform& ht = TransformOf(host);
         PlaceOnHost(c, colliderPose, ht, ht.WorldPose(), center, angle);
         constexpr float kTolerance = 1e-4f;  // above the rounding of composed transforms
         return (center - c->appliedCenter_).LengthSquared() > kTolerance * kTolerance ||
@@ -174,7 +180,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     void BuildFixture(Collider2D* c, Rigidbody2D* host) {
         DestroyFixture(c);
         ++fixtureVersion;
-        const Transform& ct = c->transform();
+        const Transform& ct = TransformOf(c);
         const Vec2 scale = ct.lossyScale();
         const Vec2 sx{std::fabs(scale.x), std::fabs(scale.y)};
         b2Body* body = nullptr;
@@ -182,7 +188,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         float angle = 0.0f;  // shape angle in body space, degrees
         if (host) {
             body = host->body_;
-            const Transform& ht = host->transform();
+            const Transform& ht = TransformOf(host);
             PlaceOnHost(c, ct.WorldPose(), ht, ht.WorldPose(), center, angle);
             c->appliedCenter_ = center;
             c->appliedAngle_ = angle;
@@ -231,7 +237,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     void CreateBody(Rigidbody2D* rb) {
         b2BodyDef def;
         def.type = ToB2(rb->type_);
-        const Transform& t = rb->transform();
+        const Transform& t = TransformOf(rb);
         const Vec3 p = t.position();
         def.position = ToB2(p.xy());
         def.angle = t.rotation() * kDegToRad;
@@ -264,7 +270,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 BuildFixture(c, host);
                 continue;
             }
-            const Transform& ct = c->transform();
+            const Transform& ct = TransformOf(c);
             if (host && &host->gameObject() != &c->gameObject()) {
                 // One composition serves both the scale and the placement checks.
                 const Transform::Pose pose = ct.WorldPose();
@@ -307,11 +313,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
 
     void SyncIn() {
         for (Rigidbody2D* rb : bodies)
-            if (SyncPose(rb->body_, rb->transform(), rb->syncedPosition_, rb->syncedRotation_))
+            if (SyncPose(rb->body_, TransformOf(rb), rb->syncedPosition_, rb->syncedRotation_))
                 rb->body_->SetAwake(true);
         for (Collider2D* c : colliders)
             if (c->ownBody_)
-                SyncPose(c->ownBody_, c->transform(), c->syncedPosition_, c->syncedRotation_);
+                SyncPose(c->ownBody_, TransformOf(c), c->syncedPosition_, c->syncedRotation_);
     }
 
     static bool StateFinite(const b2Body& body) {
@@ -339,7 +345,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             std::optional<float> turn;
             if (!rb->freezeRotation_)
                 turn = rb->body_->GetAngle() * kRadToDeg;
-            const Transform::Pose pose = rb->transform().PlaceInWorld({p.x, p.y}, turn);
+            const Transform::Pose pose = TransformOf(rb).PlaceInWorld({p.x, p.y}, turn);
             rb->syncedPosition_ = pose.position;
             rb->syncedRotation_ = pose.rotation;
         }
