@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -310,6 +311,7 @@ void Engine::Destroy(GameObject* object, double delaySeconds) {
         return;
     if (delaySeconds > 0.0) {
         delayedDestroys_.push_back({object, clocks_.time + delaySeconds});
+        nextDelayedDestroy_ = std::min(nextDelayedDestroy_, delayedDestroys_.back().at);
         return;
     }
     object->destroyPending_ = true;
@@ -365,16 +367,22 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::FinishFrame() {
     const double now = clocks_.time;
-    for (size_t i = 0; i < delayedDestroys_.size();) {
-        auto& d = delayedDestroys_[i];
-        if (!d.object) {
-            delayedDestroys_.erase(delayedDestroys_.begin() + i);
-        } else if (now + kWaitEpsilon >= d.at) {
-            GameObject* o = d.object.get();
-            delayedDestroys_.erase(delayedDestroys_.begin() + i);
-            Destroy(o);
-        } else {
-            ++i;
+    // Until the earliest delayed destroy is due the list is left alone; entries whose object is
+    // gone meanwhile go with the next visit.
+    if (now + kWaitEpsilon >= nextDelayedDestroy_) {
+        nextDelayedDestroy_ = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < delayedDestroys_.size();) {
+            auto& d = delayedDestroys_[i];
+            if (!d.object) {
+                delayedDestroys_.erase(delayedDestroys_.begin() + i);
+            } else if (now + kWaitEpsilon >= d.at) {
+                GameObject* o = d.object.get();
+                delayedDestroys_.erase(delayedDestroys_.begin() + i);
+                Destroy(o);
+            } else {
+                nextDelayedDestroy_ = std::min(nextDelayedDestroy_, d.at);
+                ++i;
+            }
         }
     }
     RunDestroyQueues();
