@@ -432,8 +432,12 @@ void Engine::CompactRegistries() {
         objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
                    objs.end());
     }
-    if (std::exchange(deadRoutines_, 0) > 0)
+    // Routines end most frames; the list is walked past ended ones until they are a fair share
+    // of it, instead of closing it up after every ending.
+    if (deadRoutines_ > 0 && deadRoutines_ * 4 >= routines_.size()) {
         std::erase_if(routines_, [](auto& s) { return s->dead; });
+        deadRoutines_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------- content
