@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <ostream>
 #include <unordered_map>
 
 namespace engine {
@@ -47,6 +48,10 @@ const std::string& NameKey::name() const {
 
 uint32_t NameKey::id() const {
     return entry_ ? entry_->id : 0;
+}
+
+std::ostream& operator<<(std::ostream& out, NameKey key) {
+    return out << key.name();
 }
 
 uint32_t NameKey::Count() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ class NameKey {
     uint32_t id() const;
 
     friend bool operator==(NameKey a, NameKey b) { return a.entry_ == b.entry_; }
+    friend std::ostream& operator<<(std::ostream& out, NameKey key);
 
     // How many names have been made so far (the largest id).
     static uint32_t Count();

@@ -16,9 +16,9 @@ namespace {
 
 const bool kResetRegistered = RegisterStaticReset([] { AudioManager::instance = nullptr; });
 
-// Keys are compared exactly; the first record of the name wins.
+// Keys are compared as interned names; the first record of the name wins.
 template <class Record>
-const Record* Find(const std::vector<Record>& records, std::string_view key) {
+const Record* Find(const std::vector<Record>& records, engine::NameKey key) {
     for (const Record& r : records)
         if (r.name == key)
             return &r;
@@ -26,19 +26,19 @@ const Record* Find(const std::vector<Record>& records, std::string_view key) {
 }
 
 template <class Record>
-void Play(const std::vector<Record>& records, std::string_view key) {
+void Play(const std::vector<Record>& records, engine::NameKey key) {
     if (const Record* r = Find(records, key); r && r->source)
         r->source->Play();
 }
 
 template <class Record>
-void Stop(const std::vector<Record>& records, std::string_view key) {
+void Stop(const std::vector<Record>& records, engine::NameKey key) {
     if (const Record* r = Find(records, key); r && r->source)
         r->source->Stop();
 }
 
 template <class Record>
-bool IsPlaying(const std::vector<Record>& records, std::string_view key) {
+bool IsPlaying(const std::vector<Record>& records, engine::NameKey key) {
     const Record* r = Find(records, key);
     return r && r->source && r->source->isPlaying();
 }
@@ -109,20 +109,20 @@ void AudioManager::OnDestroy() {
         instance = nullptr;
 }
 
-void AudioManager::PlayBGM(std::string_view key) {
+void AudioManager::PlayBGM(engine::NameKey key) {
     StopAll();
     Play(BGMs, key);
 }
 
-void AudioManager::PlaySFX(std::string_view key) {
+void AudioManager::PlaySFX(engine::NameKey key) {
     Play(SFXs, key);
 }
 
-void AudioManager::PlayVOX(std::string_view key) {
+void AudioManager::PlayVOX(engine::NameKey key) {
     Play(VOXs, key);
 }
 
-void AudioManager::StopName(std::string_view key) {
+void AudioManager::StopName(engine::NameKey key) {
     Stop(BGMs, key);
     Stop(SFXs, key);
 }
@@ -145,11 +145,11 @@ void AudioManager::UnMuteAll() {
             r.source->SetVolume(kUnmutedMusic * volumes_.music);
 }
 
-bool AudioManager::IsSFXPlaying(std::string_view key) const {
+bool AudioManager::IsSFXPlaying(engine::NameKey key) const {
     return IsPlaying(SFXs, key);
 }
 
-bool AudioManager::IsBGMPlaying(std::string_view key) const {
+bool AudioManager::IsBGMPlaying(engine::NameKey key) const {
     return IsPlaying(BGMs, key);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/NameKey.h"
 #include "game/audio/AudioKeys.h"
 #include "game/audio/AudioRecords.h"
 
@@ -34,19 +34,19 @@ class AudioManager final : public engine::Behaviour {
     const Volumes& volumes() const { return volumes_; }
 
     // Stops all music, then plays the music of `key` from its beginning.
-    void PlayBGM(std::string_view key);
-    void PlaySFX(std::string_view key);
-    void PlayVOX(std::string_view key);
+    void PlayBGM(engine::NameKey key);
+    void PlaySFX(engine::NameKey key);
+    void PlayVOX(engine::NameKey key);
     // Stops the music of `key` and the effect of `key`, where there are such records.
-    void StopName(std::string_view key);
+    void StopName(engine::NameKey key);
     // Stops every music channel.
     void StopAll();
     // Music volume to 0, channels playing on.
     void MuteAll();
     // Music volume to 0.5 (times the player's music volume), whatever the record's own volume.
     void UnMuteAll();
-    bool IsSFXPlaying(std::string_view key) const;
-    bool IsBGMPlaying(std::string_view key) const;
+    bool IsSFXPlaying(engine::NameKey key) const;
+    bool IsBGMPlaying(engine::NameKey key) const;
 
   protected:
     // The creation algorithm: claim `instance` (or destroy this copy), then give every record

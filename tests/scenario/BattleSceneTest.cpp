@@ -80,9 +80,9 @@ TEST_F(BattleSceneTest, HoldsTheWholeMatch) {
     EXPECT_EQ(two->gameObject().name, "Wingle2");
     // Dressed as the stored characters, with their pose sets.
     // The pose set draws the fighter from now on.
-    EXPECT_EQ(
-        one->gameObject().GetComponent<engine::SpriteRenderer>()->sprite.rfind("Zorlins/ZEPHX/", 0),
-        0u);
+    EXPECT_EQ(one->gameObject().GetComponent<engine::SpriteRenderer>()->sprite.name().rfind(
+                  "Zorlins/ZEPHX/", 0),
+              0u);
     EXPECT_EQ(two->gameObject().GetComponent<engine::Animator>()->animationSet(), "Zorlins/DROSSX");
     EXPECT_EQ(gc->ProfilePic2->sprite, "Zorlins/DROSS");
     EXPECT_EQ(Count("TOWN_OUTSKIRTS(Clone)"), 1u);
