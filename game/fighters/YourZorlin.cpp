@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioKeys.h"
+#include "game/core/KeptChild.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/fighters/SkillDispatch.h"
@@ -388,19 +389,6 @@ void YourZorlin::FixedUpdate() {
 }
 
 // ---------------------------------------------------------------- per-frame parts
-
-namespace {
-// The child found last time while it is still there under that name, else a fresh look-up.
-GameObject* KeptChild(engine::Ref<GameObject>& kept, const GameObject& parent,
-                      std::string_view name) {
-    GameObject* child = kept.get();
-    if (!child || child->parent() != &parent || child->isDestroyPending() || child->name != name) {
-        child = parent.FindChild(name);
-        kept = child;
-    }
-    return child;
-}
-}  // namespace
 
 void YourZorlin::UpdateHealthAndDanger(float dt) {
     engine::Slider* bar = HPBar.get();

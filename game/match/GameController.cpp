@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Settings.h"
+#include "game/core/KeptChild.h"
 #include "game/core/KeyBindings.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
@@ -475,8 +476,8 @@ void GameController::Update() {
 
     // The keys fire a special only when the portrait already shows it ready, not when the gauge
     // fills later in this frame.
-    const bool oneReady = RefreshSeat(one, ProfilePic1.get(), SpecialCounter1.get());
-    const bool twoReady = RefreshSeat(two, ProfilePic2.get(), SpecialCounter2.get());
+    const bool oneReady = RefreshSeat(one, ProfilePic1.get(), SpecialCounter1.get(), torvans_[0]);
+    const bool twoReady = RefreshSeat(two, ProfilePic2.get(), SpecialCounter2.get(), torvans_[1]);
 
     const bool speeding =
         (one && one->speedLineDuration > 0.0f) || (two && two->speedLineDuration > 0.0f);
@@ -525,13 +526,13 @@ void GameController::Update() {
 }
 
 bool GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,
-                                 engine::Text* counter) {
+                                 engine::Text* counter, engine::Ref<GameObject>& torvan) {
     if (!fighter)
         return false;
     const bool ready = IsReady(fighter);
     present::SetInteractable(present::ButtonOn(present::ObjectOf(portrait)), ready);
-    if (GameObject* torvan = fighter->gameObject().FindChild("SUPERTORVAN"))
-        torvan->SetActive(ready);
+    if (GameObject* glow = KeptChild(torvan, fighter->gameObject(), "SUPERTORVAN"))
+        glow->SetActive(ready);
     present::SetText(counter, GaugeText(fighter->SpecialCurrent, fighter->SpecialMax));
     return ready;
 }

@@ -126,8 +126,10 @@ class GameController : public engine::Behaviour {
     void EndTests();
     // oneReady, twoReady: the seats' readiness as shown at the start of this frame.
     void MapKeyboardAndGamePad(bool oneReady, bool twoReady);
-    // Shows the seat's readiness and gauge read-out; returns the readiness.
-    bool RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
+    // Shows the seat's readiness and gauge read-out; returns the readiness. `torvan` keeps the
+    // fighter's ready glow between frames.
+    bool RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter,
+                     engine::Ref<engine::GameObject>& torvan);
     void DevKill(YourZorlin* fighter);
     void DressFighter(YourZorlin* fighter);
 
@@ -136,6 +138,7 @@ class GameController : public engine::Behaviour {
     // Whether each seat's pad pushed left or right in the last frame (with one pad, seat one's
     // stick or d-pad).
     std::array<bool, 2> padLeft_{}, padRight_{};
+    std::array<engine::Ref<engine::GameObject>, 2> torvans_;
 };
 
 }  // namespace game
