@@ -71,7 +71,8 @@ engine::GameObject* ObjectOf(engine::Image* image) {
 }
 
 void SetText(engine::Text* text, std::string value) {
-    if (text)
+    // The HUD sets its read-outs every frame; most frames they say what they said.
+    if (text && text->text != value)
         text->text = std::move(value);
 }
 void SetValue(engine::Slider* slider, float value) {
