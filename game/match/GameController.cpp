@@ -627,8 +627,8 @@ void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
         // One pad steers both seats: seat one by the d-pad or stick and the left shoulder,
         // seat two by X, B and the right shoulder. Letting go ends the dash as a key's release
         // does: the stick back inside its dead zone (the axes read 0 there), or X or B up.
-        const float h = Input::GetAxis("DPAD_H");
-        const float v = Input::GetAxis("DPAD_V");
+        const float h = Input::GetAxis(engine::InputState::kDpadH);
+        const float v = Input::GetAxis(engine::InputState::kDpadV);
         const bool left = h < 0.0f || v < 0.0f;
         const bool right = h > 0.0f || v > 0.0f;
         seats[0].left = seats[0].left || left;
