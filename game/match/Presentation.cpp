@@ -71,8 +71,7 @@ engine::GameObject* ObjectOf(engine::Image* image) {
 }
 
 void SetText(engine::Text* text, std::string value) {
-    // The HUD sets its read-outs every frame; most frames they say what they said.
-    if (text && text->text != value)
+    if (text)
         text->text = std::move(value);
 }
 void SetValue(engine::Slider* slider, float value) {
