@@ -274,6 +274,25 @@ TEST_F(BattleSceneTest, ScoreTextsPerMode) {
     }
 }
 
+// The read-outs are rebuilt only when what they show changes: every change must still show, in
+// the frame it happens.
+TEST_F(BattleSceneTest, ReadOutsFollowEveryChange) {
+    Open();
+    const float max = one->SpecialMax;
+    for (int kills : {0, 1, 2}) {
+        one->kills = kills;
+        two->kills = 2 - kills;
+        one->SpecialCurrent = 0.5f * max;
+        Step();
+        EXPECT_EQ(gc->LeftKillsText->text, "P.One Kills: " + std::to_string(kills));
+        EXPECT_EQ(gc->RightKillsText->text, "P.Two Kills: " + std::to_string(2 - kills));
+        EXPECT_EQ(Shown(gc->SpecialCounter1), "50.0%");
+        one->SpecialCurrent = 0.25f * max;
+        Step();
+        EXPECT_EQ(Shown(gc->SpecialCounter1), "25.0%");
+    }
+}
+
 TEST_F(BattleSceneTest, HealthBarRedTrailDangerTintAndSpeedLines) {
     Open();
     two->HPCurrent = 100;
