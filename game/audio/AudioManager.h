@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -58,8 +59,17 @@ class AudioManager final : public engine::Behaviour {
 
   private:
     bool IsInstance() const { return instance == this; }
+    // The records of `key` (index into BGMs, SFXs, VOXs; -1: none), found by the key's id. Made
+    // when the records get their channels: a record added later has none and plays nothing.
+    struct Slots {
+        int bgm = -1, sfx = -1, vox = -1;
+    };
+    const BGM* FindBGM(engine::NameKey key) const;
+    const SFX* FindSFX(engine::NameKey key) const;
+    const VOX* FindVOX(engine::NameKey key) const;
 
     Volumes volumes_;
+    std::unordered_map<engine::NameKey, Slots> slots_;
 };
 
 }  // namespace game
