@@ -7,11 +7,6 @@
 
 namespace engine {
 
-struct NameKey::Entry {
-    std::string name;
-    uint32_t id = 0;
-};
-
 // The table lives in a function so keys made by other files' static initialisers find it built.
 // Entries sit in a deque, whose elements never move, and the index's views point into their
 // own names.
@@ -41,13 +36,9 @@ NameKey::NameKey(std::string_view name) {
     entry_ = &made;
 }
 
-const std::string& NameKey::name() const {
+const std::string& NameKey::Empty() {
     static const std::string empty;
-    return entry_ ? entry_->name : empty;
-}
-
-uint32_t NameKey::id() const {
-    return entry_ ? entry_->id : 0;
+    return empty;
 }
 
 std::ostream& operator<<(std::ostream& out, NameKey key) {

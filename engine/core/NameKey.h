@@ -22,11 +22,11 @@ class NameKey {
     NameKey(const std::string& name) : NameKey(std::string_view(name)) {}
     NameKey(const char* name) : NameKey(std::string_view(name)) {}
 
-    const std::string& name() const;
+    const std::string& name() const { return entry_ ? entry_->name : Empty(); }
     std::string_view view() const { return name(); }
     bool empty() const { return entry_ == nullptr; }
     // 0 for the empty name; the others count up from 1 in the order they were first made.
-    uint32_t id() const;
+    uint32_t id() const { return entry_ ? entry_->id : 0; }
 
     friend bool operator==(NameKey a, NameKey b) { return a.entry_ == b.entry_; }
     friend std::ostream& operator<<(std::ostream& out, NameKey key);
@@ -36,7 +36,12 @@ class NameKey {
 
   private:
     friend struct NameTable;
-    struct Entry;
+    struct Entry {
+        std::string name;
+        uint32_t id = 0;
+    };
+    static const std::string& Empty();
+
     const Entry* entry_ = nullptr;
 };
 
