@@ -191,8 +191,8 @@ void GamePads::SyncAxes(InputState& input) const {
         if (std::fabs(d.y) > std::fabs(result.y))
             result.y = d.y;
     }
-    input.SetAxis("DPAD_H", result.x);
-    input.SetAxis("DPAD_V", result.y);
+    input.SetAxis(InputState::kDpadH, result.x);
+    input.SetAxis(InputState::kDpadV, result.y);
     for (const auto& [id, pad] : pads_)
         input.SetPadDirection(pad.slot, Direction(pad));
 }

@@ -144,14 +144,14 @@ const std::string& InputState::PadName(int pad) const {
     return pad >= 0 && pad < kPads ? pads_[static_cast<size_t>(pad)].name : kNone;
 }
 
-void InputState::SetAxis(std::string_view name, float value) {
+void InputState::SetAxis(NameKey name, float value) {
     value = std::clamp(value, -1.0f, 1.0f);
     for (auto& [n, v] : axes_)
         if (n == name) {
             v = value;
             return;
         }
-    axes_.emplace_back(std::string(name), value);
+    axes_.emplace_back(name, value);
 }
 
 bool InputState::quiet() const {
@@ -161,7 +161,7 @@ bool InputState::quiet() const {
     return std::all_of(axes_.begin(), axes_.end(), [](const auto& a) { return a.second == 0.0f; });
 }
 
-float InputState::GetAxis(std::string_view name) const {
+float InputState::GetAxis(NameKey name) const {
     for (auto& [n, v] : axes_)
         if (n == name)
             return v;
@@ -249,7 +249,7 @@ bool Input::GetJoystickButtonDown(int b) {
 bool Input::GetJoystickButtonUp(int b) {
     return State().GetJoystickButtonUp(b);
 }
-float Input::GetAxis(std::string_view name) {
+float Input::GetAxis(NameKey name) {
     return State().GetAxis(name);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/NameKey.h"
 #include "engine/core/Vec.h"
 #include "engine/input/GamePads.h"
 
@@ -119,7 +120,7 @@ class InputState {
     void ReleaseKey(Key key);
     void PressJoystickButton(int button);
     void ReleaseJoystickButton(int button);
-    void SetAxis(std::string_view name, float value);
+    void SetAxis(NameKey name, float value);
     void PointerDown(int64_t id, Vec2 windowPosition);
     void PointerMove(int64_t id, Vec2 windowPosition);
     void PointerUp(int64_t id, Vec2 windowPosition);
@@ -140,8 +141,11 @@ class InputState {
     bool GetJoystickButton(int button) const;
     bool GetJoystickButtonDown(int button) const;
     bool GetJoystickButtonUp(int button) const;
-    // "DPAD_H" and "DPAD_V": the d-pad and left stick, -1..1 (right and up positive).
-    float GetAxis(std::string_view name) const;
+    // "DPAD_H" and "DPAD_V": the d-pad and left stick, -1..1 (right and up positive). Asked
+    // every frame: callers pass the keys below rather than the names.
+    float GetAxis(NameKey name) const;
+    static inline const NameKey kDpadH{"DPAD_H"};
+    static inline const NameKey kDpadV{"DPAD_V"};
     const std::vector<Pointer>& pointers() const { return pointers_; }
     bool anyKeyDown() const { return pressed_.any() || joyPressed_.any(); }
     // No key or merged pad button is held, pressed or released this frame, and every named axis
@@ -185,7 +189,7 @@ class InputState {
 
     std::bitset<static_cast<size_t>(Key::kCount)> held_, pressed_, released_;
     std::bitset<kJoystickButtons> joyHeld_, joyPressed_, joyReleased_;
-    std::vector<std::pair<std::string, float>> axes_;
+    std::vector<std::pair<NameKey, float>> axes_;
     std::vector<Pointer> pointers_;
     struct PadShare {
         std::bitset<kJoystickButtons> held, pressed;
@@ -208,7 +212,7 @@ class Input {
     static bool GetJoystickButton(int button);
     static bool GetJoystickButtonDown(int button);
     static bool GetJoystickButtonUp(int button);
-    static float GetAxis(std::string_view name);
+    static float GetAxis(NameKey name);
     static InputState& State();
 };
 

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/NameKey.h"
+
 namespace engine {
 
 // One state of an animation set: a pose (one frame) or a short clip.
 struct AnimationClip {
-    std::vector<std::string> frames;  // picture paths; empty keeps whatever the sprite shows
+    std::vector<NameKey> frames;  // picture paths; empty keeps whatever the sprite shows
     float fps = 12.0f;
     bool loop = false;
     // Where a non-looping clip goes when it ends; empty holds its last frame.

@@ -28,6 +28,7 @@ void Animator::SetAnimationSet(std::string path) {
         setPath_.clear();
         setGeneration_ = 0;
         state_.clear();
+        ++entries_;
         stateTime_ = 0.0f;
         return;
     }
@@ -37,13 +38,26 @@ void Animator::SetAnimationSet(std::string path) {
     Enter(set->defaultState);
 }
 
-void Animator::SetTrigger(std::string_view trigger) {
+const std::string* Animator::TriggerTarget(NameKey trigger) const {
     const AnimationSet* set = this->set();
     if (!set)
-        return;
-    auto it = set->triggers.find(trigger);
-    if (it != set->triggers.end())
-        Enter(it->second);
+        return nullptr;
+    TriggerMemo& m = trigger_;
+    if (m.set != set || m.generation != setGeneration_ || m.trigger != trigger) {
+        auto it = set->triggers.find(trigger.view());
+        m = {set, setGeneration_, trigger, it == set->triggers.end() ? nullptr : &it->second};
+    }
+    return m.target;
+}
+
+void Animator::SetTrigger(NameKey trigger) {
+    if (const std::string* target = TriggerTarget(trigger))
+        Enter(*target);
+}
+
+void Animator::HoldTrigger(NameKey trigger) {
+    if (const std::string* target = TriggerTarget(trigger); target && *target != state_)
+        Enter(*target);
 }
 
 void Animator::Play(std::string_view state) {
@@ -55,12 +69,23 @@ void Animator::Play(std::string_view state) {
 void Animator::Enter(std::string_view state) {
     state_ = std::string(state);
     stateTime_ = 0.0f;
+    ++entries_;
     ApplyFrame();
 }
 
-const std::string* Animator::currentFrame() const {
+const AnimationClip* Animator::clip() const {
     const AnimationSet* set = this->set();
-    const AnimationClip* clip = set ? set->Find(state_) : nullptr;
+    if (clipSet_ != set || clipGeneration_ != setGeneration_ || clipEntry_ != entries_) {
+        clip_ = set ? set->Find(state_) : nullptr;
+        clipSet_ = set;
+        clipGeneration_ = setGeneration_;
+        clipEntry_ = entries_;
+    }
+    return clip_;
+}
+
+const NameKey* Animator::currentFrame() const {
+    const AnimationClip* clip = this->clip();
     if (!clip || clip->frames.empty())
         return nullptr;
     const int count = static_cast<int>(clip->frames.size());
@@ -70,8 +95,7 @@ const std::string* Animator::currentFrame() const {
 }
 
 void Animator::Advance(float seconds) {
-    const AnimationSet* set = this->set();
-    const AnimationClip* clip = set ? set->Find(state_) : nullptr;
+    const AnimationClip* clip = this->clip();
     if (!clip)
         return;
     stateTime_ += seconds * speed;
@@ -84,7 +108,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::ApplyFrame() {
-    const std::string* frame = currentFrame();
+    const NameKey* frame = currentFrame();
     if (!frame)
         return;
     if (auto* sprite = gameObject().GetComponentInChildren<SpriteRenderer>(true))

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/NameKey.h"
 #include "engine/core/Vec.h"
 #include "engine/render/Rect.h"
 
@@ -17,7 +18,7 @@ enum class PictureVariant { kNormal, kGlow };
 
 // One picture to draw, in output pixels (top-left origin, y down).
 struct PictureDraw {
-    std::string_view picture;  // resource path, e.g. "Zorlins/ZEPH" (file art/Zorlins/ZEPH.svg)
+    NameKey picture;  // resource path, e.g. "Zorlins/ZEPH" (file art/Zorlins/ZEPH.svg)
     Vec2 center;
     Vec2 size;              // drawn size in pixels; the picture is rasterised near this size
     float rotation = 0.0f;  // degrees, positive turns counter-clockwise on screen

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NameKey.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vec.h"
 #include "engine/render/Registered.h"
@@ -84,7 +85,7 @@ class ParticleSystem final : public Component, public Registered<ParticleSystem>
     Color colorOverLifetimeEnd{1.0f, 1.0f, 1.0f, 0.0f};
 
     // --- drawing
-    std::string picture;  // empty = a soft round dot
+    NameKey picture;  // empty = a soft round dot
     int sortingOrder = 0;
     bool additive = false;
 

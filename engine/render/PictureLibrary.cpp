@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/storage/AssetLocator.h"
 
@@ -29,6 +30,11 @@ constexpr const char* kWhiteSvg =
 std::map<std::string, Known, std::less<>>& Table() {
     static std::map<std::string, Known, std::less<>> table;
     return table;
+}
+// Table() entries by key id; map nodes never move, so only forgetting entries clears it.
+std::vector<const Known*>& ById() {
+    static std::vector<const Known*> byId;
+    return byId;
 }
 std::map<std::string, std::string, std::less<>>& Registered() {
     static std::map<std::string, std::string, std::less<>> registered = {
@@ -131,28 +137,43 @@ Known& Lookup(std::string_view picture) {
     return table.emplace(std::string(picture), std::move(known)).first->second;
 }
 
+const Known& Lookup(NameKey picture) {
+    auto& byId = ById();
+    const size_t id = picture.id();
+    if (id < byId.size() && byId[id])
+        return *byId[id];
+    const Known& known = Lookup(picture.view());
+    if (id >= byId.size())
+        byId.resize(id + 1, nullptr);
+    byId[id] = &known;
+    return known;
+}
+
 }  // namespace
 
-std::optional<std::string> PictureLibrary::Source(std::string_view picture) {
+std::optional<std::string> PictureLibrary::Source(NameKey picture) {
     if (picture.empty())
         return std::nullopt;
     return Lookup(picture).source;
 }
 
-std::optional<Vec2> PictureLibrary::NaturalSize(std::string_view picture) {
+std::optional<Vec2> PictureLibrary::NaturalSize(NameKey picture) {
     if (picture.empty())
         return std::nullopt;
     return Lookup(picture).size;
 }
 
 void PictureLibrary::Register(std::string picture, std::string svg) {
-    if (auto it = Table().find(picture); it != Table().end())
+    if (auto it = Table().find(picture); it != Table().end()) {
         Table().erase(it);
+        ById().clear();
+    }
     Registered()[std::move(picture)] = std::move(svg);
 }
 
 void PictureLibrary::ClearCache() {
     Table().clear();
+    ById().clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/NameKey.h"
 #include "engine/core/Vec.h"
 
 namespace engine {
@@ -19,10 +20,11 @@ class PictureLibrary {
 
     // The SVG text of a picture, or nothing when no such picture exists. Files are read once and
     // kept.
-    static std::optional<std::string> Source(std::string_view picture);
+    static std::optional<std::string> Source(NameKey picture);
     // The picture's own size in SVG pixels (its width and height attributes, else its viewBox).
-    static std::optional<Vec2> NaturalSize(std::string_view picture);
-    static bool Exists(std::string_view picture) { return NaturalSize(picture).has_value(); }
+    // Sprites ask every frame: a key already seen is found by its id, without a name look-up.
+    static std::optional<Vec2> NaturalSize(NameKey picture);
+    static bool Exists(NameKey picture) { return NaturalSize(picture).has_value(); }
 
     // Adds or replaces a picture from SVG text (built-ins, tests, generated art).
     static void Register(std::string picture, std::string svg);

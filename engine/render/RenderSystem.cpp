@@ -129,10 +129,9 @@ void DrawTrail(Painter& painter, const WorldView& wv, const TrailRenderer& trail
 }
 
 void DrawParticles(Painter& painter, const WorldView& wv, const ParticleSystem& ps, Color grade) {
-    const std::string_view picture =
-        ps.picture.empty() ? PictureLibrary::kDot : std::string_view(ps.picture);
+    static const NameKey dot(PictureLibrary::kDot);
     PictureDraw draw;
-    draw.picture = picture;
+    draw.picture = ps.picture.empty() ? dot : ps.picture;
     draw.blend = ps.additive ? BlendMode::kAdditive : BlendMode::kAlpha;
     for (const auto& p : ps.particles()) {
         const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
+#include "engine/core/NameKey.h"
 #include "engine/core/Vec.h"
 #include "engine/render/Registered.h"
 
@@ -28,9 +27,9 @@ class SpriteRenderer final : public Component, public Registered<SpriteRenderer>
     static constexpr float kPixelsPerUnit = 100.0f;
 
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string picture) : sprite(std::move(picture)) {}
+    explicit SpriteRenderer(NameKey picture) : sprite(picture) {}
 
-    std::string sprite;  // picture path, e.g. "Zorlins/ZEPH"; empty draws nothing
+    NameKey sprite;  // picture path, e.g. "Zorlins/ZEPH"; empty draws nothing
     // World size before the object's scale; zero means the picture's natural size at
     // kPixelsPerUnit SVG pixels per unit.
     Vec2 size;

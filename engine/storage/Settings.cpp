@@ -22,6 +22,7 @@ bool SettingsStore::IsValidKey(std::string_view key) {
 void SettingsStore::Open(std::string path) {
     path_ = std::move(path);
     values_.clear();
+    ++changes_;
     writeFailureLogged_ = false;
     notice_.clear();
     readOnly_ = false;
@@ -91,6 +92,7 @@ bool SettingsStore::SetInt(std::string_view key, int value) {
     if (it != values_.end() && it->second == value)
         return true;
     values_[std::string(key)] = value;
+    ++changes_;
     return Persist();
 }
 
@@ -103,11 +105,13 @@ void SettingsStore::DeleteKey(std::string_view key) {
     if (it == values_.end())
         return;
     values_.erase(it);
+    ++changes_;
     Persist();
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
+    ++changes_;
     Persist();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +42,10 @@ class SettingsStore {
     // True when the file could not be read: changes stay in memory for this run.
     bool readOnly() const { return readOnly_; }
 
+    // Counts every change to any store's values (set, delete, open), so a reader asking every
+    // frame can look again only after a change.
+    static uint64_t changeCount() { return changes_; }
+
   private:
     bool Persist();
 
@@ -50,6 +55,7 @@ class SettingsStore {
     bool damaged_ = false;  // set aside before the first rewrite
     std::map<std::string, int, std::less<>> values_;
     bool writeFailureLogged_ = false;
+    static inline uint64_t changes_ = 0;
 };
 
 // The settings of the running game, in the data folder's "settings.txt", opened on first use.

@@ -111,7 +111,7 @@ FocusIntent FocusCursor::Read(const InputState& input, std::span<const Key> clai
         intent.back = intent.back || input.GetPadButtonDown(slot, kPadB);
     };
     if (b.pad == FocusBindings::kAllPads && claimedPads.empty()) {
-        pad = StickPush({input.GetAxis("DPAD_H"), input.GetAxis("DPAD_V")});
+        pad = StickPush({input.GetAxis(InputState::kDpadH), input.GetAxis(InputState::kDpadV)});
         intent.press = intent.press || input.GetJoystickButtonDown(kPadA);
         intent.back = intent.back || input.GetJoystickButtonDown(kPadB);
     } else if (b.pad == FocusBindings::kAllPads) {

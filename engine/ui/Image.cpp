@@ -110,7 +110,8 @@ void Image::DrawUi(const UiDrawContext& context) const {
             idx.push_back(i);
             idx.push_back(i + 1);
         }
-        context.painter.DrawTriangles(v, idx, sprite.empty() ? PictureLibrary::kWhite : sprite);
+        context.painter.DrawTriangles(v, idx,
+                                      sprite.empty() ? PictureLibrary::kWhite : sprite.view());
         return;
     }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/core/NameKey.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -14,9 +13,9 @@ class Image final : public Graphic {
     enum class FillMethod { kHorizontal, kVertical, kRadial360 };
 
     Image() = default;
-    explicit Image(std::string picture) : sprite(std::move(picture)) {}
+    explicit Image(NameKey picture) : sprite(picture) {}
 
-    std::string sprite;  // picture path; empty = solid `color`
+    NameKey sprite;  // picture path; empty = solid `color`
     Type type = Type::kSimple;
     FillMethod fillMethod = FillMethod::kHorizontal;
     float fillAmount = 1.0f;  // 0..1, filled images only

@@ -26,9 +26,9 @@ void Selectable::ApplyTint() {
     if (sprites.normal.empty())
         return;
     if (auto* image = dynamic_cast<Image*>(g)) {
-        const std::string& want = !interactable && !sprites.disabled.empty() ? sprites.disabled
-                                  : isPressed() && !sprites.pressed.empty()  ? sprites.pressed
-                                                                             : sprites.normal;
+        const NameKey want = !interactable && !sprites.disabled.empty() ? sprites.disabled
+                             : isPressed() && !sprites.pressed.empty()  ? sprites.pressed
+                                                                        : sprites.normal;
         if (image->sprite != want)
             image->sprite = want;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/NameKey.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
 #include "engine/ui/Graphic.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 // Pictures an Image target shows per state; with `normal` empty the picture is left alone.
 struct SpriteState {
-    std::string normal, pressed, disabled;
+    NameKey normal, pressed, disabled;
 };
 
 struct ColorBlock {

@@ -16,30 +16,29 @@ namespace {
 
 const bool kResetRegistered = RegisterStaticReset([] { AudioManager::instance = nullptr; });
 
-// Keys are compared exactly; the first record of the name wins.
+// The record at `slot` when it still has the name it was indexed under.
 template <class Record>
-const Record* Find(const std::vector<Record>& records, std::string_view key) {
-    for (const Record& r : records)
-        if (r.name == key)
-            return &r;
-    return nullptr;
+const Record* At(const std::vector<Record>& records, int slot, engine::NameKey key) {
+    if (slot < 0 || static_cast<size_t>(slot) >= records.size())
+        return nullptr;
+    const Record& r = records[static_cast<size_t>(slot)];
+    return r.name == key ? &r : nullptr;
 }
 
 template <class Record>
-void Play(const std::vector<Record>& records, std::string_view key) {
-    if (const Record* r = Find(records, key); r && r->source)
+void Play(const Record* r) {
+    if (r && r->source)
         r->source->Play();
 }
 
 template <class Record>
-void Stop(const std::vector<Record>& records, std::string_view key) {
-    if (const Record* r = Find(records, key); r && r->source)
+void Stop(const Record* r) {
+    if (r && r->source)
         r->source->Stop();
 }
 
 template <class Record>
-bool IsPlaying(const std::vector<Record>& records, std::string_view key) {
-    const Record* r = Find(records, key);
+bool IsPlaying(const Record* r) {
     return r && r->source && r->source->isPlaying();
 }
 
@@ -97,6 +96,34 @@ void AudioManager::Awake() {
         r.source = AddChannel(gameObject(), r.clip, r.volume * volumes_.effects, r.loop);
     for (VOX& r : VOXs)
         r.source = AddChannel(gameObject(), r.clip, kVoiceVolume * volumes_.voice, false);
+
+    // The first record of each name wins.
+    slots_.clear();
+    const auto index = [this](const auto& records, int Slots::*slot) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            Slots& s = slots_[records[i].name];
+            if (s.*slot < 0)
+                s.*slot = static_cast<int>(i);
+        }
+    };
+    index(BGMs, &Slots::bgm);
+    index(SFXs, &Slots::sfx);
+    index(VOXs, &Slots::vox);
+}
+
+const BGM* AudioManager::FindBGM(engine::NameKey key) const {
+    auto it = slots_.find(key);
+    return it == slots_.end() ? nullptr : At(BGMs, it->second.bgm, key);
+}
+
+const SFX* AudioManager::FindSFX(engine::NameKey key) const {
+    auto it = slots_.find(key);
+    return it == slots_.end() ? nullptr : At(SFXs, it->second.sfx, key);
+}
+
+const VOX* AudioManager::FindVOX(engine::NameKey key) const {
+    auto it = slots_.find(key);
+    return it == slots_.end() ? nullptr : At(VOXs, it->second.vox, key);
 }
 
 void AudioManager::Start() {
@@ -109,22 +136,25 @@ void AudioManager::OnDestroy() {
         instance = nullptr;
 }
 
-void AudioManager::PlayBGM(std::string_view key) {
+void AudioManager::PlayBGM(engine::NameKey key) {
     StopAll();
-    Play(BGMs, key);
+    Play(FindBGM(key));
 }
 
-void AudioManager::PlaySFX(std::string_view key) {
-    Play(SFXs, key);
+void AudioManager::PlaySFX(engine::NameKey key) {
+    Play(FindSFX(key));
 }
 
-void AudioManager::PlayVOX(std::string_view key) {
-    Play(VOXs, key);
+void AudioManager::PlayVOX(engine::NameKey key) {
+    Play(FindVOX(key));
 }
 
-void AudioManager::StopName(std::string_view key) {
-    Stop(BGMs, key);
-    Stop(SFXs, key);
+void AudioManager::StopName(engine::NameKey key) {
+    auto it = slots_.find(key);
+    if (it == slots_.end())
+        return;
+    Stop(At(BGMs, it->second.bgm, key));
+    Stop(At(SFXs, it->second.sfx, key));
 }
 
 void AudioManager::StopAll() {
@@ -145,12 +175,12 @@ void AudioManager::UnMuteAll() {
             r.source->SetVolume(kUnmutedMusic * volumes_.music);
 }
 
-bool AudioManager::IsSFXPlaying(std::string_view key) const {
-    return IsPlaying(SFXs, key);
+bool AudioManager::IsSFXPlaying(engine::NameKey key) const {
+    return IsPlaying(FindSFX(key));
 }
 
-bool AudioManager::IsBGMPlaying(std::string_view key) const {
-    return IsPlaying(BGMs, key);
+bool AudioManager::IsBGMPlaying(engine::NameKey key) const {
+    return IsPlaying(FindBGM(key));
 }
 
 }  // namespace game

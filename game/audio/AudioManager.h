@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/NameKey.h"
 #include "game/audio/AudioKeys.h"
 #include "game/audio/AudioRecords.h"
 
@@ -34,19 +35,19 @@ class AudioManager final : public engine::Behaviour {
     const Volumes& volumes() const { return volumes_; }
 
     // Stops all music, then plays the music of `key` from its beginning.
-    void PlayBGM(std::string_view key);
-    void PlaySFX(std::string_view key);
-    void PlayVOX(std::string_view key);
+    void PlayBGM(engine::NameKey key);
+    void PlaySFX(engine::NameKey key);
+    void PlayVOX(engine::NameKey key);
     // Stops the music of `key` and the effect of `key`, where there are such records.
-    void StopName(std::string_view key);
+    void StopName(engine::NameKey key);
     // Stops every music channel.
     void StopAll();
     // Music volume to 0, channels playing on.
     void MuteAll();
     // Music volume to 0.5 (times the player's music volume), whatever the record's own volume.
     void UnMuteAll();
-    bool IsSFXPlaying(std::string_view key) const;
-    bool IsBGMPlaying(std::string_view key) const;
+    bool IsSFXPlaying(engine::NameKey key) const;
+    bool IsBGMPlaying(engine::NameKey key) const;
 
   protected:
     // The creation algorithm: claim `instance` (or destroy this copy), then give every record
@@ -58,8 +59,17 @@ class AudioManager final : public engine::Behaviour {
 
   private:
     bool IsInstance() const { return instance == this; }
+    // The records of `key` (index into BGMs, SFXs, VOXs; -1: none), found by the key's id. Made
+    // when the records get their channels: a record added later has none and plays nothing.
+    struct Slots {
+        int bgm = -1, sfx = -1, vox = -1;
+    };
+    const BGM* FindBGM(engine::NameKey key) const;
+    const SFX* FindSFX(engine::NameKey key) const;
+    const VOX* FindVOX(engine::NameKey key) const;
 
     Volumes volumes_;
+    std::unordered_map<engine::NameKey, Slots> slots_;
 };
 
 }  // namespace game

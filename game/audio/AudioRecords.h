@@ -3,17 +3,16 @@
 // The catalogue records of AudioManager, one per sound, filled in by the scene data. `source` is
 // the record's own playback channel, made by the manager when it is created.
 
-#include <string>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/NameKey.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 
 // One piece of music.
 struct BGM {
-    std::string name;
+    engine::NameKey name;
     engine::AudioClip clip;
     float volume = 1.0f;
     engine::Ref<engine::AudioSource> source;
@@ -22,7 +21,7 @@ struct BGM {
 
 // One sound effect.
 struct SFX {
-    std::string name;
+    engine::NameKey name;
     engine::AudioClip clip;
     float volume = 1.0f;
     engine::Ref<engine::AudioSource> source;
@@ -31,7 +30,7 @@ struct SFX {
 
 // One voice line; voices have no volume or loop of their own.
 struct VOX {
-    std::string name;
+    engine::NameKey name;
     engine::AudioClip clip;
     engine::Ref<engine::AudioSource> source;
 };

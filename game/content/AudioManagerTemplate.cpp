@@ -30,7 +30,7 @@ void FillRecords(std::vector<Record>& records, const Keys& keys, engine::AudioSe
     records.clear();
     for (const auto& key : keys) {
         Record r;
-        r.name = std::string(key);
+        r.name = key;
         r.clip = ClipOf(audio, key, missing);
         records.push_back(std::move(r));
     }

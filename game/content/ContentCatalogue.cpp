@@ -28,19 +28,19 @@ void AddOnce(std::vector<std::string>& list, const std::string& item) {
 std::vector<std::string> FramesOf(const engine::AnimationSet& set) {
     std::vector<std::string> frames;
     for (const auto& [state, clip] : set.states)
-        for (const std::string& frame : clip.frames)
-            AddOnce(frames, frame);
+        for (const engine::NameKey& frame : clip.frames)
+            AddOnce(frames, frame.name());
     return frames;
 }
 
 // The pictures one object shows, in the order its components were added.
 void PicturesOf(const engine::GameObject& o, std::vector<std::string>& out) {
     for (auto* s : o.GetComponents<engine::SpriteRenderer>())
-        AddOnce(out, s->sprite);
+        AddOnce(out, s->sprite.name());
     for (auto* i : o.GetComponents<engine::Image>())
-        AddOnce(out, i->sprite);
+        AddOnce(out, i->sprite.name());
     for (auto* p : o.GetComponents<engine::ParticleSystem>())
-        AddOnce(out, p->picture);  // an empty picture is the built-in dot
+        AddOnce(out, p->picture.name());  // an empty picture is the built-in dot
     for (auto* a : o.GetComponents<engine::Animator>())
         if (const engine::AnimationSet* set = engine::AnimationSets::Find(a->animationSet()))
             for (const std::string& frame : FramesOf(*set))
@@ -52,7 +52,7 @@ void AddSounds(const std::vector<Record>& records, const char* category,
                std::vector<ContentCatalogue::Sound>& out) {
     for (const Record& r : records) {
         ContentCatalogue::Sound s;
-        s.key = r.name;
+        s.key = r.name.name();
         s.category = category;
         s.hasClip = r.clip.valid();
         s.seconds = r.clip.length;

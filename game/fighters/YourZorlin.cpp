@@ -14,6 +14,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Slider.h"
+#include "game/audio/AudioKeys.h"
+#include "game/core/KeptChild.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/Tags.h"
 #include "game/fighters/SkillDispatch.h"
@@ -62,6 +64,13 @@ constexpr int kHitSouls = 6;
 constexpr float kBarWidth = 400.0f;
 constexpr float kBarHeight = 10.0f;
 constexpr float kDangerAlpha = 0.2f;
+
+// Asked for every physics step, so made into keys once.
+const engine::NameKey kFall("FALL");
+const engine::NameKey kSpecial("SPECIAL");
+const engine::NameKey kOuch("OUCH");
+const engine::NameKey kJump("JUMP");
+const engine::NameKey kMechaHum(SFXS::MECHA);
 
 GameController* Controller() {
     return References::GameController();
@@ -332,13 +341,13 @@ void YourZorlin::FixedUpdate() {
     GameObject& self = gameObject();
     auto* rb = body();
 
-    const char* trigger = "FALL";
+    engine::NameKey trigger = kFall;
     if (SpecialUseTimer > 0.0f)
-        trigger = "SPECIAL";
+        trigger = kSpecial;
     else if (stunnedDuration > 0.0f || (rb && rb->drag() > 0.0f))
-        trigger = "OUCH";
+        trigger = kOuch;
     else if (rb && rb->velocity().y > 0.0f)
-        trigger = "JUMP";
+        trigger = kJump;
     present::SetTrigger(&self, trigger);
 
     if (!self.CompareTag(Tags::PlayerClone) && otherZorlin)
@@ -367,32 +376,19 @@ void YourZorlin::FixedUpdate() {
         if (speed > kSpeedCap)
             rb->SetVelocity(rb->velocity().Normalized() * kSpeedCap);
         present::SetTrail(&self, true);
-        if (speed > kMechaSpeed && !isClone && !sound::IsSFXPlaying("SFX_MECHA"))
-            sound::PlaySFX("SFX_MECHA");
+        if (speed > kMechaSpeed && !isClone && !sound::IsSFXPlaying(kMechaHum))
+            sound::PlaySFX(kMechaHum);
     } else {
         present::SetTrail(&self, false);
         // The hum is one sound for both fighters: a slow fighter leaves the opponent's alone.
         engine::Rigidbody2D* theirs = otherZorlin ? otherZorlin->body() : nullptr;
         if (!isClone &&
             !(theirs && otherZorlin->isActiveAndEnabled() && theirs->speed() > kMechaSpeed))
-            sound::StopName("SFX_MECHA");
+            sound::StopName(kMechaHum);
     }
 }
 
 // ---------------------------------------------------------------- per-frame parts
-
-namespace {
-// The child found last time while it is still there under that name, else a fresh look-up.
-GameObject* KeptChild(engine::Ref<GameObject>& kept, const GameObject& parent,
-                      std::string_view name) {
-    GameObject* child = kept.get();
-    if (!child || child->parent() != &parent || child->isDestroyPending() || child->name != name) {
-        child = parent.FindChild(name);
-        kept = child;
-    }
-    return child;
-}
-}  // namespace
 
 void YourZorlin::UpdateHealthAndDanger(float dt) {
     engine::Slider* bar = HPBar.get();

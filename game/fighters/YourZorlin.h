@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +78,9 @@ class YourZorlin : public engine::Behaviour {
     bool ZephSkill = false;
     float TomloSkillDuration = 0.0f;  // -1 whenever no confusion runs
     bool TomloSkill = false;
+    // The "NANI" bubbles TOMLO's skill put on this fighter (the only way one gets there), so the
+    // end of the confusion finds them without searching the children every frame.
+    std::vector<engine::Ref<engine::GameObject>> naniBubbles;
     bool DavoSkill = false;
     engine::Ref<engine::GameObject> target;  // what DavoSkill pulls towards
 

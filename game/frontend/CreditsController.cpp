@@ -61,7 +61,7 @@ void CreditsController::Start() {
     StartRoutine(CreditsSequence(this));
     // Cleared, an image would draw as a plain rectangle; the slideshow never runs, so none shows.
     if (image) {
-        image->sprite.clear();
+        image->sprite = {};
         image->SetEnabled(false);
     }
     sound::PlayBGM("BGM_PSALM6");

@@ -104,13 +104,21 @@ bool SimulatedMatch::Step() {
     result_.nonFinitePhysics = e.physics().nonFiniteCount();
     Observe();
     // The result routine stores the winner, then asks for the result screen.
-    const bool stored =
-        Settings::HasKey(Prefs::WINNERzorlinType) || e.sceneName() != SceneNames::Battle;
+    const bool stored = WinnerStored() || e.sceneName() != SceneNames::Battle;
     if (stored || e.clocks().time >= options_.maxMinutes * 60.0) {
         Conclude();
         return false;
     }
     return true;
+}
+
+bool SimulatedMatch::WinnerStored() {
+    const uint64_t changes = engine::SettingsStore::changeCount();
+    if (changes != settingsSeen_ || settingsSeen_ == 0) {
+        winnerStored_ = Settings::HasKey(Prefs::WINNERzorlinType);
+        settingsSeen_ = changes;
+    }
+    return winnerStored_;
 }
 
 const MatchResult& SimulatedMatch::Play() {

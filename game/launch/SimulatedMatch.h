@@ -39,12 +39,16 @@ class SimulatedMatch {
   private:
     void Observe();
     void Conclude();
+    // Whether the winner is stored, read again only after the settings change.
+    bool WinnerStored();
 
     SimulateOptions options_;
     MatchResult result_;
     std::unique_ptr<engine::Engine> engine_;
     engine::Ref<GameController> gc_;
     bool over_ = false;
+    uint64_t settingsSeen_ = 0;
+    bool winnerStored_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/match/GameController.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Text.h"
+#include "game/core/KeptChild.h"
 #include "game/core/KeyBindings.h"
 #include "game/core/LaunchFlags.h"
 #include "game/core/Prefs.h"
@@ -475,8 +478,8 @@ void GameController::Update() {
 
     // The keys fire a special only when the portrait already shows it ready, not when the gauge
     // fills later in this frame.
-    const bool oneReady = RefreshSeat(one, ProfilePic1.get(), SpecialCounter1.get());
-    const bool twoReady = RefreshSeat(two, ProfilePic2.get(), SpecialCounter2.get());
+    const bool oneReady = RefreshSeat(one, ProfilePic1.get(), SpecialCounter1.get(), 0);
+    const bool twoReady = RefreshSeat(two, ProfilePic2.get(), SpecialCounter2.get(), 1);
 
     const bool speeding =
         (one && one->speedLineDuration > 0.0f) || (two && two->speedLineDuration > 0.0f);
@@ -494,21 +497,7 @@ void GameController::Update() {
     }
 
     if (one && two) {
-        std::string left, right;
-        if (gameMode == Mode::HOLD_HANDS) {
-            left = "Total Kills: " + std::to_string(LangawKills);
-            right = "Health Card: " + std::to_string(std::max(0, one->life + two->life));
-        } else if (gameMode == Mode::SURVIVAL) {
-            if (one->isHooman)
-                left = "Total Kills: " + std::to_string(one->kills);
-            else
-                right = "Total Kills: " + std::to_string(two->kills);
-        } else {
-            left = "P.One Kills: " + std::to_string(one->kills);
-            right = "P.Two Kills: " + std::to_string(two->kills);
-        }
-        present::SetText(LeftKillsText.get(), left);
-        present::SetText(RightKillsText.get(), right);
+        RefreshScores(*one, *two);
         EndTests();
     }
 
@@ -524,15 +513,49 @@ void GameController::Update() {
     }
 }
 
+void GameController::RefreshScores(const YourZorlin& one, const YourZorlin& two) {
+    const std::array<int, 6> shows = {static_cast<int>(gameMode), LangawKills, one.life + two.life,
+                                      one.isHooman ? 1 : 0,       one.kills,   two.kills};
+    if (shows == scoreShown_ && leftShown_ == LeftKillsText && rightShown_ == RightKillsText)
+        return;
+    std::string left, right;
+    if (gameMode == Mode::HOLD_HANDS) {
+        left = "Total Kills: " + std::to_string(LangawKills);
+        right = "Health Card: " + std::to_string(std::max(0, one.life + two.life));
+    } else if (gameMode == Mode::SURVIVAL) {
+        if (one.isHooman)
+            left = "Total Kills: " + std::to_string(one.kills);
+        else
+            right = "Total Kills: " + std::to_string(two.kills);
+    } else {
+        left = "P.One Kills: " + std::to_string(one.kills);
+        right = "P.Two Kills: " + std::to_string(two.kills);
+    }
+    present::SetText(LeftKillsText.get(), left);
+    present::SetText(RightKillsText.get(), right);
+    scoreShown_ = shows;
+    leftShown_ = LeftKillsText;
+    rightShown_ = RightKillsText;
+}
+
 bool GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,
-                                 engine::Text* counter) {
+                                 engine::Text* counter, int seat) {
     if (!fighter)
         return false;
+    SeatShown& shown = seatShown_[static_cast<size_t>(seat)];
     const bool ready = IsReady(fighter);
     present::SetInteractable(present::ButtonOn(present::ObjectOf(portrait)), ready);
-    if (GameObject* torvan = fighter->gameObject().FindChild("SUPERTORVAN"))
-        torvan->SetActive(ready);
-    present::SetText(counter, GaugeText(fighter->SpecialCurrent, fighter->SpecialMax));
+    if (GameObject* glow = KeptChild(shown.torvan, fighter->gameObject(), "SUPERTORVAN"))
+        glow->SetActive(ready);
+    const uint32_t current = std::bit_cast<uint32_t>(fighter->SpecialCurrent);
+    const uint32_t max = std::bit_cast<uint32_t>(fighter->SpecialMax);
+    if (!counter || shown.counter.get() != counter || shown.current != current ||
+        shown.max != max) {
+        present::SetText(counter, GaugeText(fighter->SpecialCurrent, fighter->SpecialMax));
+        shown.counter = counter;
+        shown.current = current;
+        shown.max = max;
+    }
     return ready;
 }
 
@@ -634,8 +657,8 @@ void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
         // One pad steers both seats: seat one by the d-pad or stick and the left shoulder,
         // seat two by X, B and the right shoulder. Letting go ends the dash as a key's release
         // does: the stick back inside its dead zone (the axes read 0 there), or X or B up.
-        const float h = Input::GetAxis("DPAD_H");
-        const float v = Input::GetAxis("DPAD_V");
+        const float h = Input::GetAxis(engine::InputState::kDpadH);
+        const float v = Input::GetAxis(engine::InputState::kDpadV);
         const bool left = h < 0.0f || v < 0.0f;
         const bool right = h > 0.0f || v > 0.0f;
         seats[0].left = seats[0].left || left;

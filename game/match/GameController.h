@@ -128,8 +128,11 @@ class GameController : public engine::Behaviour {
     void EndTests();
     // oneReady, twoReady: the seats' readiness as shown at the start of this frame.
     void MapKeyboardAndGamePad(bool oneReady, bool twoReady);
-    // Shows the seat's readiness and gauge read-out; returns the readiness.
-    bool RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter);
+    // Shows the seat's readiness and gauge read-out; returns the readiness. `torvan` keeps the
+    // fighter's ready glow between frames.
+    bool RefreshSeat(YourZorlin* fighter, engine::Image* portrait, engine::Text* counter, int seat);
+    // Sets the score texts, building them only when what they show changed.
+    void RefreshScores(const YourZorlin& one, const YourZorlin& two);
     void DevKill(YourZorlin* fighter);
     void DressFighter(YourZorlin* fighter);
 
@@ -138,6 +141,17 @@ class GameController : public engine::Behaviour {
     // Whether each seat's pad pushed left or right in the last frame (with one pad, seat one's
     // stick or d-pad).
     std::array<bool, 2> padLeft_{}, padRight_{};
+    // Per seat, what the HUD showed last, so a frame that changes nothing builds nothing: the
+    // fighter's ready glow, and the gauge read-out with the numbers it was made from.
+    struct SeatShown {
+        engine::Ref<engine::GameObject> torvan;
+        engine::Ref<engine::Text> counter;
+        uint32_t current = 0, max = 0;  // float bits
+    };
+    std::array<SeatShown, 2> seatShown_;
+    // The score texts and the numbers they were made from.
+    engine::Ref<engine::Text> leftShown_, rightShown_;
+    std::array<int, 6> scoreShown_{};
 };
 
 }  // namespace game

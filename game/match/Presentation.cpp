@@ -37,9 +37,9 @@ std::string PictureOfTemplate(std::string_view templatePath) {
     if (engine::GameObject* probe = e->Instantiate(templatePath)) {
         probe->SetActive(false);
         if (auto* sprite = probe->GetComponentInChildren<engine::SpriteRenderer>(true))
-            picture = sprite->sprite;
+            picture = sprite->sprite.name();
         else if (auto* image = probe->GetComponentInChildren<engine::Image>(true))
-            picture = image->sprite;
+            picture = image->sprite.name();
         e->Destroy(probe);
     }
     return picture;
@@ -119,17 +119,10 @@ void AdoptAnimations(engine::GameObject* fighter, std::string_view templatePath)
     if (auto* animator = Below<engine::Animator>(fighter))
         animator->SetAnimationSet(std::string(templatePath));
 }
-void SetTrigger(engine::GameObject* fighter, std::string_view trigger) {
-    auto* animator = Below<engine::Animator>(fighter);
-    if (!animator)
-        return;
+void SetTrigger(engine::GameObject* fighter, engine::NameKey trigger) {
     // Every physics step names the state it wants; only a change of state restarts its clip.
-    if (const engine::AnimationSet* set = animator->set()) {
-        auto it = set->triggers.find(trigger);
-        if (it != set->triggers.end() && it->second == animator->currentState())
-            return;
-    }
-    animator->SetTrigger(trigger);
+    if (auto* animator = Below<engine::Animator>(fighter))
+        animator->HoldTrigger(trigger);
 }
 void SetMirrorX(engine::GameObject* fighter, bool flipX) {
     if (auto* sprite = Below<engine::SpriteRenderer>(fighter))

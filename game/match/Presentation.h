@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NameKey.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
 
@@ -49,7 +50,7 @@ void SetRect(engine::GameObject* object, engine::Vec2 size, float anchoredX);
 // --- a fighter's drawing, on its object or below it
 void SetPicture(engine::GameObject* fighter, std::string_view templatePath);
 void AdoptAnimations(engine::GameObject* fighter, std::string_view templatePath);
-void SetTrigger(engine::GameObject* fighter, std::string_view trigger);
+void SetTrigger(engine::GameObject* fighter, engine::NameKey trigger);
 void SetMirrorX(engine::GameObject* fighter, bool flipX);
 void SetMirrorY(engine::GameObject* fighter, bool flipY);
 void SetSpriteColor(engine::GameObject* fighter, engine::Color color);

@@ -4,23 +4,23 @@
 
 namespace game::sound {
 
-void PlaySFX(std::string_view key) {
+void PlaySFX(engine::NameKey key) {
     if (AudioManager::instance)
         AudioManager::instance->PlaySFX(key);
 }
-void PlayVOX(std::string_view key) {
+void PlayVOX(engine::NameKey key) {
     if (AudioManager::instance)
         AudioManager::instance->PlayVOX(key);
 }
-void PlayBGM(std::string_view key) {
+void PlayBGM(engine::NameKey key) {
     if (AudioManager::instance)
         AudioManager::instance->PlayBGM(key);
 }
-void StopName(std::string_view key) {
+void StopName(engine::NameKey key) {
     if (AudioManager::instance)
         AudioManager::instance->StopName(key);
 }
-bool IsSFXPlaying(std::string_view key) {
+bool IsSFXPlaying(engine::NameKey key) {
     return AudioManager::instance && AudioManager::instance->IsSFXPlaying(key);
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-// Sound by key, as the match and the fighters play it. Unknown keys play nothing.
+// Sound by key, as the match and the fighters play it. Unknown keys play nothing. A caller asking
+// every frame keeps its key rather than naming the sound each time.
 
-#include <string_view>
+#include "engine/core/NameKey.h"
 
 namespace game::sound {
 
-void PlaySFX(std::string_view key);
-void PlayVOX(std::string_view key);
-void PlayBGM(std::string_view key);
-void StopName(std::string_view key);
-bool IsSFXPlaying(std::string_view key);
+void PlaySFX(engine::NameKey key);
+void PlayVOX(engine::NameKey key);
+void PlayBGM(engine::NameKey key);
+void StopName(engine::NameKey key);
+bool IsSFXPlaying(engine::NameKey key);
 
 }  // namespace game::sound

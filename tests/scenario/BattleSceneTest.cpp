@@ -80,9 +80,9 @@ TEST_F(BattleSceneTest, HoldsTheWholeMatch) {
     EXPECT_EQ(two->gameObject().name, "Wingle2");
     // Dressed as the stored characters, with their pose sets.
     // The pose set draws the fighter from now on.
-    EXPECT_EQ(
-        one->gameObject().GetComponent<engine::SpriteRenderer>()->sprite.rfind("Zorlins/ZEPHX/", 0),
-        0u);
+    EXPECT_EQ(one->gameObject().GetComponent<engine::SpriteRenderer>()->sprite.name().rfind(
+                  "Zorlins/ZEPHX/", 0),
+              0u);
     EXPECT_EQ(two->gameObject().GetComponent<engine::Animator>()->animationSet(), "Zorlins/DROSSX");
     EXPECT_EQ(gc->ProfilePic2->sprite, "Zorlins/DROSS");
     EXPECT_EQ(Count("TOWN_OUTSKIRTS(Clone)"), 1u);
@@ -271,6 +271,25 @@ TEST_F(BattleSceneTest, ScoreTextsPerMode) {
         Step();
         EXPECT_EQ(gc->LeftKillsText->text, c.left);
         EXPECT_EQ(gc->RightKillsText->text, c.right);
+    }
+}
+
+// The read-outs are rebuilt only when what they show changes: every change must still show, in
+// the frame it happens.
+TEST_F(BattleSceneTest, ReadOutsFollowEveryChange) {
+    Open();
+    const float max = one->SpecialMax;
+    for (int kills : {0, 1, 2}) {
+        one->kills = kills;
+        two->kills = 2 - kills;
+        one->SpecialCurrent = 0.5f * max;
+        Step();
+        EXPECT_EQ(gc->LeftKillsText->text, "P.One Kills: " + std::to_string(kills));
+        EXPECT_EQ(gc->RightKillsText->text, "P.Two Kills: " + std::to_string(2 - kills));
+        EXPECT_EQ(Shown(gc->SpecialCounter1), "50.0%");
+        one->SpecialCurrent = 0.25f * max;
+        Step();
+        EXPECT_EQ(Shown(gc->SpecialCounter1), "25.0%");
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(FighterLifeTest, SurvivalRespawnDrawsTheComputerANewCharacter) {
             (computerSeatsTwo ? gc->ProfilePic2 : gc->ProfilePic1).get();
         engine::Image* humanPicture = (computerSeatsTwo ? gc->ProfilePic1 : gc->ProfilePic2).get();
         ASSERT_TRUE(computerPicture && humanPicture);
-        const std::string humanShows = humanPicture->sprite;
+        const std::string humanShows = humanPicture->sprite.name();
         const int before = GameController::difficulty;
         computer->Respawn();
         EXPECT_TRUE(IsRealCharacter(computer->zorlinType));

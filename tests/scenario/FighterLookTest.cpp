@@ -117,7 +117,7 @@ TEST_F(SeatIdentityTest, MirrorMatchTagsEachSeatUprightAboveItsFighterAndOnItsHu
     for (engine::Image* image :
          engine::FindObject("Canvas")->GetComponentsInChildren<engine::Image>())
         if (image->gameObject().name == "SeatTag")
-            ++hudTags[image->sprite];
+            ++hudTags[image->sprite.name()];
     EXPECT_EQ(hudTags,
               (std::map<std::string, int>{{"Fighter/Seat/CPU2", 2}, {"Fighter/Seat/P1", 2}}));
 

@@ -124,7 +124,8 @@ TEST_P(StageLayersTest, ThreeTilingLayersAlwaysCoverTheView) {
     for (parallaxx* layer : layers) {
         auto* sprite = layer->gameObject().GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
-        EXPECT_TRUE(engine::AssetLocator::Find("art/" + sprite->sprite + ".svg")) << sprite->sprite;
+        EXPECT_TRUE(engine::AssetLocator::Find("art/" + sprite->sprite.name() + ".svg"))
+            << sprite->sprite;
         EXPECT_NEAR(layer->length, 3200.0f / 90.0f, 1e-3f);
         EXPECT_NEAR(layer->transform().position().y, 0.0f, 1e-4f);
     }

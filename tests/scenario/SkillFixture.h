@@ -43,9 +43,9 @@ class SkillFixture : public DuelFixture {
             engine::GameObject* probe = BuildAudioManager(scratch);
             const AudioManager& m = *probe->GetComponent<AudioManager>();
             for (const auto& r : m.SFXs)
-                sztest::WriteWav(root + AudioClipPath(r.name), {1.0});
+                sztest::WriteWav(root + AudioClipPath(r.name.view()), {1.0});
             for (const auto& r : m.VOXs)
-                sztest::WriteWav(root + AudioClipPath(r.name), {1.0});
+                sztest::WriteWav(root + AudioClipPath(r.name.view()), {1.0});
         }
         engine::AssetLocator::AddRoot(root);
         engine::Log::SetSink(previous);

@@ -27,7 +27,7 @@ TEST_F(ArenaFixture, TheCrowFlapsLeftAcrossTheViewAndGoes) {
         engine.RunFrame(1.0 / 60.0);
         if (!crow)
             break;
-        frames.insert(sprite->sprite);
+        frames.insert(sprite->sprite.name());
         EXPECT_NEAR(crow->transform().position().y - camera->transform().position().y, 1.0f, 1e-3f);
         if (leftViewAt < 0 && screenX() < -5.0f * 16.0f / 9.0f - 0.6f)
             leftViewAt = engine.clocks().time;

@@ -249,6 +249,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                        d.size.y / std::max(d.source.height, 1e-3f)};
     const bool upright = std::fmod(d.rotation, 360.0f) == 0.0f;
     const bool whole = d.source == Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    const std::string_view picture = d.picture.view();
     int mirror = SvgRasterCache::kNoMirror;
     if (software_ && upright) {
         if (d.flipX)
@@ -258,15 +259,14 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     }
     // Asking for a picture may rasterise it again, replacing a texture a held layer copies from.
     for (size_t i = 0; i < layerCount_; ++i)
-        if (layers_[i].picture == d.picture) {
+        if (layers_[i].picture == picture) {
             Flush();
             break;
         }
     if (software_ && !upright && whole) {
         // Turned in software (mirrors included): sampled here rather than by SDL's slow turning.
         Flush();
-        if (const SvgRasterCache::Entry* e =
-                pictures_->GetWithPixels(d.picture, visible, d.variant);
+        if (const SvgRasterCache::Entry* e = pictures_->GetWithPixels(picture, visible, d.variant);
             e && !e->pixels.empty()) {
             SDL_ScaleMode mode = SDL_ScaleModeNearest;
             SDL_GetTextureScaleMode(e->texture, &mode);
@@ -298,8 +298,8 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const bool bake = software_ && tinted && upright && d.blend == BlendMode::kAlpha &&
                       d.variant == PictureVariant::kNormal &&
                       d.size.x * d.size.y >= static_cast<float>(SvgRasterCache::kTiledArea);
-    const SvgRasterCache::Entry* e = bake ? pictures_->GetTinted(d.picture, visible, d.tint, mirror)
-                                          : pictures_->Get(d.picture, visible, d.variant, mirror);
+    const SvgRasterCache::Entry* e = bake ? pictures_->GetTinted(picture, visible, d.tint, mirror)
+                                          : pictures_->Get(picture, visible, d.variant, mirror);
     if (!e)
         return;
     // What the draw still has to multiply the texture by.
@@ -312,7 +312,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const bool exact = upright && rasterSize;
     const bool mirrored = mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY);
     if (exact && mirrored && software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha) {
-        HoldLayer(*e, d.picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
+        HoldLayer(*e, picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
                   static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, solid);
         return;
     }

@@ -18,7 +18,8 @@ void TomloSkill::PowerTOMLO(YourZorlin& self) {
     engine::Transform& t = self.transform();
     SkillSteps::Spawn("Particles/CircleWaveRed", t.position(), t.rotation(), nullptr, 1.0);
     engine::Transform& o = opponent->transform();
-    engine::Instantiate("Effects/NANI", o.position(), o.rotation(), &opponent->gameObject());
+    opponent->naniBubbles.emplace_back(
+        engine::Instantiate("Effects/NANI", o.position(), o.rotation(), &opponent->gameObject()));
 }
 
 void TomloSkill::Confusion(YourZorlin& fighter, float dt) {
@@ -29,8 +30,16 @@ void TomloSkill::Confusion(YourZorlin& fighter, float dt) {
             fighter.HPCurrent -= 1;
         return;
     }
-    if (engine::GameObject* nani = fighter.gameObject().FindChild("NANI(Clone)"))
-        engine::Destroy(nani);
+    // The first bubble still on the fighter, as a search of its children would find it.
+    auto& bubbles = fighter.naniBubbles;
+    std::erase_if(bubbles, [&fighter](const engine::Ref<engine::GameObject>& b) {
+        return !b || b->isDestroyPending() || b->parent() != &fighter.gameObject() ||
+               b->name != "NANI(Clone)";
+    });
+    if (!bubbles.empty()) {
+        engine::Destroy(bubbles.front().get());
+        bubbles.erase(bubbles.begin());
+    }
     fighter.TomloSkillDuration = -1.0f;
     fighter.TomloSkill = false;
 }

@@ -85,6 +85,39 @@ TEST_F(AnimatorTest, AdoptingAnotherSetSwitchesPosesAndTriggers) {
     EXPECT_EQ(sprite->sprite, "B/JUMP");
 }
 
+// Fighters name the state they want every step: holding a trigger must not restart its clip,
+// while a trigger of another state, or a set adopted meanwhile, must still take effect.
+TEST_F(AnimatorTest, HoldingATriggerKeepsItsClipRunning) {
+    const NameKey spin("SPIN"), jump("JUMP");
+    animator->HoldTrigger(spin);
+    engine.RunFrames(6);  // 0.1 s: frame 1
+    animator->HoldTrigger(spin);
+    engine.RunFrames(1);
+    EXPECT_EQ(sprite->sprite, "A/S1") << "held, the loop runs on";
+    animator->SetTrigger(spin);
+    EXPECT_EQ(animator->stateTime(), 0.0f) << "set, it restarts";
+    EXPECT_EQ(sprite->sprite, "A/S0");
+
+    animator->HoldTrigger(jump);
+    EXPECT_EQ(animator->currentState(), "JUMP");
+    animator->HoldTrigger(NameKey("NO_SUCH_TRIGGER"));
+    EXPECT_EQ(animator->currentState(), "JUMP");
+
+    // The same trigger names another state in another set.
+    animator->SetAnimationSet("Test/BX");
+    animator->HoldTrigger(jump);
+    EXPECT_EQ(sprite->sprite, "B/JUMP");
+    AnimationSet renamed;
+    renamed.defaultState = "Rest";
+    renamed.states["Rest"] = {};
+    renamed.states["LEAP"] = {{"B/LEAP"}, 1.0f, false, ""};
+    renamed.triggers = {{"JUMP", "LEAP"}};
+    AnimationSets::Register("Test/BX", renamed);
+    animator->HoldTrigger(jump);
+    EXPECT_EQ(animator->currentState(), "LEAP");
+    EXPECT_EQ(sprite->sprite, "B/LEAP");
+}
+
 // The animator keeps the set it found; the sets cleared and the path registered anew, it must
 // look again rather than read the set that is gone.
 TEST_F(AnimatorTest, SeesASetRegisteredAgainUnderItsPath) {

@@ -38,9 +38,8 @@ class RecordingPainter final : public Painter {
     void SetClip(const Rect*) override {}
     void FillRect(const Rect& r, Color c) override { calls.push_back({"rect", r, 0, false, c}); }
     void DrawPicture(const PictureDraw& d) override {
-        calls.push_back(
-            {std::string(d.picture) + (d.variant == PictureVariant::kGlow ? "#glow" : ""),
-             Rect::FromCenter(d.center, d.size), d.rotation, d.flipX, d.tint});
+        calls.push_back({d.picture.name() + (d.variant == PictureVariant::kGlow ? "#glow" : ""),
+                         Rect::FromCenter(d.center, d.size), d.rotation, d.flipX, d.tint});
     }
     void DrawTriangles(std::span<const PaintVertex> v, std::span<const int>, std::string_view,
                        BlendMode) override {

@@ -53,6 +53,34 @@ TEST_F(SettingsFile, ValuesSurviveAReopenLikeAProcessRestart) {
     EXPECT_FALSE(fs::exists(path() + ".tmp")) << "no temporary file is left behind";
 }
 
+// Readers asking every frame look again only when this count moves, so every change must move
+// it and only a change may.
+TEST(SettingsChanges, EveryChangeMovesTheCountAndNothingElseDoes) {
+    SettingsStore store;  // in memory
+    uint64_t seen = SettingsStore::changeCount();
+    const auto moved = [&seen] {
+        const uint64_t now = SettingsStore::changeCount();
+        const bool changed = now != seen;
+        seen = now;
+        return changed;
+    };
+    EXPECT_TRUE(store.SetInt("WINNER", 3) && moved());
+    EXPECT_TRUE(store.SetInt("WINNER", 3) && !moved()) << "the same value";
+    EXPECT_EQ(store.GetInt("WINNER"), 3);
+    EXPECT_TRUE(store.HasKey("WINNER"));
+    EXPECT_FALSE(moved()) << "reads";
+    store.DeleteKey("NOT_THERE");
+    EXPECT_FALSE(moved());
+    store.DeleteKey("WINNER");
+    EXPECT_TRUE(moved());
+    store.SetInt("A", 1);
+    moved();
+    store.DeleteAll();
+    EXPECT_TRUE(moved());
+    store.Open("");
+    EXPECT_TRUE(moved());
+}
+
 TEST_F(SettingsFile, ADamagedFileKeepsEveryReadableEntryAndLogsOneLine) {
     WriteRaw(
         "Difficulty=2\r\ngarbage\n=5\nKillGoal=abc\nStage=99999999999\nPowerFreq="

@@ -34,11 +34,11 @@ constexpr double kClipSeconds = 1.0;
 std::vector<std::string> CatalogueKeys(const AudioManager& m) {
     std::vector<std::string> keys;
     for (auto& r : m.BGMs)
-        keys.push_back(r.name);
+        keys.push_back(r.name.name());
     for (auto& r : m.SFXs)
-        keys.push_back(r.name);
+        keys.push_back(r.name.name());
     for (auto& r : m.VOXs)
-        keys.push_back(r.name);
+        keys.push_back(r.name.name());
     return keys;
 }
 
@@ -134,7 +134,7 @@ TEST_F(AudioManagerTest, TheCatalogueHoldsEveryKeyWithItsOwnChannel) {
         EXPECT_EQ(m->VOXs[i].name, VOXS::All[i]);
     std::set<std::string> sfx;
     for (auto& r : m->SFXs)
-        sfx.insert(r.name);
+        sfx.insert(r.name.name());
     for (auto key : SFXS::All)
         EXPECT_TRUE(sfx.count(std::string(key))) << key;
     for (const char* key : {"SFX_SPECIAL_ZEPH", "SFX_SPECIAL_UZ", "SFX_SPECIAL_DARK_G",
@@ -155,11 +155,11 @@ TEST_F(AudioManagerTest, TheCatalogueHoldsEveryKeyWithItsOwnChannel) {
         EXPECT_EQ(source->loop(), loop) << name;
     };
     for (auto& r : m->BGMs)
-        check(r.name, r.clip, r.source, r.volume, true);
+        check(r.name.name(), r.clip, r.source, r.volume, true);
     for (auto& r : m->SFXs)
-        check(r.name, r.clip, r.source, r.volume, false);
+        check(r.name.name(), r.clip, r.source, r.volume, false);
     for (auto& r : m->VOXs)
-        check(r.name, r.clip, r.source, 0.5f, false);
+        check(r.name.name(), r.clip, r.source, 0.5f, false);
 }
 
 TEST_F(AudioManagerTest, PlayingAnEffectAgainRestartsIt) {

@@ -115,10 +115,10 @@ TEST_F(ContentResolves, EveryCharacterHasItsPictureAndFourPoses) {
             const engine::AnimationClip* clip = set->Find(state->second);
             ASSERT_NE(clip, nullptr) << setPath << ": " << trigger << " selects no state";
             ASSERT_FALSE(clip->frames.empty()) << setPath << ": " << trigger << " shows nothing";
-            for (const std::string& frame : clip->frames) {
+            for (const engine::NameKey& frame : clip->frames) {
                 EXPECT_TRUE(PictureLibrary::Exists(frame)) << frame;
                 // A pose of this character, not a borrowed one.
-                EXPECT_EQ(frame.rfind(setPath + "/", 0), 0u) << frame;
+                EXPECT_EQ(frame.name().rfind(setPath + "/", 0), 0u) << frame;
             }
         }
     }
