@@ -80,6 +80,12 @@ class SvgRasterCache {
 
     // Above this many pixels a raster is made by the worker (when async).
     static constexpr int kQuickArea = 256 * 256;
+    // Rasters of kTiledArea pixels or more (stage layers, full-screen overlays) are fully
+    // resident while they are made, and again while they become textures. The workers start one
+    // only while the bytes of those made or waiting to be taken in, its own included, stay within
+    // this (or none is in flight), in the order they were asked for; smaller rasters go past
+    // them. A scene's stage layers are then made one after the other instead of side by side.
+    static constexpr int64_t kLargeBytesInFlight = 20 << 20;
     // Folders of at most this many pictures are a set drawn together (see PrefetchNeighbours).
     static constexpr size_t kMaxNeighbours = 8;
 
@@ -152,7 +158,8 @@ class SvgRasterCache {
         Keep keep = kKeepNothing;
         std::vector<uint32_t> pixels;  // kKeepPixels
         int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
-        PixelRuns runs;  // kKeepRuns
+        PixelRuns runs;          // kKeepRuns
+        int64_t largeBytes = 0;  // counted against kLargeBytesInFlight until taken in
     };
 
   private:
@@ -178,6 +185,10 @@ class SvgRasterCache {
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
     void Enqueue(Job job);
+    // The bytes a job counts against kLargeBytesInFlight (0 for a small one).
+    static int64_t LargeBytes(const Job& job);
+    // The first queued job a worker may start now; jobs_.end() when none may. Under mutex_.
+    std::deque<Job>::iterator NextJob();
     void TakeFinished();
     void Work();
 
@@ -210,6 +221,7 @@ class SvgRasterCache {
     std::vector<std::string> making_;  // keys the workers are rasterising now
     std::deque<Job> jobs_;
     std::vector<Made> finished_;
+    int64_t largeInFlight_ = 0;  // LargeBytes of the jobs being made and of finished_
     int busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
