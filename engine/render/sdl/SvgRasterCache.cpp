@@ -43,8 +43,13 @@ class PagesBehind {
         : data_(static_cast<uint8_t*>(data)),
           pitch_(static_cast<size_t>(pitch)),
           kind_(kind),
-          large_(pitch_ * static_cast<size_t>(height) >=
-                 static_cast<size_t>(SvgRasterCache::kTiledArea) * 4) {}
+          size_(pitch_ * static_cast<size_t>(height)),
+          large_(size_ >= static_cast<size_t>(SvgRasterCache::kTiledArea) * 4) {}
+    // For a block about to be overwritten in full: the pages it holds now go.
+    void Forget() {
+        if (large_)
+            MemoryPolicy::DiscardPages(data_, size_);
+    }
     // Rows [0, rows) are done.
     void Upto(int rows) {
         if (!large_)
@@ -64,6 +69,7 @@ class PagesBehind {
     uint8_t* data_;
     size_t pitch_;
     Kind kind_;
+    size_t size_;
     bool large_;
     size_t done_ = 0;
 };
@@ -343,6 +349,8 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
         auto* to = static_cast<Uint8*>(pixels);
         PagesBehind written(pixels, pitch, surface->h, PagesBehind::kClearOnes);
         PagesBehind read(surface->pixels, surface->pitch, surface->h, PagesBehind::kAll);
+        // A texture is made cleared, which takes its full size; every pixel is written below.
+        written.Forget();
         for (int y = 0; ok && y < surface->h; y += kBandRows) {
             const int rows = std::min(kBandRows, surface->h - y);
             ok =
@@ -375,6 +383,7 @@ SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
         PagesBehind written(pixels, pitch, runs.height(), PagesBehind::kClearOnes);
+        written.Forget();  // made cleared, taking its full size; every row is written below
         for (int y = 0; y < runs.height(); ++y) {
             runs.ReadRow(y, reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch));
             if ((y + 1) % kBandRows == 0 || y + 1 == runs.height())
@@ -518,24 +527,29 @@ void SvgRasterCache::Work() {
     }
 }
 
+void SvgRasterCache::Release(int64_t largeBytes) {
+    if (largeBytes == 0)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        largeInFlight_ -= largeBytes;
+    }
+    wake_.notify_all();  // large rasters waiting for their turn may start now
+}
+
 void SvgRasterCache::TakeFinished() {
     std::vector<Made> done;
-    int64_t released = 0;
     {
         std::lock_guard lock(mutex_);
         done.swap(finished_);
-        for (const Made& made : done)
-            released += made.largeBytes;
-        largeInFlight_ -= released;
     }
-    if (released > 0)
-        wake_.notify_all();  // large rasters waiting for their turn may start now
     for (Made& made : done) {
         auto pending = pendingWidth_.find(made.key);
         if (pending != pendingWidth_.end() && pending->second == made.pictureWidth)
             pendingWidth_.erase(pending);
         const FrameEvents::Timed timed(FrameEvents::kTakeIn);
         TakeIn(made);
+        Release(made.largeBytes);
     }
 }
 
@@ -763,15 +777,14 @@ bool SvgRasterCache::TakePending(const std::string& key) {
         return false;
     Made made = std::move(*done);
     finished_.erase(done);
-    largeInFlight_ -= made.largeBytes;
     lock.unlock();
-    if (made.largeBytes > 0)
-        wake_.notify_all();
     if (auto pending = pendingWidth_.find(key);
         pending != pendingWidth_.end() && pending->second == made.pictureWidth)
         pendingWidth_.erase(pending);
     const FrameEvents::Timed timed(FrameEvents::kTakeIn);
-    return TakeIn(made);
+    const bool taken = TakeIn(made);
+    Release(made.largeBytes);
+    return taken;
 }
 
 const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,

@@ -82,7 +82,7 @@ class SvgRasterCache {
     static constexpr int kQuickArea = 256 * 256;
     // Rasters of kTiledArea pixels or more (stage layers, full-screen overlays) are fully
     // resident while they are made, and again while they become textures. The workers start one
-    // only while the bytes of those made or waiting to be taken in, its own included, stay within
+    // only while the bytes of those being made or not yet taken in, its own included, stay within
     // this (or none is in flight), in the order they were asked for; smaller rasters go past
     // them. A scene's stage layers are then made one after the other instead of side by side.
     static constexpr int64_t kLargeBytesInFlight = 20 << 20;
@@ -189,6 +189,8 @@ class SvgRasterCache {
     static int64_t LargeBytes(const Job& job);
     // The first queued job a worker may start now; jobs_.end() when none may. Under mutex_.
     std::deque<Job>::iterator NextJob();
+    // A raster counted against kLargeBytesInFlight has become a texture (or failed).
+    void Release(int64_t largeBytes);
     void TakeFinished();
     void Work();
 
@@ -221,7 +223,7 @@ class SvgRasterCache {
     std::vector<std::string> making_;  // keys the workers are rasterising now
     std::deque<Job> jobs_;
     std::vector<Made> finished_;
-    int64_t largeInFlight_ = 0;  // LargeBytes of the jobs being made and of finished_
+    int64_t largeInFlight_ = 0;  // LargeBytes of the jobs being made or not yet taken in
     int busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
