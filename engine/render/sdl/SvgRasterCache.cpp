@@ -263,7 +263,7 @@ void SvgRasterCache::Clear() {
     entries_.clear();
 }
 
-SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
+SvgRasterCache::Made SvgRasterCache::Make(const Job& job) const {
     Made made;
     made.key = job.key;
     made.picture = job.picture;
@@ -285,8 +285,11 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
                                   surface->h, surface->pitch / 4);
         SDL_UnlockSurface(surface);
     }
+    const bool compact =
+        software_ && job.keep == kKeepNothing && int64_t{surface->w} * surface->h >= kTiledArea;
     // Until it becomes a texture, a large raster's clear space need not take memory either.
-    GiveBackClearSpace(surface->pixels, surface->pitch, surface->h);
+    if (!compact)
+        GiveBackClearSpace(surface->pixels, surface->pitch, surface->h);
     // A tiled raster is opaque when all its tiles are: no second pass over its pixels.
     made.opaque = made.tiles.empty() ? Opaque(surface)
                                      : std::all_of(made.tiles.begin(), made.tiles.end(),
@@ -304,7 +307,7 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
                     made.inkTop = std::min(made.inkTop, y);
                     made.inkBottom = y + 1;
                 }
-    } else if (job.keep == kKeepRuns) {
+    } else if (job.keep == kKeepRuns || compact) {
         SDL_LockSurface(surface);
         made.runs = PixelRuns::FromRows(surface->pixels, surface->w, surface->h, surface->pitch,
                                         surface->format->format == SDL_PIXELFORMAT_ABGR8888);
@@ -371,12 +374,12 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     return texture;
 }
 
-// A streaming ARGB texture holding what `runs` hold, written row by row; nullptr when SDL cannot
-// make one.
-SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                          runs.width(), runs.height());
+// A streaming texture in `format` (ARGB, or another 32-bit one it converts to) holding what
+// `runs` hold, written row by row; nullptr when SDL cannot make one.
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs,
+                             Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                             runs.width(), runs.height());
     if (!texture)
         return nullptr;
     void* pixels = nullptr;
@@ -384,13 +387,31 @@ SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
         PagesBehind written(pixels, pitch, runs.height(), PagesBehind::kClearOnes);
         written.Forget();  // made cleared, taking its full size; every row is written below
-        for (int y = 0; y < runs.height(); ++y) {
-            runs.ReadRow(y, reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch));
+        std::vector<uint32_t> argb;
+        if (format != SDL_PIXELFORMAT_ARGB8888)
+            argb.resize(static_cast<size_t>(runs.width()));
+        bool ok = true;
+        for (int y = 0; ok && y < runs.height(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch);
+            if (argb.empty()) {
+                runs.ReadRow(y, row);
+            } else {
+                runs.ReadRow(y, argb.data());
+                ok = SDL_ConvertPixels(runs.width(), 1, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                       runs.width() * 4, format, row, pitch) == 0;
+            }
             if ((y + 1) % kBandRows == 0 || y + 1 == runs.height())
                 written.Upto(y + 1);
         }
         SDL_UnlockTexture(texture);
-        return texture;
+        if (ok)
+            return texture;
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    if (format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_DestroyTexture(texture);
+        return nullptr;  // the caller makes an ARGB one
     }
     std::vector<uint32_t> row(static_cast<size_t>(runs.width()));
     for (int y = 0; y < runs.height(); ++y) {
@@ -416,7 +437,10 @@ bool SvgRasterCache::TakeIn(Made& made) {
     if (!made.surface) {
         w = made.runs.width();
         h = made.runs.height();
-        texture = TextureFromRuns(renderer_, made.runs);
+        if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
+            texture = TextureFromRuns(renderer_, made.runs, opaqueFormat_);
+        if (!texture)
+            texture = TextureFromRuns(renderer_, made.runs);
     } else {
         if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
             texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
@@ -455,7 +479,8 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.inkTop = made.inkTop;
     e.inkRight = made.inkRight;
     e.inkBottom = made.inkBottom;
-    e.runs = std::move(made.runs);
+    // Runs that only carried a large raster here are not kept.
+    e.runs = made.keep == kKeepRuns ? std::move(made.runs) : PixelRuns{};
     e.tint = 0xffffffffu;
     return true;
 }

@@ -158,7 +158,7 @@ class SvgRasterCache {
         Keep keep = kKeepNothing;
         std::vector<uint32_t> pixels;  // kKeepPixels
         int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
-        PixelRuns runs;          // kKeepRuns
+        PixelRuns runs;          // kKeepRuns, and large rasters on the software renderer
         int64_t largeBytes = 0;  // counted against kLargeBytesInFlight until taken in
     };
 
@@ -181,7 +181,10 @@ class SvgRasterCache {
     // A raster of `key` the workers were asked for, taken in once they have made it; false when
     // they had not started it (it is no longer asked of them then) or it failed.
     bool TakePending(const std::string& key);
-    static Made Make(const Job& job);
+    // On the software renderer a large raster kept for nothing but its texture leaves the worker
+    // as runs (PixelRuns), not as a full-size surface: the texture is made cleared, at its full
+    // size, before it is filled, and beside a full raster that would be two copies at once.
+    Made Make(const Job& job) const;
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
     void Enqueue(Job job);
