@@ -130,10 +130,10 @@ class Shot {
     }
 
     std::optional<engine::PixelImage> Picture() {
-        render_->DrawFrame(*engine_);
-        painter_->Settle();
-        render_->DrawFrame(*engine_);
-        return engine::PixelImage::ReadBack(*painter_);
+        render_->DrawSettled(*engine_);
+        auto pixels = engine::PixelImage::ReadBack(*painter_);
+        painter_->EndFrame();
+        return pixels;
     }
 
   private:

@@ -90,11 +90,14 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (software_) {
         rowBands_ = std::make_unique<RowBands>(RowBands::DefaultHelpers());
-        pictures_->SplitRowsWith([this](int count, int64_t area, const auto& rows) {
+        // Colouring a large tinted picture and making a large text line share out their rows.
+        auto split = [this](int count, int64_t area, const std::function<void(int, int)>& rows) {
             PixelTarget all;
             all.y1 = count;
             rowBands_->Draw(all, area, [&](const PixelTarget& band) { rows(band.y0, band.y1); });
-        });
+        };
+        pictures_->SplitRowsWith(split);
+        texts_->SplitRowsWith(split);
     }
     // SZ_DRAW_RECORD=0: every draw at once, alone (to compare).
     if (const char* record = std::getenv("SZ_DRAW_RECORD"))

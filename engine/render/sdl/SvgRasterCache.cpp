@@ -570,8 +570,19 @@ void SvgRasterCache::TakeFinished() {
     }
     for (Made& made : done) {
         auto pending = pendingWidth_.find(made.key);
-        if (pending != pendingWidth_.end() && pending->second == made.pictureWidth)
+        if (pending == pendingWidth_.end()) {
+            // No longer asked for (a raster made since replaced the request): taking it in
+            // would put back an older size, sooner or later depending on the workers' pace.
+            if (auto have = entries_.find(made.key);
+                have != entries_.end() && have->second.texture) {
+                if (made.surface)
+                    SDL_FreeSurface(made.surface);
+                Release(made.largeBytes);
+                continue;
+            }
+        } else if (pending->second == made.pictureWidth) {
             pendingWidth_.erase(pending);
+        }
         const FrameEvents::Timed timed(FrameEvents::kTakeIn);
         TakeIn(made);
         Release(made.largeBytes);
@@ -776,16 +787,30 @@ void SvgRasterCache::PrefetchNeighbours(std::string_view picture, float scale,
     }
 }
 
+void SvgRasterCache::DropPending(const std::string& key) {
+    if (pendingWidth_.erase(key) == 0)
+        return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(jobs_, [&](const Job& j) { return j.key == key; });
+}
+
 bool SvgRasterCache::TakePending(const std::string& key) {
     std::unique_lock lock(mutex_);
     auto queued =
         std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
     if (queued != jobs_.end()) {
-        // Not started: made by the caller now, as it would have been without the worker.
+        // Not started: made here now, at the size the workers were asked for. Made at the size
+        // wanted now instead, the raster would depend on whether a worker got to it first.
+        const Job job = std::move(*queued);
         jobs_.erase(queued);
         lock.unlock();
         pendingWidth_.erase(key);
-        return false;
+        Made made;
+        {
+            const FrameEvents::Timed timed(FrameEvents::kRaster);
+            made = Make(job);
+        }
+        return TakeIn(made);
     }
     auto isKey = [&](const auto& k) { return k == key; };
     auto finished = [&] {
@@ -856,6 +881,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
     // A raster at a new size is made by the workers whatever its size while the old one stands in:
     // effects that grow as they play would otherwise rasterise on the main thread at every step.
     const bool large = static_cast<int64_t>(wantW) * heightFor(wantW) > kQuickArea;
+    bool standIn = false;
     if (async_ && (large || have)) {
         auto pending = pendingWidth_.find(key);
         const bool asked = pending != pendingWidth_.end() &&
@@ -871,6 +897,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         if (have)
             return have;  // the old raster stands in until the new one is ready
         // Nothing to show yet: a quick small raster now.
+        standIn = true;
         const float shrink = std::sqrt(static_cast<float>(kQuickArea) /
                                        (static_cast<float>(wantW) * heightFor(wantW)));
         wantW = std::max(1, static_cast<int>(static_cast<float>(wantW) * shrink));
@@ -902,6 +929,8 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
         if (!TakeIn(made))
             return nullptr;
     }
+    if (!standIn)
+        DropPending(key);  // a raster asked for ahead at another size would replace this one
     Entry& e = entries_[key];
     if (e.lastUsedFrame != frame_)
         e.wantedThisFrame = 0;

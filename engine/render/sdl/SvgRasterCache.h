@@ -178,9 +178,12 @@ class SvgRasterCache {
     // The pictures of the shipped art folder `picture` is in ("Zorlins/ZEPHX/JUMP" ->
     // "Zorlins/ZEPHX/BODY", ...); none when it has more than kMaxNeighbours. Listed once.
     const std::vector<std::string>& FolderPictures(std::string_view picture);
-    // A raster of `key` the workers were asked for, taken in once they have made it; false when
-    // they had not started it (it is no longer asked of them then) or it failed.
+    // A raster of `key` the workers were asked for, taken in once they have made it (made here
+    // at that size when they had not started it); false when it failed.
     bool TakePending(const std::string& key);
+    // Forgets a request for `key` the workers have not answered (a raster made since replaces
+    // it); one they are making is not taken in when it is done.
+    void DropPending(const std::string& key);
     // On the software renderer a large raster kept for nothing but its texture leaves the worker
     // as runs (PixelRuns), not as a full-size surface: the texture is made cleared, at its full
     // size, before it is filled, and beside a full raster that would be two copies at once.

@@ -89,31 +89,74 @@ TTF_Font* TextCache::Font(std::string_view font, int pixelSize, bool bold) {
 
 namespace {
 
-// The glyphs' coverage grown by `radius` pixels (a round pen): the ring drawn around them.
-std::vector<uint8_t> Dilate(const std::vector<uint8_t>& coverage, int width, int height,
-                            int radius) {
-    const int w = width + 2 * radius, h = height + 2 * radius;
-    // Rows first, then columns, each through the pen's half-width at that offset.
-    std::vector<int> half(static_cast<size_t>(radius) + 1);
-    for (int d = 0; d <= radius; ++d)
-        half[d] = static_cast<int>(std::floor(std::sqrt(float(radius * radius - d * d)) + 0.5f));
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint8_t v = coverage[static_cast<size_t>(y) * width + x];
-            if (v == 0)
-                continue;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                const int reach = half[std::abs(dy)];
-                uint8_t* row = &out[static_cast<size_t>(y + radius + dy) * w + x + radius];
-                for (int dx = -reach; dx <= reach; ++dx)
-                    row[dx] = std::max(row[dx], v);
-            }
-        }
-    return out;
+// Running maxima of a row over windows of every width up to the pen's: a sparse table, level k
+// holding the maximum of 2^k bytes from each position (plain byte loops, which vectorise).
+void Maxima(std::vector<std::vector<uint8_t>>& levels, int levelCount) {
+    for (int k = 1; k < levelCount; ++k) {
+        const std::vector<uint8_t>& below = levels[static_cast<size_t>(k - 1)];
+        std::vector<uint8_t>& level = levels[static_cast<size_t>(k)];
+        const size_t half = size_t{1} << (k - 1);
+        level.resize(below.size());
+        for (size_t i = 0; i + half < below.size(); ++i)
+            level[i] = std::max(below[i], below[i + half]);
+        std::fill(level.end() - static_cast<std::ptrdiff_t>(half), level.end(), uint8_t{0});
+    }
 }
 
 }  // namespace
+
+std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int width, int height,
+                                     int radius) {
+    const int w = width + 2 * radius, h = height + 2 * radius;
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
+    if (radius <= 0) {
+        std::copy(coverage.begin(), coverage.end(), out.begin());
+        return out;
+    }
+    // The pen's half-width at each row offset.
+    std::vector<int> half(static_cast<size_t>(radius) + 1);
+    for (int d = 0; d <= radius; ++d)
+        half[d] = static_cast<int>(std::floor(std::sqrt(float(radius * radius - d * d)) + 0.5f));
+    // Each source row, padded with clear pixels, gives its maximum over every half-width the pen
+    // has; the rows it reaches take the one of their offset. Linear in the radius per pixel
+    // instead of stamping the whole pen at every covered pixel.
+    int levelCount = 1;
+    while ((1 << levelCount) <= 2 * radius + 1)
+        ++levelCount;
+    const size_t padded = static_cast<size_t>(width + 4 * radius + (1 << levelCount));
+    std::vector<std::vector<uint8_t>> levels(static_cast<size_t>(levelCount));
+    std::vector<std::vector<uint8_t>> spread(static_cast<size_t>(radius) + 1,
+                                             std::vector<uint8_t>(static_cast<size_t>(w)));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = coverage.data() + static_cast<size_t>(y) * width;
+        if (std::all_of(row, row + width, [](uint8_t v) { return v == 0; }))
+            continue;
+        levels[0].assign(padded, 0);
+        std::copy(row, row + width, levels[0].begin() + 2 * radius);
+        Maxima(levels, levelCount);
+        for (int reach = 0; reach <= radius; ++reach) {
+            if (std::find(half.begin(), half.end(), reach) == half.end())
+                continue;
+            // Output column x covers padded columns [x + radius - reach, x + radius + reach].
+            const int span = 2 * reach + 1;
+            int k = 0;
+            while ((2 << k) <= span)
+                ++k;
+            const uint8_t* level = levels[static_cast<size_t>(k)].data();
+            const int from = radius - reach, to = radius + reach - (1 << k) + 1;
+            uint8_t* line = spread[static_cast<size_t>(reach)].data();
+            for (int x = 0; x < w; ++x)
+                line[x] = std::max(level[x + from], level[x + to]);
+        }
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const uint8_t* line = spread[static_cast<size_t>(half[std::abs(dy)])].data();
+            uint8_t* to = &out[static_cast<size_t>(y + radius + dy) * w];
+            for (int x = 0; x < w; ++x)
+                to[x] = std::max(to[x], line[x]);
+        }
+    }
+    return out;
+}
 
 const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string& fontKey,
                                               const std::string& text, Color color, Color shadow,
@@ -198,83 +241,109 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     const int w = shape.width + 2 * r + std::abs(shadowX);
     const int h = shape.height + 2 * r + std::abs(shadowY);
     const size_t area = static_cast<size_t>(w) * h;
-    planes_.assign(3 * area, 0);
-    uint8_t* textPlane = planes_.data();
-    uint8_t* outlinePlane = planes_.data() + area;
-    uint8_t* shadowPlane = planes_.data() + 2 * area;
-    for (int y = 0; y < shape.height; ++y) {
-        const uint8_t* from = shape.coverage.data() + y * shape.width;
-        uint8_t* t = textPlane + (y + ty) * w + tx;
-        for (int x = 0; x < shape.width; ++x)
-            t[x] = static_cast<uint8_t>(from[x] * c.a / 255u);
-    }
     // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
     // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
     if (r > 0 && shape.grownRadius != r) {
-        shape.grown = Dilate(shape.coverage, shape.width, shape.height, r);
+        shape.grown = Grow(shape.coverage, shape.width, shape.height, r);
         shape.grownRadius = r;
     }
     const std::vector<uint8_t>& grown = r > 0 ? shape.grown : shape.coverage;
     const int gw = shape.width + 2 * r, gh = shape.height + 2 * r;
-    for (int y = 0; y < gh; ++y) {
-        const uint8_t* from = grown.data() + static_cast<size_t>(y) * gw;
-        if (oc.a) {
-            uint8_t* o = outlinePlane + (y + ty - r) * w + tx - r;
-            for (int x = 0; x < gw; ++x)
-                o[x] = static_cast<uint8_t>(from[x] * oc.a / 255u);
-        }
-        if (sc.a) {
-            uint8_t* b = shadowPlane + (y + ty - r + shadowY) * w + tx - r + shadowX;
-            for (int x = 0; x < gw; ++x)
-                b[x] = static_cast<uint8_t>(from[x] * sc.a / 255u);
-        }
-    }
+    // Back to front: the shadow, the outline, the glyphs, each a coverage placed in the line and
+    // scaled by its layer's alpha.
+    struct Layer {
+        const uint8_t* coverage;  // null: not drawn
+        int width, height, x, y;
+        unsigned alpha;
+        float rgb[3];
+    };
+    const Layer layers[3] = {{sc.a ? grown.data() : nullptr,
+                              gw,
+                              gh,
+                              tx - r + shadowX,
+                              ty - r + shadowY,
+                              sc.a,
+                              {float(sc.r), float(sc.g), float(sc.b)}},
+                             {oc.a ? grown.data() : nullptr,
+                              gw,
+                              gh,
+                              tx - r,
+                              ty - r,
+                              oc.a,
+                              {float(oc.r), float(oc.g), float(oc.b)}},
+                             {shape.coverage.data(),
+                              shape.width,
+                              shape.height,
+                              tx,
+                              ty,
+                              c.a,
+                              {float(c.r), float(c.g), float(c.b)}}};
     pixels_.assign(area, 0u);
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;  // what is visible
-    const float layers[3][3] = {{float(sc.r), float(sc.g), float(sc.b)},
-                                {float(oc.r), float(oc.g), float(oc.b)},
-                                {float(c.r), float(c.g), float(c.b)}};
-    // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel.
-    uint32_t lastAlphas = 0, lastPixel = 0;
-    for (int y = 0; y < h; ++y) {
-        Uint32* out = &pixels_[static_cast<size_t>(y * w)];
-        int first = w, last = -1;
-        for (int x = 0; x < w; ++x) {
-            const size_t i = static_cast<size_t>(y) * w + x;
-            const unsigned alphas[3] = {shadowPlane[i], outlinePlane[i], textPlane[i]};
-            const uint32_t packed = alphas[0] | alphas[1] << 8 | alphas[2] << 16;
-            if (packed == 0)
-                continue;
-            first = std::min(first, x);
-            last = x;
-            if (packed == lastAlphas) {
-                out[x] = lastPixel;
-                continue;
-            }
-            // "Over", back to front, premultiplied.
-            float pr = 0, pg = 0, pb = 0, pa = 0;
+    rowFirst_.assign(static_cast<size_t>(h), w);
+    rowLast_.assign(static_cast<size_t>(h), -1);
+    // Rows apart (each on its own, so a large title is shared out among the drawing threads).
+    auto compose = [&](int from, int to) {
+        std::vector<uint8_t> alphaRows(3 * static_cast<size_t>(w));
+        // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel.
+        uint32_t lastAlphas = 0, lastPixel = 0;
+        for (int y = from; y < to; ++y) {
             for (int l = 0; l < 3; ++l) {
-                const float a = static_cast<float>(alphas[l]) / 255.0f;
-                pr = layers[l][0] * a + pr * (1.0f - a);
-                pg = layers[l][1] * a + pg * (1.0f - a);
-                pb = layers[l][2] * a + pb * (1.0f - a);
-                pa = a + pa * (1.0f - a);
+                uint8_t* row = alphaRows.data() + static_cast<size_t>(l) * w;
+                std::fill_n(row, w, uint8_t{0});
+                const Layer& layer = layers[l];
+                if (!layer.coverage || y < layer.y || y >= layer.y + layer.height)
+                    continue;
+                const uint8_t* source =
+                    layer.coverage + static_cast<size_t>(y - layer.y) * layer.width;
+                for (int x = 0; x < layer.width; ++x)
+                    row[layer.x + x] = static_cast<uint8_t>(source[x] * layer.alpha / 255u);
             }
-            auto straight = [pa](float v) {
-                return static_cast<Uint32>(std::clamp(std::lround(v / pa), 0l, 255l));
-            };
-            const Uint32 alpha = static_cast<Uint32>(std::lround(pa * 255.0f));
-            out[x] = (alpha << 24) | (straight(pr) << 16) | (straight(pg) << 8) | straight(pb);
-            lastAlphas = packed;
-            lastPixel = out[x];
+            Uint32* out = &pixels_[static_cast<size_t>(y) * w];
+            int first = w, last = -1;
+            for (int x = 0; x < w; ++x) {
+                const unsigned alphas[3] = {alphaRows[x], alphaRows[w + x], alphaRows[2 * w + x]};
+                const uint32_t packed = alphas[0] | alphas[1] << 8 | alphas[2] << 16;
+                if (packed == 0)
+                    continue;
+                first = std::min(first, x);
+                last = x;
+                if (packed == lastAlphas) {
+                    out[x] = lastPixel;
+                    continue;
+                }
+                // "Over", back to front, premultiplied.
+                float pr = 0, pg = 0, pb = 0, pa = 0;
+                for (int l = 0; l < 3; ++l) {
+                    const float a = static_cast<float>(alphas[l]) / 255.0f;
+                    pr = layers[l].rgb[0] * a + pr * (1.0f - a);
+                    pg = layers[l].rgb[1] * a + pg * (1.0f - a);
+                    pb = layers[l].rgb[2] * a + pb * (1.0f - a);
+                    pa = a + pa * (1.0f - a);
+                }
+                auto straight = [pa](float v) {
+                    return static_cast<Uint32>(std::clamp(std::lround(v / pa), 0l, 255l));
+                };
+                const Uint32 alpha = static_cast<Uint32>(std::lround(pa * 255.0f));
+                out[x] = (alpha << 24) | (straight(pr) << 16) | (straight(pg) << 8) | straight(pb);
+                lastAlphas = packed;
+                lastPixel = out[x];
+            }
+            rowFirst_[static_cast<size_t>(y)] = first;
+            rowLast_[static_cast<size_t>(y)] = last;
         }
-        if (last >= 0) {
-            x0 = std::min(x0, first);
-            x1 = std::max(x1, last);
+    };
+    if (splitRows_)
+        splitRows_(h, static_cast<int64_t>(area), compose);
+    else
+        compose(0, h);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;  // what is visible
+    for (int y = 0; y < h; ++y)
+        if (rowLast_[static_cast<size_t>(y)] >= 0) {
+            x0 = std::min(x0, rowFirst_[static_cast<size_t>(y)]);
+            x1 = std::max(x1, rowLast_[static_cast<size_t>(y)]);
             y0 = std::min(y0, y);
             y1 = y;
         }
-    }
     ++linesMade_;
     Line line;
     line.advance = shape.width;

@@ -44,6 +44,11 @@ class TextCache {
         copier_ = std::move(copy);
         softRect_ = std::move(softRect);
     }
+    // Lets the making of a line share its rows out: `split` calls `rows(first, last)` for ranges
+    // covering [0, count) once each, from any threads, and returns when all are done.
+    using RowSplitter = std::function<void(int count, int64_t area,
+                                           const std::function<void(int first, int last)>& rows)>;
+    void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
 
     // How a text is laid out in its box: the pixel size it is drawn at (smaller than asked when
     // the style lets it shrink to fit), its lines, and where they sit (the lines' advance widths
@@ -62,6 +67,10 @@ class TextCache {
     static std::vector<std::string> BreakLines(std::string_view text, float width, Measure measure);
 
     static std::optional<std::string> DefaultFontPath(bool bold);
+    // Coverage (0..255 per pixel, `width` x `height`) grown by `radius` pixels with a round pen,
+    // into a picture `radius` larger on every side: the ring of an outline.
+    static std::vector<uint8_t> Grow(const std::vector<uint8_t>& coverage, int width, int height,
+                                     int radius);
     // Line textures held now, and line textures made so far (a cache hit makes none).
     size_t lineCount() const { return lines_.size(); }
     uint64_t linesMade() const { return linesMade_; }
@@ -110,7 +119,9 @@ class TextCache {
     std::unordered_map<std::string, Line> lines_;
     std::map<std::string, std::optional<std::string>> fontPaths_;
     std::vector<uint32_t> pixels_;  // scratch for composing a line
-    std::vector<uint8_t> planes_;
+    std::vector<int> rowFirst_;     // and each of its rows' first and last visible pixel
+    std::vector<int> rowLast_;
+    RowSplitter splitRows_;
     uint64_t frame_ = 0;
     uint64_t linesMade_ = 0;
 };

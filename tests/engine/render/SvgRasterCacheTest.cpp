@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -252,6 +253,54 @@ TEST_P(LargeRastersInTurn, AllArriveWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SettledByWaitingOrByFrames, LargeRastersInTurn, ::testing::Bool());
+
+// A frame made ahead at the first frame's scale and then drawn at another size: the raster it
+// ends up with must not depend on whether the workers had got to it. Near the size made ahead,
+// that raster serves; far from it, a raster at the new size does, and the one made ahead never
+// replaces it later.
+struct AheadCase {
+    float side;  // the frame is drawn this wide (made ahead at 60)
+    bool busy;   // asked while the workers are still on large rasters, or once they are idle
+    int width;   // the raster it is drawn from in the end
+};
+
+void PrintTo(const AheadCase& c, std::ostream* os) {
+    *os << c.side << " wide, " << (c.busy ? "workers busy" : "workers idle");
+}
+
+class FramesMadeAhead : public SvgRasterCacheTest,
+                        public ::testing::WithParamInterface<AheadCase> {};
+
+TEST_P(FramesMadeAhead, EndUpWithTheSameRasterWhateverTheWorkersPace) {
+    const AheadCase c = GetParam();
+    for (int k = 0; k < 4; ++k)
+        test::RegisterSolidPicture("Test/Ahead/" + std::to_string(k), "#20a0e0", 60, 40);
+    SvgRasterCache async(renderer_, /*async=*/true);
+    if (c.busy)  // large rasters first: the frames queued behind them wait their turn
+        for (int mirror = 0; mirror < 4; ++mirror)
+            async.Get("Test/Wide", {2048.0f, 1024.0f}, PictureVariant::kNormal, mirror);
+    ASSERT_NE(async.GetWithPixels("Test/Ahead/0", {60.0f, 40.0f}), nullptr);
+    if (!c.busy)
+        async.WaitForPending();
+    const Vec2 size{c.side, c.side * 40.0f / 60.0f};
+    async.NextFrame();
+    ASSERT_NE(async.GetWithPixels("Test/Ahead/1", size), nullptr);
+    async.WaitForPending();
+    async.NextFrame();
+    const auto* got = async.GetWithPixels("Test/Ahead/1", size);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->width, c.width);
+    const auto* want =
+        cache_->GetWithPixels("Test/Ahead/1", {float(c.width), c.width * 40.0f / 60.0f});
+    ASSERT_NE(want, nullptr);
+    EXPECT_TRUE(got->pixels == want->pixels);
+    EXPECT_EQ(async.pendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SvgRasterCache, FramesMadeAhead,
+                         ::testing::Values(AheadCase{70.0f, true, 60}, AheadCase{70.0f, false, 60},
+                                           AheadCase{120.0f, true, 120},
+                                           AheadCase{120.0f, false, 120}));
 
 TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
     // Clear space, a flat colour and a soft edge: what vector art rasterises to. Large enough for
