@@ -4,12 +4,13 @@
 #   tools/measure-memory.sh [FRAMES] [game flags...]
 # Needs xvfb-run (Debian: xvfb) and a release build: build/rel (README, "Tests and benchmarks")
 # or build/release (./play.sh makes that one). The
-# renderer is the game's own choice; SDL_RENDER_DRIVER=opengl or =software forces one.
+# renderer is the game's own choice; SDL_RENDER_DRIVER=opengl or =software forces one. SZ_GAME=PATH
+# measures another build of the game (before and after a change).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-900}
 shift || true
-game=build/rel/smash-zorlins
+game=${SZ_GAME:-build/rel/smash-zorlins}
 [[ -x $game ]] || game=build/release/smash-zorlins
 [[ -x $game ]] || { echo "no release build: make one with ./play.sh --version" >&2; exit 1; }
 data=$(mktemp -d)

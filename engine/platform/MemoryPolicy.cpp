@@ -27,9 +27,34 @@ void MemoryPolicy::GiveBackFreePages() {
 #endif
 }
 
-size_t MemoryPolicy::GiveBackZeroPages(void* data, size_t bytes) {
+size_t MemoryPolicy::PageSize() {
 #if defined(__linux__)
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return page;
+#else
+    return 4096;
+#endif
+}
+
+size_t MemoryPolicy::DiscardPages(void* data, size_t bytes) {
+#if defined(__linux__)
+    const size_t page = PageSize();
+    const auto begin = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t at = (begin + page - 1) / page * page;
+    const uintptr_t end = (begin + bytes) / page * page;
+    if (end <= at || madvise(reinterpret_cast<void*>(at), end - at, MADV_DONTNEED) != 0)
+        return 0;
+    return end - at;
+#else
+    (void)data;
+    (void)bytes;
+    return 0;
+#endif
+}
+
+size_t MemoryPolicy::GiveBackZeroPages(void* data, size_t bytes) {
+#if defined(__linux__)
+    const size_t page = PageSize();
     const auto begin = reinterpret_cast<uintptr_t>(data);
     uintptr_t at = (begin + page - 1) / page * page;
     const uintptr_t end = (begin + bytes) / page * page;

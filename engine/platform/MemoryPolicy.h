@@ -24,6 +24,11 @@ class MemoryPolicy {
     // space is zero, and a stage layer is mostly clear space. Returns the bytes handed back (0
     // where the system has no such call).
     static size_t GiveBackZeroPages(void* data, size_t bytes);
+    // Hands back the whole pages of [data, data + bytes) whatever they hold, for a block read to
+    // its end and about to be freed: they read as zero afterwards. Returns the bytes handed back.
+    static size_t DiscardPages(void* data, size_t bytes);
+    // The system's page size (4096 where it cannot be asked).
+    static size_t PageSize();
 };
 
 }  // namespace engine

@@ -32,6 +32,50 @@ void GiveBackClearSpace(void* pixels, int pitch, int height) {
         MemoryPolicy::GiveBackZeroPages(pixels, bytes);
 }
 
+// Walks a large block front to back as it is filled or read, handing back the pages behind: the
+// clear ones of a block being filled (see GiveBackClearSpace), or every one of a block read to
+// its end and freed next. Converting a large raster into a texture a band of rows at a time, the
+// two then never both take their full size.
+class PagesBehind {
+  public:
+    enum Kind { kClearOnes, kAll };
+    PagesBehind(void* data, int pitch, int height, Kind kind)
+        : data_(static_cast<uint8_t*>(data)),
+          pitch_(static_cast<size_t>(pitch)),
+          kind_(kind),
+          size_(pitch_ * static_cast<size_t>(height)),
+          large_(size_ >= static_cast<size_t>(SvgRasterCache::kTiledArea) * 4) {}
+    // For a block about to be overwritten in full: the pages it holds now go.
+    void Forget() {
+        if (large_)
+            MemoryPolicy::DiscardPages(data_, size_);
+    }
+    // Rows [0, rows) are done.
+    void Upto(int rows) {
+        if (!large_)
+            return;
+        const size_t end = pitch_ * static_cast<size_t>(rows);
+        // From the page the last call ended in: it may hold rows done only now.
+        const size_t page = MemoryPolicy::PageSize();
+        const size_t from = done_ > page ? done_ - page : 0;
+        if (kind_ == kClearOnes)
+            MemoryPolicy::GiveBackZeroPages(data_ + from, end - from);
+        else
+            MemoryPolicy::DiscardPages(data_ + from, end - from);
+        done_ = end;
+    }
+
+  private:
+    uint8_t* data_;
+    size_t pitch_;
+    Kind kind_;
+    size_t size_;
+    bool large_;
+    size_t done_ = 0;
+};
+// Rows converted or written between two hand-backs.
+constexpr int kBandRows = 64;
+
 // Glows: the silhouette sits in the middle of a raster 1.5 times its size, blurred by about a
 // twelfth of its size, at a modest resolution (a blur needs no detail).
 constexpr float kGlowPadding = 0.25f;
@@ -219,7 +263,7 @@ void SvgRasterCache::Clear() {
     entries_.clear();
 }
 
-SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
+SvgRasterCache::Made SvgRasterCache::Make(const Job& job) const {
     Made made;
     made.key = job.key;
     made.picture = job.picture;
@@ -241,8 +285,11 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
                                   surface->h, surface->pitch / 4);
         SDL_UnlockSurface(surface);
     }
+    const bool compact =
+        software_ && job.keep == kKeepNothing && int64_t{surface->w} * surface->h >= kTiledArea;
     // Until it becomes a texture, a large raster's clear space need not take memory either.
-    GiveBackClearSpace(surface->pixels, surface->pitch, surface->h);
+    if (!compact)
+        GiveBackClearSpace(surface->pixels, surface->pitch, surface->h);
     // A tiled raster is opaque when all its tiles are: no second pass over its pixels.
     made.opaque = made.tiles.empty() ? Opaque(surface)
                                      : std::all_of(made.tiles.begin(), made.tiles.end(),
@@ -260,7 +307,7 @@ SvgRasterCache::Made SvgRasterCache::Make(const Job& job) {
                     made.inkTop = std::min(made.inkTop, y);
                     made.inkBottom = y + 1;
                 }
-    } else if (job.keep == kKeepRuns) {
+    } else if (job.keep == kKeepRuns || compact) {
         SDL_LockSurface(surface);
         made.runs = PixelRuns::FromRows(surface->pixels, surface->w, surface->h, surface->pitch,
                                         surface->format->format == SDL_PIXELFORMAT_ABGR8888);
@@ -290,7 +337,8 @@ SvgRasterCache::SvgRasterCache(SDL_Renderer* renderer, bool async)
 namespace {
 
 // A streaming texture of `surface` in `format`, converted straight into the texture's pixels
-// (no intermediate copy of a large raster); nullptr when SDL cannot make one.
+// (no intermediate copy of a large raster); nullptr when SDL cannot make one. The surface's
+// pages are handed back as it is read: it is to be freed afterwards, whatever the outcome.
 SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
@@ -300,9 +348,23 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     int pitch = 0;
     bool ok = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
     if (ok) {
-        ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                               surface->pitch, format, pixels, pitch) == 0;
-        GiveBackClearSpace(pixels, pitch, surface->h);
+        auto* from = static_cast<const Uint8*>(surface->pixels);
+        auto* to = static_cast<Uint8*>(pixels);
+        PagesBehind written(pixels, pitch, surface->h, PagesBehind::kClearOnes);
+        PagesBehind read(surface->pixels, surface->pitch, surface->h, PagesBehind::kAll);
+        // A texture is made cleared, which takes its full size; every pixel is written below.
+        written.Forget();
+        for (int y = 0; ok && y < surface->h; y += kBandRows) {
+            const int rows = std::min(kBandRows, surface->h - y);
+            ok =
+                SDL_ConvertPixels(surface->w, rows, surface->format->format,
+                                  from + static_cast<ptrdiff_t>(y) * surface->pitch, surface->pitch,
+                                  format, to + static_cast<ptrdiff_t>(y) * pitch, pitch) == 0;
+            if (!ok)
+                break;  // an unsupported format fails on the first band: nothing handed back
+            written.Upto(y + rows);
+            read.Upto(y + rows);
+        }
         SDL_UnlockTexture(texture);
     }
     if (!ok) {
@@ -312,22 +374,44 @@ SDL_Texture* TextureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, Uint3
     return texture;
 }
 
-// A streaming ARGB texture holding what `runs` hold, written row by row; nullptr when SDL cannot
-// make one.
-SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                          runs.width(), runs.height());
+// A streaming texture in `format` (ARGB, or another 32-bit one it converts to) holding what
+// `runs` hold, written row by row; nullptr when SDL cannot make one.
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const PixelRuns& runs,
+                             Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                             runs.width(), runs.height());
     if (!texture)
         return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < runs.height(); ++y)
-            runs.ReadRow(y, reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch));
-        GiveBackClearSpace(pixels, pitch, runs.height());
+        PagesBehind written(pixels, pitch, runs.height(), PagesBehind::kClearOnes);
+        written.Forget();  // made cleared, taking its full size; every row is written below
+        std::vector<uint32_t> argb;
+        if (format != SDL_PIXELFORMAT_ARGB8888)
+            argb.resize(static_cast<size_t>(runs.width()));
+        bool ok = true;
+        for (int y = 0; ok && y < runs.height(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch);
+            if (argb.empty()) {
+                runs.ReadRow(y, row);
+            } else {
+                runs.ReadRow(y, argb.data());
+                ok = SDL_ConvertPixels(runs.width(), 1, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                       runs.width() * 4, format, row, pitch) == 0;
+            }
+            if ((y + 1) % kBandRows == 0 || y + 1 == runs.height())
+                written.Upto(y + 1);
+        }
         SDL_UnlockTexture(texture);
-        return texture;
+        if (ok)
+            return texture;
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    if (format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_DestroyTexture(texture);
+        return nullptr;  // the caller makes an ARGB one
     }
     std::vector<uint32_t> row(static_cast<size_t>(runs.width()));
     for (int y = 0; y < runs.height(); ++y) {
@@ -353,7 +437,10 @@ bool SvgRasterCache::TakeIn(Made& made) {
     if (!made.surface) {
         w = made.runs.width();
         h = made.runs.height();
-        texture = TextureFromRuns(renderer_, made.runs);
+        if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
+            texture = TextureFromRuns(renderer_, made.runs, opaqueFormat_);
+        if (!texture)
+            texture = TextureFromRuns(renderer_, made.runs);
     } else {
         if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
             texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
@@ -392,7 +479,8 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.inkTop = made.inkTop;
     e.inkRight = made.inkRight;
     e.inkBottom = made.inkBottom;
-    e.runs = std::move(made.runs);
+    // Runs that only carried a large raster here are not kept.
+    e.runs = made.keep == kKeepRuns ? std::move(made.runs) : PixelRuns{};
     e.tint = 0xffffffffu;
     return true;
 }
@@ -414,32 +502,64 @@ void SvgRasterCache::Enqueue(Job job) {
     wake_.notify_one();
 }
 
+int64_t SvgRasterCache::LargeBytes(const Job& job) {
+    const int64_t area = int64_t{job.width} * job.height;
+    return area >= kTiledArea ? area * 4 : 0;
+}
+
+std::deque<SvgRasterCache::Job>::iterator SvgRasterCache::NextJob() {
+    bool largeWaits = false;
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+        const int64_t large = LargeBytes(*it);
+        if (large == 0)
+            return it;
+        if (!largeWaits && (largeInFlight_ == 0 || largeInFlight_ + large <= kLargeBytesInFlight))
+            return it;
+        largeWaits = true;  // later large ones keep their turn behind it
+    }
+    return jobs_.end();
+}
+
 void SvgRasterCache::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || NextJob() != jobs_.end(); });
         if (stopping_)
             return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        const auto next = NextJob();
+        Job job = std::move(*next);
+        jobs_.erase(next);
+        const int64_t large = LargeBytes(job);
+        largeInFlight_ += large;
         ++busy_;
         making_.push_back(job.key);
         lock.unlock();
         Made made = Make(job);
+        made.largeBytes = large;
         lock.lock();
         --busy_;
         making_.erase(std::find(making_.begin(), making_.end(), job.key));
         finished_.push_back(std::move(made));
         made_.notify_all();
-        if (jobs_.empty()) {
+        if (jobs_.empty() || large > 0) {
             // The rasteriser's many small blocks are freed now, but their pages would stay.
             lock.unlock();
             MemoryPolicy::GiveBackFreePages();
             lock.lock();
         }
-        if (jobs_.empty() && busy_ == 0)
+        if (busy_ == 0)
             idle_.notify_all();
     }
+}
+
+void SvgRasterCache::Release(int64_t largeBytes) {
+    if (largeBytes == 0)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        largeInFlight_ -= largeBytes;
+    }
+    wake_.notify_all();  // large rasters waiting for their turn may start now
 }
 
 void SvgRasterCache::TakeFinished() {
@@ -457,6 +577,7 @@ void SvgRasterCache::TakeFinished() {
                 have != entries_.end() && have->second.texture) {
                 if (made.surface)
                     SDL_FreeSurface(made.surface);
+                Release(made.largeBytes);
                 continue;
             }
         } else if (pending->second == made.pictureWidth) {
@@ -464,15 +585,24 @@ void SvgRasterCache::TakeFinished() {
         }
         const FrameEvents::Timed timed(FrameEvents::kTakeIn);
         TakeIn(made);
+        Release(made.largeBytes);
     }
 }
 
 void SvgRasterCache::WaitForPending() {
-    {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    for (;;) {
+        bool queued = false;
+        {
+            std::unique_lock lock(mutex_);
+            // Large rasters may be queued behind finished ones: taking those in lets them start.
+            idle_.wait(lock,
+                       [this] { return busy_ == 0 && (jobs_.empty() || !finished_.empty()); });
+            queued = !jobs_.empty();
+        }
+        TakeFinished();
+        if (!queued)
+            return;
     }
-    TakeFinished();
 }
 
 size_t SvgRasterCache::pendingCount() const {
@@ -702,7 +832,9 @@ bool SvgRasterCache::TakePending(const std::string& key) {
         pending != pendingWidth_.end() && pending->second == made.pictureWidth)
         pendingWidth_.erase(pending);
     const FrameEvents::Timed timed(FrameEvents::kTakeIn);
-    return TakeIn(made);
+    const bool taken = TakeIn(made);
+    Release(made.largeBytes);
+    return taken;
 }
 
 const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2 pixelSize,

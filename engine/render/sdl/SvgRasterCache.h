@@ -80,6 +80,12 @@ class SvgRasterCache {
 
     // Above this many pixels a raster is made by the worker (when async).
     static constexpr int kQuickArea = 256 * 256;
+    // Rasters of kTiledArea pixels or more (stage layers, full-screen overlays) are fully
+    // resident while they are made, and again while they become textures. The workers start one
+    // only while the bytes of those being made or not yet taken in, its own included, stay within
+    // this (or none is in flight), in the order they were asked for; smaller rasters go past
+    // them. A scene's stage layers are then made one after the other instead of side by side.
+    static constexpr int64_t kLargeBytesInFlight = 20 << 20;
     // Folders of at most this many pictures are a set drawn together (see PrefetchNeighbours).
     static constexpr size_t kMaxNeighbours = 8;
 
@@ -152,7 +158,8 @@ class SvgRasterCache {
         Keep keep = kKeepNothing;
         std::vector<uint32_t> pixels;  // kKeepPixels
         int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
-        PixelRuns runs;  // kKeepRuns
+        PixelRuns runs;          // kKeepRuns, and large rasters on the software renderer
+        int64_t largeBytes = 0;  // counted against kLargeBytesInFlight until taken in
     };
 
   private:
@@ -177,10 +184,19 @@ class SvgRasterCache {
     // Forgets a request for `key` the workers have not answered (a raster made since replaces
     // it); one they are making is not taken in when it is done.
     void DropPending(const std::string& key);
-    static Made Make(const Job& job);
+    // On the software renderer a large raster kept for nothing but its texture leaves the worker
+    // as runs (PixelRuns), not as a full-size surface: the texture is made cleared, at its full
+    // size, before it is filled, and beside a full raster that would be two copies at once.
+    Made Make(const Job& job) const;
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
     void Enqueue(Job job);
+    // The bytes a job counts against kLargeBytesInFlight (0 for a small one).
+    static int64_t LargeBytes(const Job& job);
+    // The first queued job a worker may start now; jobs_.end() when none may. Under mutex_.
+    std::deque<Job>::iterator NextJob();
+    // A raster counted against kLargeBytesInFlight has become a texture (or failed).
+    void Release(int64_t largeBytes);
     void TakeFinished();
     void Work();
 
@@ -213,6 +229,7 @@ class SvgRasterCache {
     std::vector<std::string> making_;  // keys the workers are rasterising now
     std::deque<Job> jobs_;
     std::vector<Made> finished_;
+    int64_t largeInFlight_ = 0;  // LargeBytes of the jobs being made or not yet taken in
     int busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;

@@ -67,6 +67,26 @@ TEST(MemoryPolicy, ZeroPagesGoBackAndStillReadAsZeroWhileOthersStay) {
     EXPECT_EQ(bytes[20 * page], 1);
     munmap(mapped, kPages * page);
 }
+
+TEST(MemoryPolicy, DiscardedPagesGoWhateverTheyHoldButPartlyCoveredOnesKeepTheirData) {
+    const size_t page = MemoryPolicy::PageSize();
+    constexpr size_t kPages = 8;
+    void* mapped =
+        mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    auto* bytes = static_cast<uint8_t*>(mapped);
+    std::memset(bytes, 5, kPages * page);
+    EXPECT_EQ(MemoryPolicy::DiscardPages(bytes + 1, 6 * page), 5 * page) << "pages 1-5";
+    std::vector<unsigned char> resident(kPages);
+    ASSERT_EQ(mincore(mapped, kPages * page, resident.data()), 0);
+    for (size_t p = 0; p < kPages; ++p) {
+        const bool gone = p >= 1 && p <= 5;
+        EXPECT_EQ(resident[p] & 1, gone ? 0 : 1) << "page " << p;
+        EXPECT_EQ(bytes[p * page + page / 2], gone ? 0 : 5) << "page " << p;
+    }
+    EXPECT_EQ(MemoryPolicy::DiscardPages(bytes + 1, page), 0u) << "no whole page";
+    munmap(mapped, kPages * page);
+}
 #endif
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,64 @@ TEST_F(SvgRasterCacheTest, ASmallFoldersOtherPicturesAreMadeAheadInTheSameVarian
     }
     AssetLocator::RemoveRoot(root);
 }
+
+// Stage layers: wider than the screen, each above half the in-flight bound, so the workers make
+// them one at a time. Asked for together, every one still arrives at full size, settled either by
+// waiting or frame by frame, each exactly the raster a synchronous cache makes (converted into
+// its texture a band of rows at a time, its clear pages handed back meanwhile).
+class LargeRastersInTurn : public SvgRasterCacheTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LargeRastersInTurn, AllArriveWhole) {
+    constexpr int kW = 2400, kH = 1200;
+    static_assert(int64_t{kW} * kH * 4 * 2 > SvgRasterCache::kLargeBytesInFlight);
+    const std::vector<std::string> layers = {"Test/Layer/far", "Test/Layer/mid", "Test/Layer/near"};
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const std::string back =
+            i == 0 ? "<rect width=\"2400\" height=\"1200\" fill=\"#3060a0\"/>" : "";
+        PictureLibrary::Register(
+            layers[i], "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2400\" height=\"1200\">" +
+                           back + "<rect x=\"" + std::to_string(300 * i + 10) +
+                           "\" y=\"700\" width=\"900\" height=\"400\" fill=\"#c08040\" "
+                           "opacity=\"0.8\"/><circle cx=\"1800\" cy=\"300\" r=\"150.5\" "
+                           "fill=\"#40ff80\"/></svg>");
+    }
+    SvgRasterCache async(renderer_, /*async=*/true);
+    for (const std::string& layer : layers)
+        ASSERT_NE(async.Get(layer, {kW, kH}), nullptr);
+    if (GetParam()) {
+        async.WaitForPending();
+    } else {
+        // As the game settles them: taking finished ones in each frame lets the next start.
+        for (int frame = 0; frame < 20000 && async.pendingCount() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            async.NextFrame();
+        }
+    }
+    ASSERT_EQ(async.pendingCount(), 0u);
+    for (const std::string& layer : layers) {
+        const auto* made = async.Get(layer, {kW, kH});
+        const auto* want = cache_->GetWithPixels(layer, {kW, kH});
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(want, nullptr);
+        ASSERT_EQ(made->width, kW) << layer;
+        ASSERT_EQ(made->height, kH) << layer;
+        EXPECT_EQ(made->opaque, layer == layers[0]);
+        void* locked = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(made->texture, nullptr, &locked, &pitch), 0);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + y * pitch);
+            for (int x = 0; x < kW; ++x)
+                wrong += row[x] != want->pixels[static_cast<size_t>(y) * kW + x];
+        }
+        SDL_UnlockTexture(made->texture);
+        EXPECT_EQ(wrong, 0) << layer;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SettledByWaitingOrByFrames, LargeRastersInTurn, ::testing::Bool());
 
 // A frame made ahead at the first frame's scale and then drawn at another size: the raster it
 // ends up with must not depend on whether the workers had got to it. Near the size made ahead,
