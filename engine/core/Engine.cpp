@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -298,7 +299,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = owned.get();
     scene_.Add(std::move(owned));
     if (parent) {
-        raw->parent_ = parent;
+        raw->LinkParent(parent);
         parent->children_.push_back(raw);
         raw->activeInHierarchy_ = parent->activeInHierarchy();
     }
@@ -310,6 +311,7 @@ void Engine::Destroy(GameObject* object, double delaySeconds) {
         return;
     if (delaySeconds > 0.0) {
         delayedDestroys_.push_back({object, clocks_.time + delaySeconds});
+        nextDelayedDestroy_ = std::min(nextDelayedDestroy_, delayedDestroys_.back().at);
         return;
     }
     object->destroyPending_ = true;
@@ -356,7 +358,7 @@ void Engine::DestroyNow(GameObject& object) {
         DestroyComponentNow(*c);
     if (object.parent_)
         std::erase(object.parent_->children_, &object);
-    object.parent_ = nullptr;
+    object.LinkParent(nullptr);
     object.ExpireHandles();
     scene_.Unindex(object);
     object.inScene_ = false;
@@ -365,16 +367,22 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::FinishFrame() {
     const double now = clocks_.time;
-    for (size_t i = 0; i < delayedDestroys_.size();) {
-        auto& d = delayedDestroys_[i];
-        if (!d.object) {
-            delayedDestroys_.erase(delayedDestroys_.begin() + i);
-        } else if (now + kWaitEpsilon >= d.at) {
-            GameObject* o = d.object.get();
-            delayedDestroys_.erase(delayedDestroys_.begin() + i);
-            Destroy(o);
-        } else {
-            ++i;
+    // Until the earliest delayed destroy is due the list is left alone; entries whose object is
+    // gone meanwhile go with the next visit.
+    if (now + kWaitEpsilon >= nextDelayedDestroy_) {
+        nextDelayedDestroy_ = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < delayedDestroys_.size();) {
+            auto& d = delayedDestroys_[i];
+            if (!d.object) {
+                delayedDestroys_.erase(delayedDestroys_.begin() + i);
+            } else if (now + kWaitEpsilon >= d.at) {
+                GameObject* o = d.object.get();
+                delayedDestroys_.erase(delayedDestroys_.begin() + i);
+                Destroy(o);
+            } else {
+                nextDelayedDestroy_ = std::min(nextDelayedDestroy_, d.at);
+                ++i;
+            }
         }
     }
     RunDestroyQueues();
@@ -424,8 +432,12 @@ void Engine::CompactRegistries() {
         objs.erase(std::remove_if(objs.begin(), objs.end(), [](auto& o) { return !o->inScene_; }),
                    objs.end());
     }
-    if (std::exchange(deadRoutines_, 0) > 0)
+    // Routines end most frames; the list is walked past ended ones until they are a fair share
+    // of it, instead of closing it up after every ending.
+    if (deadRoutines_ > 0 && deadRoutines_ * 4 >= routines_.size()) {
         std::erase_if(routines_, [](auto& s) { return s->dead; });
+        deadRoutines_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------- content

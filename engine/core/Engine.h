@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -188,6 +189,8 @@ class Engine {
         double at;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
+    // No entry above is due before this game time.
+    double nextDelayedDestroy_ = std::numeric_limits<double>::infinity();
 
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     RoutineId nextRoutineId_ = 1;

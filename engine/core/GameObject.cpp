@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -55,9 +56,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     float worldRot = transform_.rotation();
     if (parent_)
         std::erase(parent_->children_, this);
-    parent_ = newParent;
+    LinkParent(newParent);
     if (parent_)
         parent_->children_.push_back(this);
+    // A collider's body is found through its parents.
+    if (engine_.physics_)
+        engine_.physics_->MarkStructureDirty();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);

@@ -108,6 +108,11 @@ class GameObject final : public Object {
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
+    // Sets the parent pointer, which the transform keeps too; nothing else.
+    void LinkParent(GameObject* parent) {
+        parent_ = parent;
+        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    }
     void RefreshActive(bool parentActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

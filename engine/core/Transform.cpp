@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
 
 namespace {
@@ -14,11 +12,8 @@ bool SameBits(const T& a, const T& b) {
 }
 }  // namespace
 
-Transform::Pose Transform::WorldPose() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent)
-        return {localPosition.xy(), localPosition.z, NormalizeDegrees(localRotation), localScale};
-    const Transform& pt = parent->transform();
+Transform::Pose Transform::ComposedPose() const {
+    const Transform& pt = *parent_;
     const Pose p = pt.WorldPose();
     const Locals now{localPosition, localRotation, localScale};
     Composition& c = composed_;
@@ -69,40 +64,36 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world, const Pose& p) const {
-    const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
-    Vec2 v = RotateBy(world - p.position, turn.cos, turn.sin);
+    Vec2 v = InverseRotate(world - p.position, p);
     return {p.scale.x != 0 ? v.x / p.scale.x : 0.0f, p.scale.y != 0 ? v.y / p.scale.y : 0.0f};
 }
 
-Vec3 Transform::position() const {
-    if (!owner_.parent())
-        return localPosition;
-    const Pose p = WorldPose();
-    return {p.position, p.z};
+Vec2 Transform::InverseRotate(Vec2 v, const Pose& p) const {
+    const Trig& turn = TrigOf(-p.rotation, inverseTrig_);
+    return RotateBy(v, turn.cos, turn.sin);
 }
 
 void Transform::SetPosition(Vec3 world) {
-    GameObject* parent = owner_.parent();
-    if (!parent) {
+    if (!parent_) {
         localPosition = world;
         return;
     }
-    const Transform& pt = parent->transform();
-    Vec2 local = pt.InverseTransformPoint(world.xy());
-    localPosition = {local.x, local.y, world.z - pt.position().z};
+    const Transform& pt = *parent_;
+    const Pose pp = pt.WorldPose();
+    const Vec2 local = pt.InverseTransformPoint(world.xy(), pp);
+    localPosition = {local.x, local.y, world.z - pp.z};
 }
 
 Transform::Pose Transform::PlaceInWorld(Vec2 world, std::optional<float> worldDegrees) {
-    const GameObject* parent = owner_.parent();
-    if (!parent) {
-        SetPosition(world);
+    if (!parent_) {
+        localPosition = {world, localPosition.z};
         if (worldDegrees)
-            SetRotation(*worldDegrees);
+            localRotation = NormalizeDegrees(*worldDegrees);
         return WorldPose();
     }
-    const Transform& pt = parent->transform();
+    const Transform& pt = *parent_;
     const Pose pp = pt.WorldPose();
-    const float z = WorldPose().z;
+    const float z = pp.z + localPosition.z;  // WorldPose().z, composed as there
     const Vec2 local = pt.InverseTransformPoint(world, pp);
     localPosition = {local.x, local.y, z - pp.z};
     if (worldDegrees)
@@ -110,22 +101,9 @@ Transform::Pose Transform::PlaceInWorld(Vec2 world, std::optional<float> worldDe
     return WorldPose();
 }
 
-float Transform::rotation() const {
-    if (!owner_.parent())
-        return NormalizeDegrees(localRotation);
-    return WorldPose().rotation;
-}
-
 void Transform::SetRotation(float worldDegrees) {
-    GameObject* parent = owner_.parent();
-    float base = parent ? parent->transform().rotation() : 0.0f;
+    float base = parent_ ? parent_->rotation() : 0.0f;
     localRotation = NormalizeDegrees(worldDegrees - base);
-}
-
-Vec2 Transform::lossyScale() const {
-    if (!owner_.parent())
-        return localScale;
-    return WorldPose().scale;
 }
 
 float Transform::QuaternionZ() const {

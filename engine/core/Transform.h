@@ -20,13 +20,17 @@ class Transform {
 
     GameObject& gameObject() const { return owner_; }
 
-    // World values, composed through the parents.
-    Vec3 position() const;
+    // World values, composed through the parents. A root object's are its local ones, read
+    // here without a call: most objects with a body are roots, and these are read every step.
+    Vec3 position() const { return parent_ ? WorldPose().Position3() : localPosition; }
     void SetPosition(Vec3 world);
     void SetPosition(Vec2 world) { SetPosition(Vec3{world, position().z}); }
-    float rotation() const;  // degrees in (-180, 180]
+    // degrees in (-180, 180]
+    float rotation() const {
+        return parent_ ? WorldPose().rotation : NormalizeDegrees(localRotation);
+    }
     void SetRotation(float worldDegrees);
-    Vec2 lossyScale() const;
+    Vec2 lossyScale() const { return parent_ ? WorldPose().scale : localScale; }
 
     // Unit vectors of the object's own axes in world space.
     Vec2 up() const;
@@ -41,14 +45,23 @@ class Transform {
         float z = 0.0f;
         float rotation = 0.0f;
         Vec2 scale{1.0f, 1.0f};
+        Vec3 Position3() const { return {position, z}; }
     };
-    Pose WorldPose() const;
+    Pose WorldPose() const {
+        if (!parent_)
+            return {localPosition.xy(), localPosition.z, NormalizeDegrees(localRotation),
+                    localScale};
+        return ComposedPose();
+    }
 
     Vec2 TransformPoint(Vec2 local) const;
     // The same, given the pose WorldPose() returned, for a caller that already holds it.
     Vec2 TransformPoint(Vec2 local, const Pose& world) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     Vec2 InverseTransformPoint(Vec2 world, const Pose& pose) const;
+    // A world direction turned into the object's frame (unscaled): Rotate(v, -rotation), with
+    // the cosine and sine kept for the next call at the same rotation.
+    Vec2 InverseRotate(Vec2 v, const Pose& pose) const;
     // Moves the object to a world position, keeping its depth, and to a world rotation if one is
     // given; returns the new world pose. The values are those of SetPosition, SetRotation and
     // WorldPose in turn, with the parent's pose read once instead of at every call.
@@ -57,6 +70,11 @@ class Transform {
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
 
   private:
+    friend class GameObject;
+
+    // The pose of an object with a parent.
+    Pose ComposedPose() const;
+
     struct Locals {
         Vec3 position;
         float rotation;
@@ -79,6 +97,8 @@ class Transform {
     static const Trig& TrigOf(float worldDegrees, Trig& kept);
 
     GameObject& owner_;
+    // The parent object's transform, kept by GameObject whenever the parent changes.
+    const Transform* parent_ = nullptr;
     mutable Composition composed_;
     mutable Trig trig_;         // of the world rotation
     mutable Trig inverseTrig_;  // of its opposite, for points brought into this frame

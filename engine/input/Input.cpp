@@ -154,6 +154,13 @@ void InputState::SetAxis(NameKey name, float value) {
     axes_.emplace_back(name, value);
 }
 
+bool InputState::quiet() const {
+    if (held_.any() || pressed_.any() || released_.any() || joyHeld_.any() || joyPressed_.any() ||
+        joyReleased_.any())
+        return false;
+    return std::all_of(axes_.begin(), axes_.end(), [](const auto& a) { return a.second == 0.0f; });
+}
+
 float InputState::GetAxis(NameKey name) const {
     for (auto& [n, v] : axes_)
         if (n == name)

@@ -148,6 +148,9 @@ class InputState {
     static inline const NameKey kDpadV{"DPAD_V"};
     const std::vector<Pointer>& pointers() const { return pointers_; }
     bool anyKeyDown() const { return pressed_.any() || joyPressed_.any(); }
+    // No key or merged pad button is held, pressed or released this frame, and every named axis
+    // is at rest.
+    bool quiet() const;
 
     static constexpr int kJoystickButtons = 20;
     static constexpr int kPads = 4;

@@ -18,6 +18,12 @@
 namespace engine {
 namespace {
 
+// A component's transform, reached inline: the physics reads it for every body and collider every
+// step.
+Transform& TransformOf(const Component* c) {
+    return c->gameObject().transform();
+}
+
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
@@ -62,7 +68,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     std::vector<Collider2D*> colliders;  // enabled, in enable order
     std::set<ColliderPair> ignored;
     PhysicsStepListener* listener = nullptr;
-    // Components were added, removed or reshaped since the last Refresh: queries must refresh.
+    // Components were added, removed or reshaped, or objects reparented, since the last Refresh:
+    // queries must refresh.
     bool structureDirty = true;
     // Bumped whenever a fixture is made or removed or the collider list changes.
     uint64_t fixtureVersion = 1;
@@ -135,10 +142,10 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     // Where a collider's shape sits in its host body's frame, from the world poses of the
     // collider's object and the host's: centre and angle in degrees.
     static void PlaceOnHost(const Collider2D* c, const Transform::Pose& colliderPose,
-                            const Transform::Pose& hostPose, Vec2& center, float& angle) {
-        center = engine::Rotate(
-            c->transform().TransformPoint(c->offset_, colliderPose) - hostPose.position,
-            -hostPose.rotation);
+                            const Transform& host, const Transform::Pose& hostPose, Vec2& center,
+                            float& angle) {
+        center = host.InverseRotate(
+            TransformOf(c).TransformPoint(c->offset_, colliderPose) - hostPose.position, hostPose);
         angle = colliderPose.rotation - hostPose.rotation;
     }
 
@@ -147,7 +154,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                             const Rigidbody2D* host) {
         Vec2 center;
         float angle = 0.0f;
-        PlaceOnHost(c, colliderPose, host->transform().WorldPose(), center, angle);
+        const Transform& ht = TransformOf(host);
+        PlaceOnHost(c, colliderPose, ht, ht.WorldPose(), center, angle);
         constexpr float kTolerance = 1e-4f;  // above the rounding of composed transforms
         return (center - c->appliedCenter_).LengthSquared() > kTolerance * kTolerance ||
                std::fabs(NormalizeDegrees(angle - c->appliedAngle_)) > kTolerance;
@@ -172,7 +180,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     void BuildFixture(Collider2D* c, Rigidbody2D* host) {
         DestroyFixture(c);
         ++fixtureVersion;
-        const Transform& ct = c->transform();
+        const Transform& ct = TransformOf(c);
         const Vec2 scale = ct.lossyScale();
         const Vec2 sx{std::fabs(scale.x), std::fabs(scale.y)};
         b2Body* body = nullptr;
@@ -180,7 +188,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         float angle = 0.0f;  // shape angle in body space, degrees
         if (host) {
             body = host->body_;
-            PlaceOnHost(c, ct.WorldPose(), host->transform().WorldPose(), center, angle);
+            const Transform& ht = TransformOf(host);
+            PlaceOnHost(c, ct.WorldPose(), ht, ht.WorldPose(), center, angle);
             c->appliedCenter_ = center;
             c->appliedAngle_ = angle;
         } else {
@@ -228,7 +237,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     void CreateBody(Rigidbody2D* rb) {
         b2BodyDef def;
         def.type = ToB2(rb->type_);
-        const Transform& t = rb->transform();
+        const Transform& t = TransformOf(rb);
         const Vec3 p = t.position();
         def.position = ToB2(p.xy());
         def.angle = t.rotation() * kDegToRad;
@@ -251,14 +260,17 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         for (Rigidbody2D* rb : bodies)
             if (!rb->body_)
                 CreateBody(rb);
+        // Hosts change only with the structure (bodies enabled or disabled, objects reparented),
+        // so a quiet step keeps each collider's host instead of searching the parents for it.
+        const bool rehost = structureDirty;
         for (Collider2D* c : colliders) {
-            Rigidbody2D* host = HostFor(c);
+            Rigidbody2D* host = rehost || c->dirty_ || !c->fixture_ ? HostFor(c) : c->host_;
             if (c->dirty_ || !c->fixture_ || host != c->host_ ||
                 c->appliedLayer_ != c->gameObject().layer) {
                 BuildFixture(c, host);
                 continue;
             }
-            const Transform& ct = c->transform();
+            const Transform& ct = TransformOf(c);
             if (host && &host->gameObject() != &c->gameObject()) {
                 // One composition serves both the scale and the placement checks.
                 const Transform::Pose pose = ct.WorldPose();
@@ -271,12 +283,15 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         structureDirty = false;
     }
 
-    // Counts a non-finite value and logs it, the first few times in a run.
-    void ReportNonFinite(const std::string& line) {
+    // Counts a non-finite value and logs it, the first few times in a run: `what` before the
+    // object's name, `after` behind it. Kept out of line so that the every-step callers need not
+    // make room for building the message.
+    [[gnu::cold, gnu::noinline]] void ReportNonFinite(const char* what, const GameObject& object,
+                                                      const char* after) {
         owner.CountNonFinite();
         static int logged = 0;
         if (logged++ < 20)
-            Log::Error(line);
+            Log::Error(what + object.name + after);
     }
 
     // Teleports `body` to the object's world pose if that changed since the last sync.
@@ -287,7 +302,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) ||
             !std::isfinite(pose.rotation)) {
             // The body stays where it was; Box2D would assert on the pose.
-            ReportNonFinite("Physics: refused a non-finite pose for '" + t.gameObject().name + "'");
+            ReportNonFinite("Physics: refused a non-finite pose for '", t.gameObject(), "'");
             return false;
         }
         body->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
@@ -298,11 +313,11 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
 
     void SyncIn() {
         for (Rigidbody2D* rb : bodies)
-            if (SyncPose(rb->body_, rb->transform(), rb->syncedPosition_, rb->syncedRotation_))
+            if (SyncPose(rb->body_, TransformOf(rb), rb->syncedPosition_, rb->syncedRotation_))
                 rb->body_->SetAwake(true);
         for (Collider2D* c : colliders)
             if (c->ownBody_)
-                SyncPose(c->ownBody_, c->transform(), c->syncedPosition_, c->syncedRotation_);
+                SyncPose(c->ownBody_, TransformOf(c), c->syncedPosition_, c->syncedRotation_);
     }
 
     static bool StateFinite(const b2Body& body) {
@@ -319,7 +334,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             if (!StateFinite(*rb->body_)) {
                 // Box2D itself went wrong (every value handed to it was finite); keep the NaN from
                 // spreading through contacts and from asserting when the body is rebuilt.
-                ReportNonFinite("Physics: a step left '" + rb->gameObject().name +
+                ReportNonFinite("Physics: a step left '", rb->gameObject(),
                                 "' non-finite; it is put back at rest");
                 rb->body_->SetTransform(ToB2(rb->syncedPosition_), rb->syncedRotation_ * kDegToRad);
                 rb->body_->SetLinearVelocity({0.0f, 0.0f});
@@ -330,7 +345,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
             std::optional<float> turn;
             if (!rb->freezeRotation_)
                 turn = rb->body_->GetAngle() * kRadToDeg;
-            const Transform::Pose pose = rb->transform().PlaceInWorld({p.x, p.y}, turn);
+            const Transform::Pose pose = TransformOf(rb).PlaceInWorld({p.x, p.y}, turn);
             rb->syncedPosition_ = pose.position;
             rb->syncedRotation_ = pose.rotation;
         }

@@ -378,9 +378,7 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
         if (p.d >= 1 && !(p.d == 1 && controller.AIMood2) && RayEvasion(p))
             return false;
         for (size_t i = 0; i < hazards.size(); ++i) {
-            engine::GameObject* killer = hazards[i].get();
-            if (!killer)
-                continue;
+            engine::GameObject* killer = hazards[i];
             if (ScanHazard(p, killer->transform().position().xy()))
                 return false;
         }

@@ -628,6 +628,14 @@ void GameController::MapKeyboardAndGamePad(bool oneReady, bool twoReady) {
     YourZorlin* two = WingleTwo.get();
     const bool dev = LaunchFlags::devKeys;
     const engine::InputState& in = Input::State();
+    // Nothing pressed, held or let go (most frames, and every frame of a computer match), and no
+    // pad push left over to let go of: every mapping below would come out false.
+    if (in.quiet() && in.GetPadSlot(1) == engine::InputState::PadSlot::kEmpty && !padLeft_[0] &&
+        !padRight_[0]) {
+        padLeft_ = {false, false};
+        padRight_ = {false, false};
+        return;
+    }
 
     std::array<SeatControls, 2> seats{};
     for (size_t i = 0; i < seats.size(); ++i) {

@@ -58,7 +58,9 @@ class GameController : public engine::Behaviour {
     bool isWingleOneAI = false, isWingleTwoAI = false;
     float botSize = 2.0f;
     bool canAIMove1 = true, canAIMove2 = true;
-    std::vector<engine::Ref<engine::GameObject>> killers;
+    // The hazards one computer pass reads. Objects are freed only at the end of a frame, so
+    // plain pointers hold for the pass, without the cost of a handle for each.
+    std::vector<engine::GameObject*> killers;
     uint32_t killerMask = 0;  // the Killer layer's bit, looked up by the first pass
     bool toCharge = false, AIMood1 = false, AIMood2 = false, AIDash = false, AIDashLocked = false,
          DashRight = false, AIWarning = false;

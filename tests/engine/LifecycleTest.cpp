@@ -122,6 +122,31 @@ TEST(Lifecycle, DelayedDestroyCountsGameTime) {
     EXPECT_FALSE(ref);
 }
 
+// Each delayed destroy keeps its own time, whatever was asked for before or after it, and one
+// whose object went another way in between is simply dropped.
+TEST(Lifecycle, DelayedDestroysEachKeepTheirOwnTime) {
+    Engine engine;
+    Ref<GameObject> late(engine.CreateObject("late"));
+    Ref<GameObject> gone(engine.CreateObject("gone"));
+    engine.Destroy(late.get(), 1.0);
+    engine.Destroy(gone.get(), 0.25);
+    engine.RunFrames(6);  // 0.1 s
+    Ref<GameObject> soon(engine.CreateObject("soon"));
+    engine.Destroy(soon.get(), 0.2);  // asked later, due first
+    engine.Destroy(gone.get());
+    engine.RunFrame(kFrame);
+    EXPECT_FALSE(gone);
+    engine.RunFrames(10);  // 0.28 s
+    EXPECT_TRUE(soon);
+    engine.RunFrames(2);  // 0.32 s, past 0.1 + 0.2
+    EXPECT_FALSE(soon);
+    EXPECT_TRUE(late);
+    engine.RunFrames(40);  // 0.98 s
+    EXPECT_TRUE(late);
+    engine.RunFrames(2);
+    EXPECT_FALSE(late);
+}
+
 TEST(Lifecycle, DeactivationRunsOnDisableOnTheSubtreeAndReactivationOnEnable) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;

@@ -354,6 +354,32 @@ TEST(Physics, MovingAParentCarriesAChildsBody) {
     EXPECT_NEAR(saw->transform().localPosition.x, 1.0f, 1e-5);
 }
 
+TEST(Physics, AReparentedColliderMovesOntoItsNewParentsBodyAndBack) {
+    Engine engine;
+    GameObject* cart = engine.CreateObject("Cart");
+    auto* rb = cart->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(Rigidbody2D::BodyType::kKinematic);
+    rb->SetVelocity({2, 0});
+    GameObject* crate = Wall(engine, "Crate", {0, 0}, {1, 1});
+    engine.RunFrames(3);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u) << "the crate stands on a body of its own";
+
+    crate->SetParent(cart);
+    engine.RunFrames(60);
+    EXPECT_EQ(engine.physics().bodyCount(), 1u) << "the crate rides on the cart's body";
+    const float x = crate->transform().position().x;
+    EXPECT_GT(x, 1.5f) << "carried along";
+    auto hit = engine.physics().Raycast({x, 3}, {0, -1}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject.get(), crate);
+
+    crate->SetParent(nullptr);
+    engine.RunFrames(30);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);
+    EXPECT_FLOAT_EQ(crate->transform().position().x, x) << "left behind where it was let go";
+    EXPECT_FALSE(engine.physics().Raycast({rb->position().x, 3}, {0, -1}, 10.0f));
+}
+
 TEST(Physics, TeleportingAnObjectMovesItsBodyBeforeTheNextStep) {
     Engine engine;
     GameObject* o = Ball(engine, "b", {0, 0}, {1, 0});
