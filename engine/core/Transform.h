@@ -30,7 +30,14 @@ class Transform {
         return parent_ ? WorldPose().rotation : NormalizeDegrees(localRotation);
     }
     void SetRotation(float worldDegrees);
-    Vec2 lossyScale() const { return parent_ ? WorldPose().scale : localScale; }
+    // Multiplied down from the root alone, as WorldPose() composes it: checked every step for
+    // colliders under a moving parent, whose pose would otherwise be composed just for this.
+    Vec2 lossyScale() const {
+        if (!parent_)
+            return localScale;
+        const Vec2 p = parent_->lossyScale();
+        return {p.x * localScale.x, p.y * localScale.y};
+    }
 
     // Unit vectors of the object's own axes in world space.
     Vec2 up() const;

@@ -52,6 +52,8 @@ void ExpectPoseOf(const GameObject& o) {
     ExpectSameBits(got.scale.y, want.scale.y, "scale y");
     ExpectSameBits(t.position().x, want.position.x, "position().x");
     ExpectSameBits(t.rotation(), want.rotation, "rotation()");
+    ExpectSameBits(t.lossyScale().x, want.scale.x, "lossyScale().x");
+    ExpectSameBits(t.lossyScale().y, want.scale.y, "lossyScale().y");
     const Vec2 up = Rotate({0.0f, 1.0f}, want.rotation);
     ExpectSameBits(t.up().x, up.x, "up x");
     ExpectSameBits(t.up().y, up.y, "up y");
