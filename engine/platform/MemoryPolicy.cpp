@@ -14,6 +14,20 @@
 
 namespace engine {
 
+#if defined(__linux__)
+namespace {
+// The whole pages inside [data, data + bytes): madvise works on nothing smaller.
+struct PageRange {
+    uintptr_t at;
+    uintptr_t end;
+};
+PageRange WholePages(void* data, size_t bytes, size_t page) {
+    const auto begin = reinterpret_cast<uintptr_t>(data);
+    return {(begin + page - 1) / page * page, (begin + bytes) / page * page};
+}
+}  // namespace
+#endif
+
 void MemoryPolicy::ReturnLargeBlocks() {
 #if defined(__GLIBC__)
     // A fixed threshold also turns off glibc's raising of it after large frees.
@@ -38,10 +52,7 @@ size_t MemoryPolicy::PageSize() {
 
 size_t MemoryPolicy::DiscardPages(void* data, size_t bytes) {
 #if defined(__linux__)
-    const size_t page = PageSize();
-    const auto begin = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t at = (begin + page - 1) / page * page;
-    const uintptr_t end = (begin + bytes) / page * page;
+    const auto [at, end] = WholePages(data, bytes, PageSize());
     if (end <= at || madvise(reinterpret_cast<void*>(at), end - at, MADV_DONTNEED) != 0)
         return 0;
     return end - at;
@@ -55,9 +66,7 @@ size_t MemoryPolicy::DiscardPages(void* data, size_t bytes) {
 size_t MemoryPolicy::GiveBackZeroPages(void* data, size_t bytes) {
 #if defined(__linux__)
     const size_t page = PageSize();
-    const auto begin = reinterpret_cast<uintptr_t>(data);
-    uintptr_t at = (begin + page - 1) / page * page;
-    const uintptr_t end = (begin + bytes) / page * page;
+    auto [at, end] = WholePages(data, bytes, page);
     size_t given = 0;
     auto zero = [](uintptr_t p, size_t n) {
         const auto* words = reinterpret_cast<const uint64_t*>(p);
