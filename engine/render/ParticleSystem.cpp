@@ -16,9 +16,15 @@ constexpr float kGravity = 9.81f;
 
 void ParticleSystem::Awake() {
     // Each system draws from its own generator: effects never shift the game's random sequence.
-    random_.Seed(0x9E3779B97F4A7C15ull ^ creationSerial());
+    random_.emplace(0x9E3779B97F4A7C15ull ^ creationSerial());
     if (playOnAwake)
         Play();
+}
+
+Random& ParticleSystem::Generator() {
+    if (!random_)
+        random_.emplace();
+    return *random_;
 }
 
 void ParticleSystem::Play() {
@@ -52,18 +58,19 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles_.size()) >= maxParticles)
         return;
+    Random& random = Generator();
     Particle p;
     const float half = spread * 0.5f;
-    const float angle = directionAngle + random_.Float(-half, half);
+    const float angle = directionAngle + random.Float(-half, half);
     Vec2 dir = Rotate({0.0f, 1.0f}, angle);
     Vec2 offset;
     if (shape == Shape::kCircle) {
         if (radius > 0.0f)
-            offset = dir * (radius * std::sqrt(random_.Float(0.0f, 1.0f)));
+            offset = dir * (radius * std::sqrt(random.Float(0.0f, 1.0f)));
     } else {
-        offset = Vec2{random_.Float(-radius, radius), 0.0f};
+        offset = Vec2{random.Float(-radius, radius), 0.0f};
     }
-    const float speed = random_.Float(startSpeed.min, startSpeed.max);
+    const float speed = random.Float(startSpeed.min, startSpeed.max);
     const Transform& t = transform();
     if (simulationSpace == Space::kWorld) {
         const float rot = t.rotation();
@@ -71,17 +78,17 @@ void ParticleSystem::EmitOne() {
         p.position = t.TransformPoint(offset);
         p.velocity = Rotate(dir, rot) * speed;
         p.rotation = rot;
-        p.size = random_.Float(startSize.min, startSize.max) *
+        p.size = random.Float(startSize.min, startSize.max) *
                  std::max(std::fabs(scale.x), std::fabs(scale.y));
     } else {
         p.position = offset;
         p.velocity = dir * speed;
-        p.size = random_.Float(startSize.min, startSize.max);
+        p.size = random.Float(startSize.min, startSize.max);
     }
-    p.rotation += random_.Float(startRotation.min, startRotation.max);
-    p.angularVelocity = random_.Float(angularVelocity.min, angularVelocity.max);
-    p.color = Color::Lerp(startColor, startColor2, random_.Float(0.0f, 1.0f));
-    p.lifetime = std::max(random_.Float(startLifetime.min, startLifetime.max), 1e-3f);
+    p.rotation += random.Float(startRotation.min, startRotation.max);
+    p.angularVelocity = random.Float(angularVelocity.min, angularVelocity.max);
+    p.color = Color::Lerp(startColor, startColor2, random.Float(0.0f, 1.0f));
+    p.lifetime = std::max(random.Float(startLifetime.min, startLifetime.max), 1e-3f);
     particles_.push_back(p);
 }
 

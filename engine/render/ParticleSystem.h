@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,9 +111,11 @@ class ParticleSystem final : public Component, public Registered<ParticleSystem>
   private:
     void EmitOne();
     void Finish();
+    Random& Generator();
 
     std::vector<Particle> particles_;
-    Random random_;
+    // Made on first use: seeding a generator is dear, and most effects seed theirs once, on Awake.
+    std::optional<Random> random_;
     bool playing_ = false;
     float cycleTime_ = 0.0f;
     float delayLeft_ = 0.0f;

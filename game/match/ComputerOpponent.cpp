@@ -396,22 +396,16 @@ engine::Routine ComputerOpponent::AIver2(engine::Ref<GameController> controller,
         co_await engine::Wait(kRandomHopLinger);
 }
 
-namespace {
-engine::Routine Linger() {
-    co_await engine::Wait(ComputerOpponent::kRandomHopLinger);
-}
-}  // namespace
-
 void ComputerOpponent::Think(GameController& controller, const engine::Ref<YourZorlin>& theAI) {
     // Where the engine would refuse the routine, it does (and says so) as before.
     if (!controller.CanStartRoutine()) {
         controller.StartRoutine(AIver2(&controller, theAI));
         return;
     }
-    // A pass is over within the frame unless it ends with the random hop: only then is a routine
-    // worth its frame, to linger as AIver2 would.
-    if (YourZorlin* fighter = theAI.get(); fighter && Decide(controller, *fighter))
-        controller.StartRoutine(Linger());
+    // The pass itself is over within the frame. AIver2's linger after the random hop only waits
+    // and then ends: it holds nothing back (a pass runs every frame regardless), so no routine.
+    if (YourZorlin* fighter = theAI.get())
+        Decide(controller, *fighter);
 }
 
 // Each background routine repeats its cycle for as long as the controller's object lives; the

@@ -25,7 +25,7 @@ class ComputerOpponent {
     // controller's object.
     static engine::Routine AIver2(engine::Ref<GameController> controller,
                                   engine::Ref<YourZorlin> theAI);
-    // What AIver2 does, without a routine for the passes that end at once; the match
+    // What AIver2 does, without a routine (its linger after the random hop only waits); the match
     // controller runs one a frame for each computer seat.
     static void Think(GameController& controller, const engine::Ref<YourZorlin>& theAI);
     // The same pass, run at once. Returns true when the pass ended with the easy random hop,
