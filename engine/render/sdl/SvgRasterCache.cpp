@@ -434,15 +434,16 @@ bool SvgRasterCache::TakeIn(Made& made) {
     // The software renderer blits ARGB (or the window's own format) without converting.
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    const bool inWindowFormat = made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0;
     if (!made.surface) {
         w = made.runs.width();
         h = made.runs.height();
-        if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
+        if (inWindowFormat)
             texture = TextureFromRuns(renderer_, made.runs, opaqueFormat_);
         if (!texture)
             texture = TextureFromRuns(renderer_, made.runs);
     } else {
-        if (made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0)
+        if (inWindowFormat)
             texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
         else if (made.keep != kKeepNothing || software_)
             texture = TextureInFormat(renderer_, made.surface, SDL_PIXELFORMAT_ARGB8888);
