@@ -188,6 +188,8 @@ void Engine::RunPhysicsStep() {
 void Engine::DeliverContacts() {
     auto events = physics_->TakeEvents();
     for (const auto& ev : events) {
+        const bool stay = ev.kind == ContactEvent::Kind::kCollisionStay ||
+                          ev.kind == ContactEvent::Kind::kTriggerStay;
         for (int side = 0; side < 2; ++side) {
             Collider2D* self = (side == 0 ? ev.a : ev.b).get();
             Collider2D* other = (side == 0 ? ev.b : ev.a).get();
@@ -213,8 +215,18 @@ void Engine::DeliverContacts() {
                 if (!target)
                     continue;
                 Ref<GameObject> targetRef(target);
-                auto behaviours = target->GetComponents<Behaviour>();
-                for (Behaviour* raw : behaviours) {
+                // Taken before the first hook runs: hooks may add components.
+                const size_t first = contactTargets_.size();
+                for (const auto& c : target->components_)
+                    if (Behaviour* b = ComponentCast<Behaviour>(c.get()); b && !c->destroyPending_)
+                        contactTargets_.push_back(b);
+                for (size_t i = first; i < contactTargets_.size(); ++i) {
+                    Behaviour* raw = contactTargets_[i];
+                    // A stay hook that has shown itself the do-nothing default is passed by.
+                    if (stay && !(ev.kind == ContactEvent::Kind::kCollisionStay
+                                      ? raw->mayHandleCollisionStay_
+                                      : raw->mayHandleTriggerStay_))
+                        continue;
                     Ref<Behaviour> b(raw);
                     if (!b || !targetRef || !b->started_ || !b->isActiveAndEnabled())
                         continue;
@@ -235,6 +247,7 @@ void Engine::DeliverContacts() {
                             break;
                     }
                 }
+                contactTargets_.resize(first);
             }
         }
     }

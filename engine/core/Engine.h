@@ -178,6 +178,9 @@ class Engine {
     // FixedUpdate) drop out of the first (second) list.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> fixedUpdaters_;
+    // The behaviours of the objects a contact is being delivered to, reused from contact to
+    // contact; a stack, so that delivery stays correct should a hook deliver contacts itself.
+    std::vector<Behaviour*> contactTargets_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Component>> pendingAwake_;
     int constructionDepth_ = 0;
