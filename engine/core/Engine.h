@@ -157,6 +157,8 @@ class Engine {
     void DeliverContacts();
     void ResumeRoutines();
     void RunSlot(RoutineSlot& slot);
+    // Stops a routine from outside it, keeping the dead count and its wake entry in step.
+    void StopSlot(RoutineSlot& slot);
     void FinishFrame();
     void RunDestroyQueues();
     void DestroyNow(GameObject& object);
@@ -196,6 +198,10 @@ class Engine {
     double nextDelayedDestroy_ = std::numeric_limits<double>::infinity();
 
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    // What the routine at the same index of routines_ waits for, kept side by side so that the
+    // frame's pass over them reads one small array instead of every routine's slot. A routine
+    // that is running or has ended waits for a frame that never comes.
+    std::vector<RoutineWait> wakes_;
     RoutineId nextRoutineId_ = 1;
     // What died in the registries since the last CompactRegistries.
     bool compactBehaviours_ = false;
