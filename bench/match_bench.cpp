@@ -277,10 +277,12 @@ void BM_MatchAgainstItsBox2DReplay(benchmark::State& state) {
         recorded = match.Play();
         match.engine().physics().SetStepListener(nullptr);
     }
-    if (!recorded.finished)
-        state.SkipWithError("the benchmark match did not finish");
-    if (recorded.nonFinitePhysics > 0)
-        state.SkipWithError("the physics refused or repaired a non-finite value");
+    if (!recorded.finished || recorded.nonFinitePhysics > 0) {
+        state.SkipWithError(!recorded.finished
+                                ? "the benchmark match did not finish"
+                                : "the physics refused or repaired a non-finite value");
+        return;
+    }
     const double frames = static_cast<double>(recorded.frames);
     const double steps = static_cast<double>(recording->steps.size());
     double moves = 0.0, teleports = 0.0;
@@ -308,7 +310,7 @@ void BM_MatchAgainstItsBox2DReplay(benchmark::State& state) {
         matchFirst = !matchFirst;
         if (!same) {
             state.SkipWithError("a timed match played differently from the recorded one");
-            break;
+            return;
         }
         matchSeconds.push_back(matchTime);
         replaySeconds.push_back(replayTime);
