@@ -29,6 +29,18 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// A font at one pixel size, and a line's glyphs in it.
+std::string FontKey(const TextStyle& style, int pixelSize) {
+    return std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(pixelSize);
+}
+
+std::string ShapeKey(const std::string& fontKey, std::string_view text) {
+    std::string key = fontKey;
+    key += '\x1f';
+    key += text;
+    return key;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -158,6 +170,53 @@ std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int w
     return out;
 }
 
+TextCache::Shape* TextCache::ShapeOf(TTF_Font* font, const std::string& fontKey,
+                                     const std::string& text) {
+    // One render of the glyphs serves every colour of the line (entry fades).
+    std::string shapeKey = ShapeKey(fontKey, text);
+    auto shaped = shapes_.find(shapeKey);
+    if (shaped != shapes_.end())
+        return &shaped->second;
+    SDL_Surface* white = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!white)
+        return nullptr;
+    SDL_Surface* argb = white;
+    if (white->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(white);
+        if (!argb)
+            return nullptr;
+    }
+    // Only the coverage is kept: a quarter of the glyphs' picture.
+    Shape shape;
+    shape.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
+    shape.width = argb->w;
+    shape.height = argb->h;
+    shape.lastUsedFrame = frame_;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        uint8_t* to = shape.coverage.data() + static_cast<size_t>(y) * argb->w;
+        for (int x = 0; x < argb->w; ++x)
+            to[x] = static_cast<uint8_t>(row[x] >> 24);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    ++shapesMade_;
+    return &shapes_.emplace(std::move(shapeKey), std::move(shape)).first->second;
+}
+
+void TextCache::Outline(Shape& shape, int radius) {
+    // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
+    // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
+    if (radius > 0 && shape.grownRadius != radius) {
+        shape.grown = Grow(shape.coverage, shape.width, shape.height, radius);
+        shape.grownRadius = radius;
+        ++outlinesGrown_;
+    }
+}
+
 const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string& fontKey,
                                               const std::string& text, Color color, Color shadow,
                                               int shadowX, int shadowY, Color outline,
@@ -196,42 +255,10 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         return &it->second;
     }
     const FrameEvents::Timed timed(FrameEvents::kTextLine);
-    // One render of the glyphs serves every colour of the line (entry fades).
-    std::string shapeKey = fontKey;
-    shapeKey += '\x1f';
-    shapeKey += text;
-    auto shaped = shapes_.find(shapeKey);
-    if (shaped == shapes_.end()) {
-        SDL_Surface* white =
-            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!white)
-            return nullptr;
-        SDL_Surface* argb = white;
-        if (white->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            argb = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(white);
-            if (!argb)
-                return nullptr;
-        }
-        // Only the coverage is kept: a quarter of the glyphs' picture.
-        Shape shape;
-        shape.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
-        shape.width = argb->w;
-        shape.height = argb->h;
-        shape.lastUsedFrame = frame_;
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            uint8_t* to = shape.coverage.data() + static_cast<size_t>(y) * argb->w;
-            for (int x = 0; x < argb->w; ++x)
-                to[x] = static_cast<uint8_t>(row[x] >> 24);
-        }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
-        shaped = shapes_.emplace(std::move(shapeKey), std::move(shape)).first;
-    }
-    Shape& shape = shaped->second;
+    Shape* made = ShapeOf(font, fontKey, text);
+    if (!made)
+        return nullptr;
+    Shape& shape = *made;
     shape.lastUsedFrame = frame_;
 
     // Up to three layers composed as SDL would blend them one after the other, into one picture:
@@ -241,12 +268,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     const int w = shape.width + 2 * r + std::abs(shadowX);
     const int h = shape.height + 2 * r + std::abs(shadowY);
     const size_t area = static_cast<size_t>(w) * h;
-    // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
-    // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
-    if (r > 0 && shape.grownRadius != r) {
-        shape.grown = Grow(shape.coverage, shape.width, shape.height, r);
-        shape.grownRadius = r;
-    }
+    Outline(shape, r);
     const std::vector<uint8_t>& grown = r > 0 ? shape.grown : shape.coverage;
     const int gw = shape.width + 2 * r, gh = shape.height + 2 * r;
     // Back to front: the shadow, the outline, the glyphs, each a coverage placed in the line and
@@ -407,7 +429,7 @@ std::optional<TextCache::Fitted> TextCache::Fit(std::string_view text, const Tex
         TTF_Font* font = Font(style.font, px, style.bold);
         if (!font)
             return std::nullopt;
-        std::string key = std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(px);
+        std::string key = FontKey(style, px);
         const auto& lines = Lines(text, font, key, wrap ? box.width : 0.0f);
         float widest = 0.0f;
         for (const std::string& l : lines) {
@@ -455,6 +477,42 @@ std::optional<TextCache::Fitted> TextCache::Fit(std::string_view text, const Tex
     return out;
 }
 
+bool TextCache::Prepare(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (text.empty())
+        return true;
+    const std::optional<Fitted> fitted = Fit(text, style, box);
+    if (!fitted)
+        return true;
+    TTF_Font* font = Font(style.font, fitted->pixelSize, style.bold);
+    const std::string fontKey = FontKey(style, fitted->pixelSize);
+    // The ring is drawn whenever the outline shows at all (a fade's faintest steps included).
+    const int outline =
+        style.outlineColor.a > 0.0f ? static_cast<int>(std::lround(style.outlineWidth)) : 0;
+    bool ready = true;
+    for (const std::string& line : fitted->lines) {
+        if (line.empty())
+            continue;
+        auto known = shapes_.find(ShapeKey(fontKey, line));
+        const bool grown =
+            known != shapes_.end() && (outline <= 0 || known->second.grownRadius == outline);
+        if (!grown && preparedThisFrame_ >= kPreparedPerFrame) {
+            ready = false;  // the next frame goes on
+            continue;
+        }
+        Shape* shape = known != shapes_.end() ? &known->second : nullptr;
+        if (!grown) {
+            const FrameEvents::Timed timed(FrameEvents::kTextLine);
+            ++preparedThisFrame_;
+            shape = shape ? shape : ShapeOf(font, fontKey, line);
+            if (shape)
+                Outline(*shape, outline);
+        }
+        if (shape)
+            shape->lastUsedFrame = frame_;
+    }
+    return ready;
+}
+
 void TextCache::DrawBacking(const Rect& area, Color color, float padding) {
     if (!renderer_)
         return;
@@ -494,8 +552,7 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
     if (!fitted)
         return;
     TTF_Font* font = Font(style.font, fitted->pixelSize, style.bold);
-    const std::string fontKey =
-        std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(fitted->pixelSize);
+    const std::string fontKey = FontKey(style, fitted->pixelSize);
     const float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
     const Vec2 c = box.center();
     const float s = style.scale;
@@ -575,6 +632,7 @@ void Forget(Map& map, uint64_t frame, size_t keep, Free free) {
 
 void TextCache::NextFrame() {
     ++frame_;
+    preparedThisFrame_ = 0;
     Forget(lines_, frame_, kKeepLines, [](Line& line) {
         if (line.texture)
             SDL_DestroyTexture(line.texture);
