@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kForgetAfterFrames = 240;
+constexpr uint32_t kMixSlots = 4096;  // composed pixels remembered per thread (a power of two)
 
 bool Readable(const char* path) {
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
@@ -118,7 +119,7 @@ void Maxima(std::vector<std::vector<uint8_t>>& levels, int levelCount) {
 }  // namespace
 
 std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int width, int height,
-                                     int radius) {
+                                     int radius, const RowSplitter* split) {
     const int w = width + 2 * radius, h = height + 2 * radius;
     std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
     if (radius <= 0) {
@@ -129,44 +130,58 @@ std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int w
     std::vector<int> half(static_cast<size_t>(radius) + 1);
     for (int d = 0; d <= radius; ++d)
         half[d] = static_cast<int>(std::floor(std::sqrt(float(radius * radius - d * d)) + 0.5f));
-    // Each source row, padded with clear pixels, gives its maximum over every half-width the pen
-    // has; the rows it reaches take the one of their offset. Linear in the radius per pixel
-    // instead of stamping the whole pen at every covered pixel.
     int levelCount = 1;
     while ((1 << levelCount) <= 2 * radius + 1)
         ++levelCount;
     const size_t padded = static_cast<size_t>(width + 4 * radius + (1 << levelCount));
-    std::vector<std::vector<uint8_t>> levels(static_cast<size_t>(levelCount));
-    std::vector<std::vector<uint8_t>> spread(static_cast<size_t>(radius) + 1,
-                                             std::vector<uint8_t>(static_cast<size_t>(w)));
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = coverage.data() + static_cast<size_t>(y) * width;
-        if (std::all_of(row, row + width, [](uint8_t v) { return v == 0; }))
-            continue;
-        levels[0].assign(padded, 0);
-        std::copy(row, row + width, levels[0].begin() + 2 * radius);
-        Maxima(levels, levelCount);
-        for (int reach = 0; reach <= radius; ++reach) {
-            if (std::find(half.begin(), half.end(), reach) == half.end())
+    // Each source row, padded with clear pixels, gives its maximum over every half-width the pen
+    // has; the rows it reaches take the one of their offset. Linear in the radius per pixel
+    // instead of stamping the whole pen at every covered pixel. A band of output rows reads the
+    // source rows that reach it, so bands go on threads of their own (those near a band's edge
+    // are spread by both bands beside it).
+    auto band = [&](int first, int last) {
+        std::vector<std::vector<uint8_t>> levels(static_cast<size_t>(levelCount));
+        std::vector<std::vector<uint8_t>> spread(static_cast<size_t>(radius) + 1,
+                                                 std::vector<uint8_t>(static_cast<size_t>(w)));
+        for (int y = std::max(0, first - 2 * radius); y < std::min(height, last); ++y) {
+            const uint8_t* row = coverage.data() + static_cast<size_t>(y) * width;
+            if (std::all_of(row, row + width, [](uint8_t v) { return v == 0; }))
                 continue;
-            // Output column x covers padded columns [x + radius - reach, x + radius + reach].
-            const int span = 2 * reach + 1;
-            int k = 0;
-            while ((2 << k) <= span)
-                ++k;
-            const uint8_t* level = levels[static_cast<size_t>(k)].data();
-            const int from = radius - reach, to = radius + reach - (1 << k) + 1;
-            uint8_t* line = spread[static_cast<size_t>(reach)].data();
-            for (int x = 0; x < w; ++x)
-                line[x] = std::max(level[x + from], level[x + to]);
+            levels[0].assign(padded, 0);
+            std::copy(row, row + width, levels[0].begin() + 2 * radius);
+            Maxima(levels, levelCount);
+            // Output row y + radius + dy takes the spread of half[|dy|]; only this band's rows.
+            const int dyFirst = std::max(-radius, first - y - radius);
+            const int dyLast = std::min(radius, last - 1 - y - radius);
+            for (int reach = 0; reach <= radius; ++reach) {
+                bool wanted = false;
+                for (int dy = dyFirst; dy <= dyLast && !wanted; ++dy)
+                    wanted = half[static_cast<size_t>(std::abs(dy))] == reach;
+                if (!wanted)
+                    continue;
+                // Output column x covers padded columns [x + radius - reach, x + radius + reach].
+                const int span = 2 * reach + 1;
+                int k = 0;
+                while ((2 << k) <= span)
+                    ++k;
+                const uint8_t* level = levels[static_cast<size_t>(k)].data();
+                const int from = radius - reach, to = radius + reach - (1 << k) + 1;
+                uint8_t* line = spread[static_cast<size_t>(reach)].data();
+                for (int x = 0; x < w; ++x)
+                    line[x] = std::max(level[x + from], level[x + to]);
+            }
+            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+                const uint8_t* line = spread[static_cast<size_t>(half[std::abs(dy)])].data();
+                uint8_t* to = &out[static_cast<size_t>(y + radius + dy) * w];
+                for (int x = 0; x < w; ++x)
+                    to[x] = std::max(to[x], line[x]);
+            }
         }
-        for (int dy = -radius; dy <= radius; ++dy) {
-            const uint8_t* line = spread[static_cast<size_t>(half[std::abs(dy)])].data();
-            uint8_t* to = &out[static_cast<size_t>(y + radius + dy) * w];
-            for (int x = 0; x < w; ++x)
-                to[x] = std::max(to[x], line[x]);
-        }
-    }
+    };
+    if (split && *split)
+        (*split)(h, static_cast<int64_t>(w) * h * (radius + 1), band);
+    else
+        band(0, h);
     return out;
 }
 
@@ -194,13 +209,19 @@ TextCache::Shape* TextCache::ShapeOf(TTF_Font* font, const std::string& fontKey,
     shape.height = argb->h;
     shape.lastUsedFrame = frame_;
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          y * argb->pitch);
-        uint8_t* to = shape.coverage.data() + static_cast<size_t>(y) * argb->w;
-        for (int x = 0; x < argb->w; ++x)
-            to[x] = static_cast<uint8_t>(row[x] >> 24);
-    }
+    auto rows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            uint8_t* to = shape.coverage.data() + static_cast<size_t>(y) * argb->w;
+            for (int x = 0; x < argb->w; ++x)
+                to[x] = static_cast<uint8_t>(row[x] >> 24);
+        }
+    };
+    if (splitRows_)
+        splitRows_(argb->h, static_cast<int64_t>(argb->w) * argb->h, rows);
+    else
+        rows(0, argb->h);
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     ++shapesMade_;
@@ -211,7 +232,7 @@ void TextCache::Outline(Shape& shape, int radius) {
     // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
     // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
     if (radius > 0 && shape.grownRadius != radius) {
-        shape.grown = Grow(shape.coverage, shape.width, shape.height, radius);
+        shape.grown = Grow(shape.coverage, shape.width, shape.height, radius, &splitRows_);
         shape.grownRadius = radius;
         ++outlinesGrown_;
     }
@@ -306,8 +327,11 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     // Rows apart (each on its own, so a large title is shared out among the drawing threads).
     auto compose = [&](int from, int to) {
         std::vector<uint8_t> alphaRows(3 * static_cast<size_t>(w));
-        // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel.
+        // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel,
+        // and a line's edges repeat the same few thousand mixes: each is worked out once.
         uint32_t lastAlphas = 0, lastPixel = 0;
+        constexpr uint64_t kEmpty = ~uint64_t{0};  // no mix of 24 bits packs to this
+        std::vector<uint64_t> mixes(kMixSlots, kEmpty);
         for (int y = from; y < to; ++y) {
             for (int l = 0; l < 3; ++l) {
                 uint8_t* row = alphaRows.data() + static_cast<size_t>(l) * w;
@@ -317,8 +341,13 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                     continue;
                 const uint8_t* source =
                     layer.coverage + static_cast<size_t>(y - layer.y) * layer.width;
-                for (int x = 0; x < layer.width; ++x)
-                    row[layer.x + x] = static_cast<uint8_t>(source[x] * layer.alpha / 255u);
+                // In locals: stores through a byte pointer could alias the layer's fields, which
+                // would keep the loop from being vectorised.
+                uint8_t* to = row + layer.x;
+                const unsigned alpha = layer.alpha;
+                const int width = layer.width;
+                for (int x = 0; x < width; ++x)
+                    to[x] = static_cast<uint8_t>(source[x] * alpha / 255u);
             }
             Uint32* out = &pixels_[static_cast<size_t>(y) * w];
             int first = w, last = -1;
@@ -331,6 +360,12 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                 last = x;
                 if (packed == lastAlphas) {
                     out[x] = lastPixel;
+                    continue;
+                }
+                uint64_t& mix = mixes[(packed * 2654435761u) >> 20 & (kMixSlots - 1)];
+                if (mix >> 32 == packed && mix != kEmpty) {
+                    out[x] = lastPixel = static_cast<uint32_t>(mix);
+                    lastAlphas = packed;
                     continue;
                 }
                 // "Over", back to front, premultiplied.
@@ -349,6 +384,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                 out[x] = (alpha << 24) | (straight(pr) << 16) | (straight(pg) << 8) | straight(pb);
                 lastAlphas = packed;
                 lastPixel = out[x];
+                mix = uint64_t{packed} << 32 | lastPixel;
             }
             rowFirst_[static_cast<size_t>(y)] = first;
             rowLast_[static_cast<size_t>(y)] = last;

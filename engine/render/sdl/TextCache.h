@@ -74,9 +74,10 @@ class TextCache {
 
     static std::optional<std::string> DefaultFontPath(bool bold);
     // Coverage (0..255 per pixel, `width` x `height`) grown by `radius` pixels with a round pen,
-    // into a picture `radius` larger on every side: the ring of an outline.
+    // into a picture `radius` larger on every side: the ring of an outline. With `split`, its
+    // rows are shared out as a line's are.
     static std::vector<uint8_t> Grow(const std::vector<uint8_t>& coverage, int width, int height,
-                                     int radius);
+                                     int radius, const RowSplitter* split = nullptr);
     // Line textures held now, and line textures made so far (a cache hit makes none).
     size_t lineCount() const { return lines_.size(); }
     uint64_t linesMade() const { return linesMade_; }
