@@ -516,23 +516,46 @@ std::optional<TextCache::Fitted> TextCache::Fit(std::string_view text, const Tex
 bool TextCache::Prepare(std::string_view text, const TextStyle& style, const Rect& box) {
     if (text.empty())
         return true;
+    // Prepared again every frame: once ready, it only keeps its glyphs from being forgotten.
+    std::string key = std::string(style.font);
+    for (float v : {style.pixelSize, style.minPixelSize, style.lineSpacing, style.outlineWidth,
+                    style.outlineColor.a > 0.0f ? 1.0f : 0.0f, box.width, box.height})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key += static_cast<char>(style.bold) + 2 * static_cast<char>(style.wrap);
+    key += '\x1f';
+    key += text;
+    Prepared& prepared = prepared_[key];
+    prepared.lastUsedFrame = frame_;
+    if (prepared.ready) {
+        bool kept = true;
+        for (const std::string& shapeKey : prepared.shapes) {
+            auto shape = shapes_.find(shapeKey);
+            kept = kept && shape != shapes_.end();
+            if (shape != shapes_.end())
+                shape->second.lastUsedFrame = frame_;
+        }
+        if (kept)
+            return true;
+    }
     const std::optional<Fitted> fitted = Fit(text, style, box);
     if (!fitted)
-        return true;
+        return prepared.ready = true;
     TTF_Font* font = Font(style.font, fitted->pixelSize, style.bold);
     const std::string fontKey = FontKey(style, fitted->pixelSize);
     // The ring is drawn whenever the outline shows at all (a fade's faintest steps included).
     const int outline =
         style.outlineColor.a > 0.0f ? static_cast<int>(std::lround(style.outlineWidth)) : 0;
-    bool ready = true;
+    prepared.ready = true;
+    prepared.shapes.clear();
     for (const std::string& line : fitted->lines) {
         if (line.empty())
             continue;
-        auto known = shapes_.find(ShapeKey(fontKey, line));
+        std::string shapeKey = ShapeKey(fontKey, line);
+        auto known = shapes_.find(shapeKey);
         const bool grown =
             known != shapes_.end() && (outline <= 0 || known->second.grownRadius == outline);
         if (!grown && preparedThisFrame_ >= kPreparedPerFrame) {
-            ready = false;  // the next frame goes on
+            prepared.ready = false;  // the next frame goes on
             continue;
         }
         Shape* shape = known != shapes_.end() ? &known->second : nullptr;
@@ -543,10 +566,12 @@ bool TextCache::Prepare(std::string_view text, const TextStyle& style, const Rec
             if (shape)
                 Outline(*shape, outline);
         }
-        if (shape)
+        if (shape) {
             shape->lastUsedFrame = frame_;
+            prepared.shapes.push_back(std::move(shapeKey));
+        }
     }
-    return ready;
+    return prepared.ready;
 }
 
 void TextCache::DrawBacking(const Rect& area, Color color, float padding) {
@@ -675,6 +700,7 @@ void TextCache::NextFrame() {
     });
     Forget(shapes_, frame_, kKeepLines, [](Shape&) {});
     Forget(layouts_, frame_, kKeepLines, [](Layout&) {});
+    Forget(prepared_, frame_, kKeepLines, [](Prepared&) {});
 }
 
 }  // namespace engine

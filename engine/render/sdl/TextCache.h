@@ -125,12 +125,19 @@ class TextCache {
         std::vector<std::string> lines;
         uint64_t lastUsedFrame = 0;
     };
+    // A text prepared in one style and box: the shapes of its lines, once all are made.
+    struct Prepared {
+        std::vector<std::string> shapes;
+        bool ready = false;
+        uint64_t lastUsedFrame = 0;
+    };
 
     SDL_Renderer* renderer_;
     Copier copier_;
     SoftRect softRect_;
     std::unordered_map<std::string, Shape> shapes_;
     std::unordered_map<std::string, Layout> layouts_;
+    std::unordered_map<std::string, Prepared> prepared_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
     std::map<std::string, std::optional<std::string>> fontPaths_;
