@@ -1,12 +1,14 @@
 // A whole computer-versus-computer match (head to head, first to three kills) on the real match
-// scene, headless, as --simulate plays it; and, for scale, the same match's physics replayed in a
-// bare Box2D world (the same bodies, masses and per-step moves). The program ends by printing
+// scene, headless, as --simulate plays it, alternating with the same match's physics replayed in
+// a bare Box2D world (the same bodies, masses and per-step moves). The program ends by printing
 // how many times a match frame costs what Box2D alone needs for the physics steps of one frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -33,40 +35,6 @@ game::SimulateOptions Kill3() {
     o.maxMinutes = 30.0;
     return o;
 }
-
-struct MatchFigures {
-    double framesPerSecond = 0.0;
-    double stepsPerFrame = 0.0;
-    double box2dStepSeconds = 0.0;  // per replayed step
-    double replaySteps = 0.0;
-};
-MatchFigures figures;
-
-void BM_ComputerMatchKill3(benchmark::State& state) {
-    game::SimulationSandbox sandbox;
-    double gameSeconds = 0.0, frames = 0.0, steps = 0.0, kills = 0.0;
-    for (auto _ : state) {
-        game::SimulatedMatch match(Kill3(), 1, Enums::ZorlinName::KESSA, Enums::ZorlinName::GUMBRO,
-                                   kSeed);
-        const game::MatchResult& r = match.Play();
-        if (!r.finished)
-            state.SkipWithError("the benchmark match did not finish");
-        if (r.nonFinitePhysics > 0)
-            state.SkipWithError("the physics refused or repaired a non-finite value");
-        gameSeconds += r.gameSeconds;
-        frames += static_cast<double>(r.frames);
-        steps += static_cast<double>(r.physicsSteps);
-        kills = r.seats[0].kills + r.seats[1].kills;
-    }
-    using C = benchmark::Counter;
-    state.counters["game_s_per_wall_s"] = C(gameSeconds, C::kIsRate);
-    state.counters["x_real_time"] = C(frames / 60.0, C::kIsRate);
-    state.counters["frames"] = C(frames, C::kAvgIterations);
-    state.counters["s_per_frame"] = C(frames, C::kIsRate | C::kInvert);
-    state.counters["kills"] = kills;
-    figures.stepsPerFrame = frames > 0.0 ? steps / frames : 0.0;
-}
-BENCHMARK(BM_ComputerMatchKill3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The match's physics replayed in a bare Box2D world: every body the match made (type, pose,
 // velocity, damping, gravity scale, shapes, sensor flags, layer filters and mass), when it made
@@ -251,81 +219,140 @@ void Replay(b2World& world, std::vector<b2Body*>& bodies, const StepRecord& r) {
     world.Step(r.seconds, 8, 3);
 }
 
-void BM_Box2DOnlyReplayOfTheMatch(benchmark::State& state) {
+// Processor time of the whole process: on a shared machine the wall clock also counts the waits
+// for a core.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+game::MatchResult PlayMatch() {
+    game::SimulatedMatch match(Kill3(), 1, Enums::ZorlinName::KESSA, Enums::ZorlinName::GUMBRO,
+                               kSeed);
+    return match.Play();
+}
+
+void ReplayMatch(const PhysicsRecorder& recording) {
+    b2World world(b2Vec2(0.0f, -9.81f));
+    world.SetAllowSleeping(false);
+    std::vector<b2Body*> bodies(static_cast<size_t>(recording.bodiesMade), nullptr);
+    for (const StepRecord& r : recording.steps)
+        Replay(world, bodies, r);
+}
+
+// The q-quantile of the values, interpolated between the two nearest.
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const size_t lo = static_cast<size_t>(at);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+}
+
+// Every timed pair of every run, for the closing line.
+struct PairFigures {
+    std::vector<double> matchFrameSeconds, box2dFrameSeconds, ratios;
+    double stepsPerFrame = 0.0;
+};
+PairFigures pairs;
+
+// Each iteration plays the match once and replays its physics once, each half timed on its own,
+// so both halves of a pair see the same machine; the ratio of a pair is the match's time over
+// the replay's (the same frames and steps), and the run reports their median and spread. The
+// order within a pair alternates so that neither half always runs on the other's leftovers.
+void BM_MatchAgainstItsBox2DReplay(benchmark::State& state) {
     game::SimulationSandbox sandbox;
-    std::unique_ptr<PhysicsRecorder> recorder;
+    // Recording costs time of its own, so it is done once, untimed; the timed matches must play
+    // exactly as the recorded one did.
+    std::unique_ptr<PhysicsRecorder> recording;
+    game::MatchResult recorded;
     {
         game::SimulatedMatch match(Kill3(), 1, Enums::ZorlinName::KESSA, Enums::ZorlinName::GUMBRO,
                                    kSeed);
-        recorder = std::make_unique<PhysicsRecorder>(match.engine().physics().layers());
-        match.engine().physics().SetStepListener(recorder.get());
-        match.Play();
+        recording = std::make_unique<PhysicsRecorder>(match.engine().physics().layers());
+        match.engine().physics().SetStepListener(recording.get());
+        recorded = match.Play();
         match.engine().physics().SetStepListener(nullptr);
     }
-    const std::vector<StepRecord>& steps = recorder->steps;
+    if (!recorded.finished || recorded.nonFinitePhysics > 0) {
+        state.SkipWithError(!recorded.finished
+                                ? "the benchmark match did not finish"
+                                : "the physics refused or repaired a non-finite value");
+        return;
+    }
+    const double frames = static_cast<double>(recorded.frames);
+    const double steps = static_cast<double>(recording->steps.size());
     double moves = 0.0, teleports = 0.0;
-    for (const StepRecord& r : steps)
+    for (const StepRecord& r : recording->steps)
         for (const Move& m : r.moves) {
             moves += 1.0;
             teleports += m.teleport ? 1.0 : 0.0;
         }
-    for (auto _ : state) {
-        b2World world(b2Vec2(0.0f, -9.81f));
-        world.SetAllowSleeping(false);
-        std::vector<b2Body*> bodies(static_cast<size_t>(recorder->bodiesMade), nullptr);
-        for (const StepRecord& r : steps)
-            Replay(world, bodies, r);
-    }
-    using C = benchmark::Counter;
-    state.counters["steps"] = static_cast<double>(steps.size());
-    state.counters["s_per_step"] =
-        C(static_cast<double>(steps.size()), C::kIsIterationInvariantRate | C::kInvert);
-    state.counters["teleports_per_step"] = teleports / static_cast<double>(steps.size());
-    state.counters["moves_per_step"] = moves / static_cast<double>(steps.size());
-    state.counters["bodies_made"] = recorder->bodiesMade;
-    figures.replaySteps = static_cast<double>(steps.size());
-}
-BENCHMARK(BM_Box2DOnlyReplayOfTheMatch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// Keeps what the two benchmarks measured for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            // Single runs, or the median of repetitions.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
-                continue;
-            // Processor time: on a shared machine the wall clock also counts the waits for a core.
-            const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.benchmark_name().rfind("BM_ComputerMatchKill3", 0) == 0) {
-                auto it = run.counters.find("frames");
-                if (it != run.counters.end() && it->second.value > 0.0)
-                    figures.framesPerSecond = it->second.value / seconds;
-            } else if (run.benchmark_name().rfind("BM_Box2DOnlyReplay", 0) == 0 &&
-                       figures.replaySteps > 0.0) {
-                figures.box2dStepSeconds = seconds / figures.replaySteps;
+    std::vector<double> matchSeconds, replaySeconds, ratios;
+    bool matchFirst = true;
+    for (auto _ : state) {
+        double matchTime = 0.0, replayTime = 0.0;
+        bool same = true;
+        for (int half = 0; half < 2; ++half) {
+            const double start = ProcessorSeconds();
+            if ((half == 0) == matchFirst) {
+                same = PlayMatch() == recorded;
+                matchTime = ProcessorSeconds() - start;
+            } else {
+                ReplayMatch(*recording);
+                replayTime = ProcessorSeconds() - start;
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        matchFirst = !matchFirst;
+        if (!same) {
+            state.SkipWithError("a timed match played differently from the recorded one");
+            return;
+        }
+        matchSeconds.push_back(matchTime);
+        replaySeconds.push_back(replayTime);
+        ratios.push_back(matchTime / replayTime);
+        pairs.matchFrameSeconds.push_back(matchTime / frames);
+        pairs.box2dFrameSeconds.push_back(replayTime / frames);
+        pairs.ratios.push_back(matchTime / replayTime);
     }
-};
+    pairs.stepsPerFrame = frames > 0.0 ? steps / frames : 0.0;
+    const double match = Quantile(matchSeconds, 0.5), replay = Quantile(replaySeconds, 0.5);
+    state.counters["frames"] = frames;
+    state.counters["kills"] = recorded.seats[0].kills + recorded.seats[1].kills;
+    state.counters["game_s_per_s"] = recorded.gameSeconds / match;
+    state.counters["x_real_time"] = frames / 60.0 / match;
+    state.counters["s_per_frame"] = match / frames;
+    state.counters["steps"] = steps;
+    state.counters["s_per_step"] = replay / steps;
+    state.counters["teleports_per_step"] = teleports / steps;
+    state.counters["moves_per_step"] = moves / steps;
+    state.counters["bodies_made"] = recording->bodiesMade;
+    state.counters["ratio"] = Quantile(ratios, 0.5);
+    state.counters["ratio_p25"] = Quantile(ratios, 0.25);
+    state.counters["ratio_p75"] = Quantile(ratios, 0.75);
+}
+BENCHMARK(BM_MatchAgainstItsBox2DReplay)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (figures.framesPerSecond > 0.0 && figures.box2dStepSeconds > 0.0) {
-        const double frame = 1.0 / figures.framesPerSecond;
-        const double physics = figures.box2dStepSeconds * figures.stepsPerFrame;
+    if (!pairs.ratios.empty()) {
+        const std::vector<double>& r = pairs.ratios;
         std::printf(
-            "match frame %.2f us; Box2D alone for its %.3f steps %.2f us (processor time); "
-            "ratio %.2f\n",
-            frame * 1e6, figures.stepsPerFrame, physics * 1e6, frame / physics);
+            "match frame %.2f us; Box2D alone for its %.3f steps %.2f us (processor time, medians "
+            "of %zu pairs); ratio %.2f (median of the pairs' ratios; middle half %.2f-%.2f, all "
+            "%.2f-%.2f)\n",
+            Quantile(pairs.matchFrameSeconds, 0.5) * 1e6, pairs.stepsPerFrame,
+            Quantile(pairs.box2dFrameSeconds, 0.5) * 1e6, r.size(), Quantile(r, 0.5),
+            Quantile(r, 0.25), Quantile(r, 0.75), *std::min_element(r.begin(), r.end()),
+            *std::max_element(r.begin(), r.end()));
     }
     return 0;
 }

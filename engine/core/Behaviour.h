@@ -22,6 +22,8 @@ using RoutineId = uint64_t;
 // none of the per-step, per-frame or contact hooks; its routines go on.
 class Behaviour : public Component {
   public:
+    Behaviour() { behaviour_ = this; }
+
     // Runs `routine` now up to its first wait; it then belongs to this behaviour's object and ends
     // when the object is deactivated or destroyed. Returns 0 (and drops the routine) when the
     // object is inactive.

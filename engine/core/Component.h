@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Engine;
 class GameObject;
 class Transform;
@@ -40,6 +41,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
     template <class T>
     friend T* ComponentCast(Component* component);
 
@@ -52,6 +54,9 @@ class Component : public Object {
     bool live_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
     const void* typeKey_ = nullptr;  // identifies the concrete class it was added as
+    // This component as a behaviour, when it is one: set by Behaviour's constructor, so the
+    // frame loops and contact delivery cast without a look-up.
+    Behaviour* behaviour_ = nullptr;
 };
 
 namespace detail {
@@ -62,34 +67,40 @@ const void* ComponentTypeKey() {
 }
 }  // namespace detail
 
-// dynamic_cast for components, fast: an exact class matches by key, and the answer for every
-// other concrete class is worked out once and remembered (GCC's dynamic_cast compares type names
-// with strcmp, which dominated frames that look components up often).
+// dynamic_cast for components, fast: a behaviour is known to itself, an exact class matches by
+// key, and the answer for every other concrete class is worked out once and remembered (GCC's
+// dynamic_cast compares type names with strcmp, which dominated frames that look components up
+// often).
 template <class T>
 T* ComponentCast(Component* component) {
     if (!component)
         return nullptr;
-    if (component->typeKey_ == detail::ComponentTypeKey<T>())
-        return static_cast<T*>(component);
-    if constexpr (std::is_final_v<T>) {
-        if (component->typeKey_)
-            return nullptr;
-        return dynamic_cast<T*>(component);
+    if constexpr (std::is_same_v<T, Behaviour>) {
+        return component->behaviour_;
     } else {
-        if (!component->typeKey_)
+        if (component->typeKey_ == detail::ComponentTypeKey<T>())
+            return static_cast<T*>(component);
+        if constexpr (std::is_final_v<T>) {
+            if (component->typeKey_)
+                return nullptr;
             return dynamic_cast<T*>(component);
-        constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-        static std::unordered_map<const void*, std::ptrdiff_t> offsets;
-        auto it = offsets.find(component->typeKey_);
-        if (it == offsets.end()) {
-            T* cast = dynamic_cast<T*>(component);
-            const std::ptrdiff_t offset =
-                cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
-            it = offsets.emplace(component->typeKey_, offset).first;
+        } else {
+            if (!component->typeKey_)
+                return dynamic_cast<T*>(component);
+            constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+            static std::unordered_map<const void*, std::ptrdiff_t> offsets;
+            auto it = offsets.find(component->typeKey_);
+            if (it == offsets.end()) {
+                T* cast = dynamic_cast<T*>(component);
+                const std::ptrdiff_t offset =
+                    cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component)
+                         : kNotA;
+                it = offsets.emplace(component->typeKey_, offset).first;
+            }
+            if (it->second == kNotA)
+                return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
         }
-        if (it->second == kNotA)
-            return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
     }
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 // One running routine: its outermost coroutine, the innermost one that is suspended, and why.
 struct RoutineSlot {
     RoutineId id = 0;
+    size_t index = 0;  // in the engine's routines_ and wakes_
     Ref<Behaviour> owner;
     GameObject* ownerObject = nullptr;
     Routine::Handle top;
@@ -47,6 +48,8 @@ Engine* g_current = nullptr;
 RoutineSlot* g_runningSlot = nullptr;
 Engine* g_runningEngine = nullptr;
 constexpr double kWaitEpsilon = 1e-6;
+constexpr RoutineWait kNoWake{RoutineWait::Kind::kNextFrame, 0.0,
+                              std::numeric_limits<uint64_t>::max()};
 
 // Scene look-ups by name or build index; an unknown one logs its one error line.
 bool KnownScene(const ContentRegistry& content, std::string_view name) {
@@ -89,6 +92,7 @@ Engine::~Engine() {
     for (auto& slot : routines_)
         slot->DestroyFrame();
     routines_.clear();
+    wakes_.clear();
     Engine* keep = g_current;
     g_current = this;
     while (!scene_.objects_.empty()) {
@@ -188,6 +192,8 @@ void Engine::RunPhysicsStep() {
 void Engine::DeliverContacts() {
     auto events = physics_->TakeEvents();
     for (const auto& ev : events) {
+        const bool stay = ev.kind == ContactEvent::Kind::kCollisionStay ||
+                          ev.kind == ContactEvent::Kind::kTriggerStay;
         for (int side = 0; side < 2; ++side) {
             Collider2D* self = (side == 0 ? ev.a : ev.b).get();
             Collider2D* other = (side == 0 ? ev.b : ev.a).get();
@@ -213,8 +219,18 @@ void Engine::DeliverContacts() {
                 if (!target)
                     continue;
                 Ref<GameObject> targetRef(target);
-                auto behaviours = target->GetComponents<Behaviour>();
-                for (Behaviour* raw : behaviours) {
+                // Taken before the first hook runs: hooks may add components.
+                const size_t first = contactTargets_.size();
+                for (const auto& c : target->components_)
+                    if (Behaviour* b = ComponentCast<Behaviour>(c.get()); b && !c->destroyPending_)
+                        contactTargets_.push_back(b);
+                for (size_t i = first; i < contactTargets_.size(); ++i) {
+                    Behaviour* raw = contactTargets_[i];
+                    // A stay hook that has shown itself the do-nothing default is passed by.
+                    if (stay && !(ev.kind == ContactEvent::Kind::kCollisionStay
+                                      ? raw->mayHandleCollisionStay_
+                                      : raw->mayHandleTriggerStay_))
+                        continue;
                     Ref<Behaviour> b(raw);
                     if (!b || !targetRef || !b->started_ || !b->isActiveAndEnabled())
                         continue;
@@ -235,6 +251,7 @@ void Engine::DeliverContacts() {
                             break;
                     }
                 }
+                contactTargets_.resize(first);
             }
         }
     }
@@ -435,7 +452,17 @@ void Engine::CompactRegistries() {
     // Routines end most frames; the list is walked past ended ones until they are a fair share
     // of it, instead of closing it up after every ending.
     if (deadRoutines_ > 0 && deadRoutines_ * 4 >= routines_.size()) {
-        std::erase_if(routines_, [](auto& s) { return s->dead; });
+        size_t kept = 0;
+        for (size_t i = 0; i < routines_.size(); ++i) {
+            if (routines_[i]->dead)
+                continue;
+            routines_[kept] = std::move(routines_[i]);
+            routines_[kept]->index = kept;
+            wakes_[kept] = wakes_[i];
+            ++kept;
+        }
+        routines_.resize(kept);
+        wakes_.resize(kept);
         deadRoutines_ = 0;
     }
 }
@@ -586,8 +613,10 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     slot->ownerObject = &owner.gameObject();
     slot->top = routine.Release();
     slot->leaf = slot->top;
+    slot->index = routines_.size();
     RoutineSlot& ref = *slot;
     routines_.push_back(std::move(slot));
+    wakes_.push_back(kNoWake);
     RunSlot(ref);
     if (!ref.dead)
         return ref.id;
@@ -595,6 +624,7 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     // it started came after it in the list.
     if (routines_.back().get() == &ref) {
         routines_.pop_back();
+        wakes_.pop_back();
         --deadRoutines_;
     }
     return 0;
@@ -606,6 +636,7 @@ void Engine::RunSlot(RoutineSlot& slot) {
     g_runningSlot = &slot;
     g_runningEngine = this;
     slot.running = true;
+    wakes_[slot.index] = kNoWake;
     slot.leaf.resume();
     slot.running = false;
     g_runningSlot = previousSlot;
@@ -614,54 +645,59 @@ void Engine::RunSlot(RoutineSlot& slot) {
         slot.DestroyFrame();
     if (slot.dead)
         ++deadRoutines_;
+    else
+        wakes_[slot.index] = slot.wait;  // the index is read again: the run may have moved it
+}
+
+void Engine::StopSlot(RoutineSlot& slot) {
+    slot.Stop();
+    if (slot.dead) {
+        ++deadRoutines_;
+        wakes_[slot.index] = kNoWake;
+    }
 }
 
 void Engine::ResumeRoutines() {
     const Clocks& c = clocks_;
     const size_t count = routines_.size();  // routines started now wait for the next frame
-    for (size_t i = 0; i < count; ++i) {
-        RoutineSlot& slot = *routines_[i];
-        if (slot.dead || slot.running || slot.wait.suspendedFrame >= c.frameCount)
+    // (A scene loaded now from inside a routine may have closed the list up.)
+    for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+        const RoutineWait wait = wakes_[i];  // a copy: running a routine may grow the list
+        if (wait.suspendedFrame >= c.frameCount)
             continue;
         bool due = false;
-        switch (slot.wait.kind) {
+        switch (wait.kind) {
             case RoutineWait::Kind::kNextFrame:
                 due = true;
                 break;
             case RoutineWait::Kind::kGameTime:
-                due = c.time + kWaitEpsilon >= slot.wait.until;
+                due = c.time + kWaitEpsilon >= wait.until;
                 break;
             case RoutineWait::Kind::kRealTime:
-                due = c.realtime + kWaitEpsilon >= slot.wait.until;
+                due = c.realtime + kWaitEpsilon >= wait.until;
                 break;
         }
         if (due)
-            RunSlot(slot);
+            RunSlot(*routines_[i]);
     }
 }
 
 void Engine::StopRoutine(RoutineId id) {
     for (auto& slot : routines_)
-        if (slot->id == id && !slot->dead) {
-            slot->Stop();
-            deadRoutines_ += slot->dead ? 1 : 0;
-        }
+        if (slot->id == id && !slot->dead)
+            StopSlot(*slot);
 }
 
 void Engine::StopRoutinesOf(Behaviour& owner) {
     for (auto& slot : routines_)
-        if (!slot->dead && slot->owner.get() == &owner) {
-            slot->Stop();
-            deadRoutines_ += slot->dead ? 1 : 0;
-        }
+        if (!slot->dead && slot->owner.get() == &owner)
+            StopSlot(*slot);
 }
 
 void Engine::StopRoutinesOf(GameObject& object) {
     for (auto& slot : routines_)
-        if (!slot->dead && slot->ownerObject == &object) {
-            slot->Stop();
-            deadRoutines_ += slot->dead ? 1 : 0;
-        }
+        if (!slot->dead && slot->ownerObject == &object)
+            StopSlot(*slot);
 }
 
 size_t Engine::routineCount() const {

@@ -157,6 +157,8 @@ class Engine {
     void DeliverContacts();
     void ResumeRoutines();
     void RunSlot(RoutineSlot& slot);
+    // Stops a routine from outside it, keeping the dead count and its wake entry in step.
+    void StopSlot(RoutineSlot& slot);
     void FinishFrame();
     void RunDestroyQueues();
     void DestroyNow(GameObject& object);
@@ -178,6 +180,9 @@ class Engine {
     // FixedUpdate) drop out of the first (second) list.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> fixedUpdaters_;
+    // The behaviours of the objects a contact is being delivered to, reused from contact to
+    // contact; a stack, so that delivery stays correct should a hook deliver contacts itself.
+    std::vector<Behaviour*> contactTargets_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Component>> pendingAwake_;
     int constructionDepth_ = 0;
@@ -193,6 +198,10 @@ class Engine {
     double nextDelayedDestroy_ = std::numeric_limits<double>::infinity();
 
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    // What the routine at the same index of routines_ waits for, kept side by side so that the
+    // frame's pass over them reads one small array instead of every routine's slot. A routine
+    // that is running or has ended waits for a frame that never comes.
+    std::vector<RoutineWait> wakes_;
     RoutineId nextRoutineId_ = 1;
     // What died in the registries since the last CompactRegistries.
     bool compactBehaviours_ = false;

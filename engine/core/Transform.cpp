@@ -84,13 +84,7 @@ void Transform::SetPosition(Vec3 world) {
     localPosition = {local.x, local.y, world.z - pp.z};
 }
 
-Transform::Pose Transform::PlaceInWorld(Vec2 world, std::optional<float> worldDegrees) {
-    if (!parent_) {
-        localPosition = {world, localPosition.z};
-        if (worldDegrees)
-            localRotation = NormalizeDegrees(*worldDegrees);
-        return WorldPose();
-    }
+Transform::Pose Transform::PlaceUnderParent(Vec2 world, const float* worldDegrees) {
     const Transform& pt = *parent_;
     const Pose pp = pt.WorldPose();
     const float z = pp.z + localPosition.z;  // WorldPose().z, composed as there

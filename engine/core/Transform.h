@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Vec.h"
 
 namespace engine {
@@ -69,10 +67,24 @@ class Transform {
     // A world direction turned into the object's frame (unscaled): Rotate(v, -rotation), with
     // the cosine and sine kept for the next call at the same rotation.
     Vec2 InverseRotate(Vec2 v, const Pose& pose) const;
-    // Moves the object to a world position, keeping its depth, and to a world rotation if one is
-    // given; returns the new world pose. The values are those of SetPosition, SetRotation and
-    // WorldPose in turn, with the parent's pose read once instead of at every call.
-    Pose PlaceInWorld(Vec2 world, std::optional<float> worldDegrees);
+    // Moves the object to a world position, keeping its depth (and rotation), or to a world
+    // position and rotation; returns the new world pose. The values are those of SetPosition,
+    // SetRotation and WorldPose in turn, with the parent's pose read once instead of at every
+    // call. Every body is placed so after every step; most are roots, placed inline.
+    Pose PlaceInWorld(Vec2 world) {
+        if (parent_)
+            return PlaceUnderParent(world, nullptr);
+        localPosition = {world, localPosition.z};
+        return {world, localPosition.z, NormalizeDegrees(localRotation), localScale};
+    }
+    Pose PlaceInWorld(Vec2 world, float worldDegrees) {
+        if (parent_)
+            return PlaceUnderParent(world, &worldDegrees);
+        localPosition = {world, localPosition.z};
+        // Normalised once: the pose's own normalising would leave it as it is.
+        localRotation = NormalizeDegrees(worldDegrees);
+        return {world, localPosition.z, localRotation, localScale};
+    }
     void Translate(Vec2 worldDelta) { SetPosition(position().xy() + worldDelta); }
     void Rotate(float degrees) { localRotation = NormalizeDegrees(localRotation + degrees); }
 
@@ -81,6 +93,8 @@ class Transform {
 
     // The pose of an object with a parent.
     Pose ComposedPose() const;
+    // PlaceInWorld for an object with a parent; no rotation keeps the local one.
+    Pose PlaceUnderParent(Vec2 world, const float* worldDegrees);
 
     struct Locals {
         Vec3 position;

@@ -342,10 +342,10 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
                 continue;
             }
             const b2Vec2 p = rb->body_->GetPosition();
-            std::optional<float> turn;
-            if (!rb->freezeRotation_)
-                turn = rb->body_->GetAngle() * kRadToDeg;
-            const Transform::Pose pose = TransformOf(rb).PlaceInWorld({p.x, p.y}, turn);
+            Transform& t = TransformOf(rb);
+            const Transform::Pose pose =
+                rb->freezeRotation_ ? t.PlaceInWorld({p.x, p.y})
+                                    : t.PlaceInWorld({p.x, p.y}, rb->body_->GetAngle() * kRadToDeg);
             rb->syncedPosition_ = pose.position;
             rb->syncedRotation_ = pose.rotation;
         }

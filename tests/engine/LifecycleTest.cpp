@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -52,6 +53,34 @@ TEST(Lifecycle, StartRunsBeforeTheFirstPhysicsStepAndFrame) {
     engine.RunFrame(kFrame);
     EXPECT_LT(IndexOf(log, "r.Start"), IndexOf(log, "r.FixedUpdate"));
     EXPECT_EQ(std::count(log.begin(), log.end(), "r.Start"), 1);
+}
+
+// A behaviour whose Behaviour part does not start the object: casts must still land on it.
+struct Tally {
+    virtual ~Tally() = default;
+    int updates = 0;
+};
+struct TallyingRecorder : Tally, Recorder {
+    using Recorder::Recorder;
+    void Update() override { ++updates; }
+};
+
+TEST(Lifecycle, ComponentsAreBehavioursExactlyWhenDerivedFromOne) {
+    std::vector<std::string> log;
+    Engine engine;
+    GameObject* o = engine.CreateObject("o");
+    auto* body = o->AddComponent<Rigidbody2D>();
+    auto* plain = o->AddComponent<Recorder>(&log);
+    auto* tallying = o->AddComponent<TallyingRecorder>(&log);
+    for (const auto& c : o->components()) {
+        SCOPED_TRACE(typeid(*c).name());
+        EXPECT_EQ(ComponentCast<Behaviour>(c.get()), dynamic_cast<Behaviour*>(c.get()));
+    }
+    EXPECT_EQ(ComponentCast<Behaviour>(body), nullptr);
+    EXPECT_EQ(o->GetComponents<Behaviour>(),
+              (std::vector<Behaviour*>{plain, static_cast<Behaviour*>(tallying)}));
+    engine.RunFrames(2, kFrame);
+    EXPECT_EQ(tallying->updates, 2);
 }
 
 TEST(Lifecycle, AwakeWaitsForTheWholeTemplate) {

@@ -222,5 +222,51 @@ TEST(Routines, StopRoutineEndsOnlyThatOne) {
     EXPECT_EQ(b, 3);
 }
 
+// Logs "name@frame" at each resumption, waiting `wait` between them (Wait, WaitRealtime or
+// NextFrame, by `kind`).
+Routine Logged(std::string name, char kind, double wait, int times, std::vector<std::string>* log) {
+    for (int i = 0; i < times; ++i) {
+        if (kind == 'g')
+            co_await Wait(wait);
+        else if (kind == 'r')
+            co_await WaitRealtime(wait);
+        else
+            co_await NextFrame();
+        log->push_back(name + "@" + std::to_string(Time::frameCount()));
+    }
+}
+
+// Waits a frame, stops the routine `victim` while it waits and starts one more.
+Routine StopAndStart(Behaviour* host, const RoutineId* victim, std::vector<std::string>* log) {
+    co_await NextFrame();
+    log->push_back("stopper@" + std::to_string(Time::frameCount()));
+    host->StopRoutine(*victim);
+    host->StartRoutine(Logged("late", 'f', 0.0, 3, log));
+}
+
+// Routines resume each frame in the order they were started, whatever they wait for; one stopped
+// while waiting never resumes, one started during the pass waits for the next frame, and ended
+// ones leaving the list keep the order of the rest.
+TEST(Routines, ResumeInStartOrderWhateverTheyWaitFor) {
+    std::vector<std::string> log;
+    RoutineId victim = 0;
+    Engine engine;
+    engine.clocks().timeScale = 0.5;  // game and real waits part ways
+    auto* host = engine.CreateObject("o")->AddComponent<Host>();
+    host->StartRoutine(Logged("game", 'g', 0.02, 3, &log));
+    host->StartRoutine(Logged("short", 'f', 0.0, 1, &log));
+    host->StartRoutine(StopAndStart(host, &victim, &log));
+    victim = host->StartRoutine(Logged("stopped", 'g', 0.01, 2, &log));
+    host->StartRoutine(Logged("real", 'r', 0.03, 3, &log));
+    host->StartRoutine(Logged("frame", 'f', 0.0, 5, &log));
+    host->StartRoutine(Logged("zero", 'g', 0.0, 2, &log));
+    engine.RunFrames(12, kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"short@1", "stopper@1", "frame@1", "zero@1", "real@2",
+                                             "frame@2", "zero@2", "late@2", "game@3", "frame@3",
+                                             "late@3", "real@4", "frame@4", "late@4", "frame@5",
+                                             "game@6", "real@6", "game@9"}));
+    EXPECT_EQ(engine.routineCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -169,34 +169,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where a physics step puts a body: PlaceInWorld must leave the locals and the pose exactly as
 // SetPosition, SetRotation and WorldPose do, at every depth of the chain.
+// Rotations outside (-180, 180], asked for or already held, are normalised as there too.
 TEST(PlaceInWorld, MatchesSettingPositionAndRotationInTurn) {
-    for (const bool turn : {false, true}) {
-        World placed, set;
-        const std::pair<GameObject*, GameObject*> pairs[] = {
-            {placed.root, set.root}, {placed.mid, set.mid}, {placed.leaf, set.leaf}};
-        for (const auto& [p, s] : pairs) {
-            SCOPED_TRACE(p->name + (turn ? " turned" : " kept"));
-            const Vec2 to{-2.75f, 8.125f};
-            const float degrees = -163.3f;
-            const Transform::Pose got =
-                p->transform().PlaceInWorld(to, turn ? std::optional(degrees) : std::nullopt);
-            Transform& t = s->transform();
-            t.SetPosition(Vec3{to.x, to.y, t.position().z});
-            if (turn)
-                t.SetRotation(degrees);
-            const Transform::Pose want = t.WorldPose();
-            const Transform& pt = p->transform();
-            ExpectSameBits(pt.localPosition.x, t.localPosition.x, "local x");
-            ExpectSameBits(pt.localPosition.y, t.localPosition.y, "local y");
-            ExpectSameBits(pt.localPosition.z, t.localPosition.z, "local z");
-            ExpectSameBits(pt.localRotation, t.localRotation, "local rotation");
-            ExpectSameBits(got.position.x, want.position.x, "x");
-            ExpectSameBits(got.position.y, want.position.y, "y");
-            ExpectSameBits(got.z, want.z, "z");
-            ExpectSameBits(got.rotation, want.rotation, "rotation");
-            ExpectPoseOf(*p);
+    for (const float degrees : {-163.3f, 523.7f, -180.0f})
+        for (const bool turn : {false, true}) {
+            World placed, set;
+            const std::pair<GameObject*, GameObject*> pairs[] = {
+                {placed.root, set.root}, {placed.mid, set.mid}, {placed.leaf, set.leaf}};
+            for (const auto& [p, s] : pairs) {
+                SCOPED_TRACE(p->name + (turn ? " turned to " + std::to_string(degrees) : " kept"));
+                p->transform().localRotation = s->transform().localRotation = 270.0f;
+                const Vec2 to{-2.75f, 8.125f};
+                const Transform::Pose got = turn ? p->transform().PlaceInWorld(to, degrees)
+                                                 : p->transform().PlaceInWorld(to);
+                Transform& t = s->transform();
+                t.SetPosition(Vec3{to.x, to.y, t.position().z});
+                if (turn)
+                    t.SetRotation(degrees);
+                const Transform::Pose want = t.WorldPose();
+                const Transform& pt = p->transform();
+                ExpectSameBits(pt.localPosition.x, t.localPosition.x, "local x");
+                ExpectSameBits(pt.localPosition.y, t.localPosition.y, "local y");
+                ExpectSameBits(pt.localPosition.z, t.localPosition.z, "local z");
+                ExpectSameBits(pt.localRotation, t.localRotation, "local rotation");
+                ExpectSameBits(got.position.x, want.position.x, "x");
+                ExpectSameBits(got.position.y, want.position.y, "y");
+                ExpectSameBits(got.z, want.z, "z");
+                ExpectSameBits(got.rotation, want.rotation, "rotation");
+                ExpectPoseOf(*p);
+            }
         }
-    }
 }
 
 }  // namespace
