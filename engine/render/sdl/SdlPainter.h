@@ -82,7 +82,7 @@ class SdlPainter final : public Painter {
     // A large unscaled raster copied at (x, y); `solid`: its opaque tiles are opaque.
     struct LayerDraw {
         std::string picture;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null: drawn from the entry's runs
         const SvgRasterCache::Entry* entry = nullptr;
         int x = 0, y = 0;
         Color tint;
@@ -90,7 +90,6 @@ class SdlPainter final : public Painter {
     };
     // A piece of a layer to copy; `plain`: without blending.
     struct Piece {
-        SDL_Texture* texture;
         int sourceX, sourceY;
         int x, y, w, h;
         bool plain;

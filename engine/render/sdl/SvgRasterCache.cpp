@@ -435,13 +435,15 @@ bool SvgRasterCache::TakeIn(Made& made) {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     const bool inWindowFormat = made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0;
-    if (!made.surface) {
+    // A large raster that left the worker as runs stays so: the painter draws it from them.
+    const bool runsOnly = !made.surface && made.keep == kKeepNothing;
+    if (runsOnly) {
         w = made.runs.width();
         h = made.runs.height();
-        if (inWindowFormat)
-            texture = TextureFromRuns(renderer_, made.runs, opaqueFormat_);
-        if (!texture)
-            texture = TextureFromRuns(renderer_, made.runs);
+    } else if (!made.surface) {
+        w = made.runs.width();
+        h = made.runs.height();
+        texture = TextureFromRuns(renderer_, made.runs);
     } else {
         if (inWindowFormat)
             texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
@@ -454,18 +456,19 @@ bool SvgRasterCache::TakeIn(Made& made) {
         SDL_FreeSurface(made.surface);
         made.surface = nullptr;
     }
-    if (!texture) {
+    if (!texture && !runsOnly) {
         Log::Warning("Cannot make a texture of " + made.picture + ": " + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterCount_;
     Changing();
     Entry& e = entries_[made.key];
+    if (!Drawable(e))
+        e.lastUsedFrame = frame_;  // made ahead of its first draw: not unused for long yet
     if (e.texture)
         SDL_DestroyTexture(e.texture);
-    else
-        e.lastUsedFrame = frame_;  // made ahead of its first draw: not unused for long yet
     e.texture = texture;
     e.width = w;
     e.height = h;
@@ -480,10 +483,30 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.inkTop = made.inkTop;
     e.inkRight = made.inkRight;
     e.inkBottom = made.inkBottom;
-    // Runs that only carried a large raster here are not kept.
-    e.runs = made.keep == kKeepRuns ? std::move(made.runs) : PixelRuns{};
+    e.runs = made.keep == kKeepRuns || runsOnly ? std::move(made.runs) : PixelRuns{};
     e.tint = 0xffffffffu;
     return true;
+}
+
+SDL_Texture* SvgRasterCache::Texture(const Entry& entry) {
+    if (entry.texture || entry.runs.empty())
+        return entry.texture;
+    auto& e = const_cast<Entry&>(entry);  // ours: entries_ holds it
+    const FrameEvents::Timed timed(FrameEvents::kTakeIn);
+    SDL_Texture* texture = nullptr;
+    if (e.opaque && opaqueFormat_ != 0)
+        texture = TextureFromRuns(renderer_, e.runs, opaqueFormat_);
+    if (!texture)
+        texture = TextureFromRuns(renderer_, e.runs);
+    if (!texture) {
+        Log::Warning(std::string("Cannot make a texture of a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Changing();  // a recorded draw may still read the runs
+    e.texture = texture;
+    e.runs = PixelRuns{};
+    return texture;
 }
 
 void SvgRasterCache::Enqueue(Job job) {
@@ -575,7 +598,7 @@ void SvgRasterCache::TakeFinished() {
             // No longer asked for (a raster made since replaced the request): taking it in
             // would put back an older size, sooner or later depending on the workers' pace.
             if (auto have = entries_.find(made.key);
-                have != entries_.end() && have->second.texture) {
+                have != entries_.end() && Drawable(have->second)) {
                 if (made.surface)
                     SDL_FreeSurface(made.surface);
                 Release(made.largeBytes);
@@ -857,7 +880,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
     int wantW = std::max(1, static_cast<int>(std::ceil(natural->x * scale)));
 
     auto it = entries_.find(key);
-    Entry* have = it != entries_.end() && it->second.texture ? &it->second : nullptr;
+    Entry* have = it != entries_.end() && Drawable(it->second) ? &it->second : nullptr;
     if (have) {
         Entry& e = *have;
         if (e.lastUsedFrame != frame_) {

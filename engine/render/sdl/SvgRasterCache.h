@@ -43,6 +43,7 @@ class SvgRasterCache {
     static constexpr int kMaxSide = 4096;
 
     struct Entry {
+        // Null for a large picture on the software renderer kept only as `runs` (see Texture).
         SDL_Texture* texture = nullptr;
         int width = 0;  // raster size in pixels (glows include their margin)
         int height = 0;
@@ -64,7 +65,9 @@ class SvgRasterCache {
         // With the pixels: the box around those not clear, [left, right) x [top, bottom).
         int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
         // Pictures asked for tinted (GetTinted): the raster as made, compactly, and the colour
-        // the texture shows it in now (0xAARRGGBB; white when untinted).
+        // the texture shows it in now (0xAARRGGBB; white when untinted). Large pictures on the
+        // software renderer: the raster itself, drawn straight from here (a stage layer takes a
+        // tenth of its plain size this way), until something needs it as a texture.
         PixelRuns runs;
         uint32_t tint = 0xffffffffu;
     };
@@ -117,6 +120,10 @@ class SvgRasterCache {
     void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
     // The 0xAARRGGBB a tint is applied as.
     static uint32_t TintKey(Color tint);
+
+    // The texture of an entry Get gave, made from its runs the first time one is needed (the
+    // runs then go); nullptr when SDL cannot make one.
+    SDL_Texture* Texture(const Entry& entry);
 
     // Rasterisations done so far (a cache hit does none), and tinted colourings.
     uint64_t rasterCount() const { return rasterCount_; }
@@ -184,9 +191,9 @@ class SvgRasterCache {
     // Forgets a request for `key` the workers have not answered (a raster made since replaces
     // it); one they are making is not taken in when it is done.
     void DropPending(const std::string& key);
-    // On the software renderer a large raster kept for nothing but its texture leaves the worker
-    // as runs (PixelRuns), not as a full-size surface: the texture is made cleared, at its full
-    // size, before it is filled, and beside a full raster that would be two copies at once.
+    // On the software renderer a large raster kept for nothing but drawing leaves the worker as
+    // runs (PixelRuns), not as a full-size surface, and is kept as them: no full-size copy of it
+    // is ever made unless something asks for its texture.
     Made Make(const Job& job) const;
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
@@ -199,6 +206,9 @@ class SvgRasterCache {
     void Release(int64_t largeBytes);
     void TakeFinished();
     void Work();
+
+    // Holds a raster, as a texture or as runs only.
+    static bool Drawable(const Entry& e) { return e.texture || !e.runs.empty(); }
 
     void Changing() const {
         if (beforeChange_)

@@ -198,8 +198,9 @@ TEST_F(SvgRasterCacheTest, ASmallFoldersOtherPicturesAreMadeAheadInTheSameVarian
 
 // Stage layers: wider than the screen, each above half the in-flight bound, so the workers make
 // them one at a time. Asked for together, every one still arrives at full size, settled either by
-// waiting or frame by frame, each exactly the raster a synchronous cache makes (converted into
-// its texture a band of rows at a time, its clear pages handed back meanwhile).
+// waiting or frame by frame, each exactly the raster a synchronous cache makes. On the software
+// renderer each is kept as runs only, with no full-size copy, until its texture is asked for;
+// that texture holds the same pixels (filled a band of rows at a time, clear pages handed back).
 class LargeRastersInTurn : public SvgRasterCacheTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LargeRastersInTurn, AllArriveWhole) {
@@ -237,18 +238,41 @@ TEST_P(LargeRastersInTurn, AllArriveWhole) {
         ASSERT_EQ(made->width, kW) << layer;
         ASSERT_EQ(made->height, kH) << layer;
         EXPECT_EQ(made->opaque, layer == layers[0]);
+        EXPECT_EQ(made->texture, nullptr) << layer;
+        ASSERT_EQ(made->runs.width(), kW) << layer;
+        ASSERT_EQ(made->runs.height(), kH) << layer;
+        EXPECT_LT(made->runs.bytes(), size_t{kW} * kH) << layer << ": a quarter of plain or less";
+        auto wrongRows = [&](auto row) {
+            int wrong = 0;
+            for (int y = 0; y < kH; ++y) {
+                const uint32_t* got = row(y);
+                for (int x = 0; x < kW; ++x)
+                    wrong += got[x] != want->pixels[static_cast<size_t>(y) * kW + x];
+            }
+            return wrong;
+        };
+        std::vector<uint32_t> line(kW);
+        EXPECT_EQ(wrongRows([&](int y) {
+                      made->runs.ReadRow(y, line.data());
+                      return line.data();
+                  }),
+                  0)
+            << layer;
+        SDL_Texture* texture = async.Texture(*made);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(made->texture, texture);
+        EXPECT_TRUE(made->runs.empty()) << "the runs go once there is a texture";
         void* locked = nullptr;
         int pitch = 0;
-        ASSERT_EQ(SDL_LockTexture(made->texture, nullptr, &locked, &pitch), 0);
-        int wrong = 0;
-        for (int y = 0; y < kH; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + y * pitch);
-            for (int x = 0; x < kW; ++x)
-                wrong += row[x] != want->pixels[static_cast<size_t>(y) * kW + x];
-        }
-        SDL_UnlockTexture(made->texture);
-        EXPECT_EQ(wrong, 0) << layer;
+        ASSERT_EQ(SDL_LockTexture(texture, nullptr, &locked, &pitch), 0);
+        EXPECT_EQ(wrongRows([&](int y) {
+                      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) +
+                                                               y * pitch);
+                  }),
+                  0)
+            << layer;
+        SDL_UnlockTexture(texture);
+        EXPECT_EQ(async.Get(layer, {kW, kH}), made) << "still the same entry, now a texture";
     }
 }
 
