@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace engine {
 namespace {
@@ -10,6 +11,16 @@ namespace {
 constexpr int kShortestRun = 3;
 // Rows are marked when they hold more spans than this per mark on average.
 constexpr int kSpansPerMark = 4;
+
+// A row of one pixel. Through the C library's wide fill where a wide character is a pixel's size:
+// it stores as widely as the processor can, which a compiler targeting any x86-64 does not.
+void FillPixels(uint32_t* out, uint32_t pixel, int count) {
+    if constexpr (sizeof(wchar_t) == sizeof(uint32_t))
+        std::wmemset(reinterpret_cast<wchar_t*>(out), static_cast<wchar_t>(pixel),
+                     static_cast<size_t>(count));
+    else
+        std::fill_n(out, count, pixel);
+}
 
 uint32_t SwapRedBlue(uint32_t p) {
     return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
@@ -120,10 +131,14 @@ void BlitRuns(const PixelTarget& target, const PixelRuns& runs, int sourceX, int
                 uint32_t* out = line + (at + shift);
                 switch (blend) {
                     case RowBlend::kCopy:
-                        std::fill_n(out, count, pixel);
+                        FillPixels(out, pixel, count);
                         break;
                     case RowBlend::kOver:
-                        pixel_blend::OverColour(out, pixel, count);
+                        // As Over: opaque pixels replace, clear ones leave the target be.
+                        if (pixel >> 24 == 255u)
+                            FillPixels(out, pixel, count);
+                        else if (pixel >> 24 != 0u)
+                            pixel_blend::OverColour(out, pixel, count);
                         break;
                     case RowBlend::kAdd:
                         if (pixel >> 24) {

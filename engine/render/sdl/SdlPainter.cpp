@@ -313,8 +313,11 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const bool exact = upright && rasterSize;
     const bool mirrored = mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY);
     if (exact && mirrored && software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha) {
+        // Kept as runs, a picture asked for tinted takes its tint as it is drawn.
+        const uint32_t runsTint = baked && !e->texture ? e->tint : Argb(modulate);
         HoldLayer(*e, picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
-                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, solid);
+                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, runsTint,
+                  solid);
         return;
     }
     Flush();
@@ -399,7 +402,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
 }
 
 void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x,
-                           int y, Color tint, bool solid) {
+                           int y, Color tint, uint32_t runsTint, bool solid) {
     if (layerCount_ == layers_.size())
         layers_.emplace_back();
     LayerDraw& l = layers_[layerCount_++];
@@ -409,6 +412,7 @@ void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view 
     l.x = x;
     l.y = y;
     l.tint = tint;
+    l.runsTint = runsTint;
     l.solid = solid;
 }
 
@@ -702,7 +706,7 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
         return false;
     if (begin == end)
         return true;
-    const uint32_t argb = Argb(l.tint);
+    const uint32_t argb = runs ? l.runsTint : Argb(l.tint);
     std::shared_ptr<const PixelTint> tint;
     if (argb != 0xffffffffu)
         tint = std::make_shared<const PixelTint>(argb);

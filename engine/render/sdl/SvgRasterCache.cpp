@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -435,8 +436,11 @@ bool SvgRasterCache::TakeIn(Made& made) {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     const bool inWindowFormat = made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0;
-    // A large raster that left the worker as runs stays so: the painter draws it from them.
-    const bool runsOnly = !made.surface && made.keep == kKeepNothing;
+    // A large raster that left the worker as runs stays so: the painter draws it from them (in
+    // its tint, for one asked for tinted).
+    const bool runsOnly =
+        !made.surface &&
+        (made.keep == kKeepNothing || (made.keep == kKeepRuns && software_ && !made.tiles.empty()));
     if (runsOnly) {
         w = made.runs.width();
         h = made.runs.height();
@@ -484,6 +488,7 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.inkRight = made.inkRight;
     e.inkBottom = made.inkBottom;
     e.runs = made.keep == kKeepRuns || runsOnly ? std::move(made.runs) : PixelRuns{};
+    e.keep = made.keep;
     e.tint = 0xffffffffu;
     return true;
 }
@@ -494,7 +499,7 @@ SDL_Texture* SvgRasterCache::Texture(const Entry& entry) {
     auto& e = const_cast<Entry&>(entry);  // ours: entries_ holds it
     const FrameEvents::Timed timed(FrameEvents::kTakeIn);
     SDL_Texture* texture = nullptr;
-    if (e.opaque && opaqueFormat_ != 0)
+    if (e.keep == kKeepNothing && e.opaque && opaqueFormat_ != 0)
         texture = TextureFromRuns(renderer_, e.runs, opaqueFormat_);
     if (!texture)
         texture = TextureFromRuns(renderer_, e.runs);
@@ -505,7 +510,14 @@ SDL_Texture* SvgRasterCache::Texture(const Entry& entry) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Changing();  // a recorded draw may still read the runs
     e.texture = texture;
-    e.runs = PixelRuns{};
+    if (e.keep == kKeepRuns) {
+        // Kept to colour it again; the texture shows the tint the runs were drawn in.
+        const uint32_t key = std::exchange(e.tint, 0xffffffffu);
+        if (key != 0xffffffffu)
+            Colour(e, key);
+    } else {
+        e.runs = PixelRuns{};
+    }
     return texture;
 }
 
@@ -662,10 +674,19 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     const uint32_t key = TintKey(tint);
     if (e.tint == key)
         return &e;
+    if (!e.texture) {
+        e.tint = key;  // drawn from its runs, multiplied by the tint on the way
+        return &e;
+    }
+    Colour(e, key);
+    return &e;
+}
+
+void SvgRasterCache::Colour(Entry& e, uint32_t key) {
     Uint32 format = 0;
     if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888)
-        return &e;  // left untinted: the caller tints the draw
+        return;  // left untinted: the caller tints the draw
     Changing();
     // Per channel: the raster's value times the tint's, as SDL modulates a texture.
     uint32_t lut[4][256];
@@ -720,7 +741,6 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     }
     e.tint = key;
     ++tintCount_;
-    return &e;
 }
 
 void SvgRasterCache::KeyOf(std::string& key, std::string_view picture, PictureVariant variant,

@@ -42,6 +42,9 @@ class SvgRasterCache {
     static constexpr float kRegrowFactor = 1.25f;
     static constexpr int kMaxSide = 4096;
 
+    // What a raster keeps in memory besides its texture.
+    enum Keep : uint8_t { kKeepNothing, kKeepPixels, kKeepRuns };
+
     struct Entry {
         // Null for a large picture on the software renderer kept only as `runs` (see Texture).
         SDL_Texture* texture = nullptr;
@@ -69,10 +72,9 @@ class SvgRasterCache {
         // software renderer: the raster itself, drawn straight from here (a stage layer takes a
         // tenth of its plain size this way), until something needs it as a texture.
         PixelRuns runs;
-        uint32_t tint = 0xffffffffu;
+        uint32_t tint = 0xffffffffu;  // kept as runs only: the tint to draw them in
+        Keep keep = kKeepNothing;     // what was asked for with the raster
     };
-    // What a raster keeps in memory besides its texture.
-    enum Keep : uint8_t { kKeepNothing, kKeepPixels, kKeepRuns };
     enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
     static constexpr int kTile = 32;
     static constexpr int kTiledArea = 512 * 512;
@@ -109,7 +111,8 @@ class SvgRasterCache {
     // kTintSteps steps) and the entry's `tint` set to it, for renderers that tint every draw
     // slowly (software). The raster is kept in memory as runs (PixelRuns) to colour it again
     // when the tint changes; a texture drawn tinted in turn by two colours is coloured twice a
-    // frame.
+    // frame. A large one on the software renderer has no texture: its runs are drawn multiplied
+    // by `tint` (until Texture makes one, coloured).
     const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
                            int mirror = kNoMirror);
     static constexpr int kTintSteps = 64;
@@ -207,6 +210,8 @@ class SvgRasterCache {
     void TakeFinished();
     void Work();
 
+    // Colours a tinted entry's texture from its runs by `key` (see GetTinted).
+    void Colour(Entry& e, uint32_t key);
     // Holds a raster, as a texture or as runs only.
     static bool Drawable(const Entry& e) { return e.texture || !e.runs.empty(); }
 

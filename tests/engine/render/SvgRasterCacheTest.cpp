@@ -348,18 +348,27 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
         for (std::thread& t : threads)
             t.join();
     });
-    // White first: the texture as filled from the kept runs, before any colouring.
+    // On the software renderer it is drawn from its runs in its tint: no texture until one is
+    // asked for, which then shows the tint it was asked for in (first a tint, then white: the
+    // texture as filled from the runs), and is coloured again for each new tint.
     for (SvgRasterCache* cache : {cache_.get(), &split})
-        for (const Color tint :
-             {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
+        for (const Color tint : {Color{0.5f, 0.8f, 1.0f, 0.3f}, Color::White(),
+                                 Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
             const auto* e = cache->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
             ASSERT_NE(e, nullptr);
             ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
-            EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
+            EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the runs";
             EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
+            if (tint == Color{0.5f, 0.8f, 1.0f, 0.3f}) {
+                EXPECT_EQ(e->texture, nullptr) << "drawn from the runs";
+            }
+            SDL_Texture* texture = cache->Texture(*e);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_FALSE(e->runs.empty()) << "kept to colour it again";
+            EXPECT_EQ(e->tint, SvgRasterCache::TintKey(tint));
             void* locked = nullptr;
             int pitch = 0;
-            ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+            ASSERT_EQ(SDL_LockTexture(texture, nullptr, &locked, &pitch), 0);
             int wrong = 0;
             for (int y = 0; y < 800; ++y)
                 for (int x = 0; x < 1200; ++x) {
@@ -373,7 +382,7 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
                     }
                     wrong += got != want;
                 }
-            SDL_UnlockTexture(e->texture);
+            SDL_UnlockTexture(texture);
             EXPECT_EQ(wrong, 0);
         }
 }
