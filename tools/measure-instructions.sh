@@ -2,7 +2,8 @@
 # Processor instructions of a seeded computer match under valgrind's callgrind: a figure a busy
 # machine does not disturb, for comparing two builds of the same play. Prints the total, the
 # instructions per physics step and per frame, and the shares of the engine's physics step,
-# Box2D's own step, the teleports (b2Body::SetTransform) and the ray casts.
+# Box2D's own step, the teleports (b2Body::SetTransform, split by the sync that made them) and the
+# ray casts, and the instructions of the game's own functions.
 #   tools/measure-instructions.sh [simulate flags...]   (default: --p1 VELKO --p2 VELKO --matches 4
 #   --seed 1)
 # SZ_GAME=PATH measures another build (default: build/rel, then build/release). Needs valgrind;
@@ -20,6 +21,8 @@ trap 'rm -rf "$work"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$work/out" "$game" --simulate "${args[@]}" \
   --json >"$work/report.json" 2>/dev/null
 callgrind_annotate --inclusive=yes "$work/out" 2>/dev/null >"$work/table"
+callgrind_annotate --tree=caller "$work/out" 2>/dev/null >"$work/callers"
+callgrind_annotate --threshold=100 "$work/out" 2>/dev/null >"$work/self"
 sum() { awk '{ n += $1 } END { print n }'; }
 steps=$(grep -o '"physicsSteps":[0-9]*' "$work/report.json" | cut -d: -f2 | sum)
 frames=$(grep -o '"frames":[0-9]*,"physicsSteps"' "$work/report.json" | grep -o '[0-9]*' | sum)
@@ -38,4 +41,17 @@ awk -v t="$total" -v s="$steps" -v f="$frames" \
 share 'engine::Engine::RunPhysicsStep\(\)' "engine physics step"
 share 'b2World::Step\(' "Box2D step"
 share 'b2Body::SetTransform\(' "teleports"
+# The teleports' callers: the step's own sync, and the sync a hook's ray cast forces before it.
+read -r rayIr rayCalls allCalls < <(awk '
+  /^ *[0-9,]+ .*< / { c = $0; sub(/.*\(/, "", c); sub(/x\).*/, "", c); gsub(",", "", c)
+    calls += c; if ($0 ~ /PrepareRay\(/) { ir = $1; gsub(",", "", ir); rc = c } }
+  /\*  .*b2Body::SetTransform\(/ { print ir + 0, rc + 0, calls + 0; exit }
+  /^$/ { ir = 0; rc = 0; calls = 0 }' "$work/callers")
+awk -v n="$rayIr" -v rc="$rayCalls" -v c="$allCalls" -v t="$total" -v s="$steps" 'BEGIN {
+  printf "    %.1f bodies a step, %.1f of them in the sync before a hook'"'"'s ray cast (%.1f %%)\n",
+    c / s, rc / s, 100 * n / t }'
 share 'engine::PhysicsWorld::Raycast(Any)?\(' "ray casts"
+# What the game's code itself runs (its functions' own instructions, engine calls left out).
+game=$(awk '/\?\?\?:game::/ { gsub(",", "", $1); n += $1 } END { print n + 0 }' "$work/self")
+awk -v n="$game" -v t="$total" -v s="$steps" \
+  'BEGIN { printf "  %-28s %5.1f %%  %8.0f a step\n", "game code, own", 100 * n / t, n / s }'

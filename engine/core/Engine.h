@@ -225,10 +225,10 @@ inline void Destroy(Component* component) {
 inline GameObject* FindObject(std::string_view name) {
     return Engine::Current().scene().Find(name);
 }
-inline GameObject* FindWithTag(std::string_view tag) {
+inline GameObject* FindWithTag(NameKey tag) {
     return Engine::Current().scene().FindWithTag(tag);
 }
-inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
+inline std::vector<GameObject*> FindGameObjectsWithTag(NameKey tag) {
     return Engine::Current().scene().FindGameObjectsWithTag(tag);
 }
 

@@ -11,7 +11,7 @@ GameObject* Scene::Find(std::string_view objectName) const {
     return nullptr;
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
+GameObject* Scene::FindWithTag(NameKey tag) const {
     if (const auto* tagged = Tagged(tag))
         for (GameObject* o : *tagged)
             if (Findable(*o))
@@ -19,7 +19,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(NameKey tag) const {
     std::vector<GameObject*> out;
     if (const auto* tagged = Tagged(tag))
         for (GameObject* o : *tagged)
@@ -37,24 +37,21 @@ void Scene::Add(std::unique_ptr<GameObject> object) {
 }
 
 void Scene::Unindex(GameObject& object) {
-    Drop(object, object.tag.str());
+    Drop(object, object.tag.key());
 }
 
-void Scene::Retag(GameObject& object, std::string_view previous) {
+void Scene::Retag(GameObject& object, NameKey previous) {
     Drop(object, previous);
     Insert(object);
 }
 
 void Scene::Insert(GameObject& object) {
-    auto it = byTag_.find(object.tag.str());
-    if (it == byTag_.end())
-        it = byTag_.emplace(object.tag.str(), std::vector<GameObject*>{}).first;
-    auto& list = it->second;
+    auto& list = byTag_[object.tag.key()];
     // New objects go last; a retagged one goes back to its place in creation order.
     list.insert(std::lower_bound(list.begin(), list.end(), object.serial_, EarlierSerial), &object);
 }
 
-void Scene::Drop(GameObject& object, std::string_view tag) {
+void Scene::Drop(GameObject& object, NameKey tag) {
     auto it = byTag_.find(tag);
     if (it == byTag_.end())
         return;
@@ -68,7 +65,7 @@ bool Scene::EarlierSerial(const GameObject* o, uint64_t serial) {
     return o->serial_ < serial;
 }
 
-const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
+const std::vector<GameObject*>* Scene::Tagged(NameKey tag) const {
     auto it = byTag_.find(tag);
     return it == byTag_.end() ? nullptr : &it->second;
 }

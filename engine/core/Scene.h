@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NameKey.h"
 
 namespace engine {
 
@@ -17,14 +17,15 @@ class Scene {
   public:
     const std::string& name() const { return name_; }
 
-    // Active objects only, in creation order.
+    // Active objects only, in creation order. A tag given as text is made into a key on each call;
+    // per-frame callers make theirs once and pass it.
     GameObject* Find(std::string_view objectName) const;
-    GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* FindWithTag(NameKey tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(NameKey tag) const;
     // The same objects handed to `visit` one by one, for per-frame scans that build no list;
     // `visit` must not create, retag or destroy objects.
     template <class F>
-    void ForEachWithTag(std::string_view tag, F&& visit) const {
+    void ForEachWithTag(NameKey tag, F&& visit) const {
         if (const auto* tagged = Tagged(tag))
             for (GameObject* o : *tagged)
                 if (Findable(*o))
@@ -61,19 +62,15 @@ class Scene {
     // The tag index: every object in the scene under its tag, in creation order.
     void Add(std::unique_ptr<GameObject> object);
     void Unindex(GameObject& object);
-    void Retag(GameObject& object, std::string_view previous);
-    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
+    void Retag(GameObject& object, NameKey previous);
+    const std::vector<GameObject*>* Tagged(NameKey tag) const;
     void Insert(GameObject& object);
-    void Drop(GameObject& object, std::string_view tag);
+    void Drop(GameObject& object, NameKey tag);
     static bool EarlierSerial(const GameObject* o, uint64_t serial);
 
-    struct TagHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+    std::unordered_map<NameKey, std::vector<GameObject*>> byTag_;
     uint64_t nextSerial_ = 1;
 };
 

@@ -2,6 +2,8 @@
 
 // Object tags by which contact handlers recognise the other body.
 
+#include "engine/core/NameKey.h"
+
 namespace game::Tags {
 
 inline constexpr const char* Player = "Player";
@@ -18,5 +20,15 @@ inline constexpr const char* WarningPosition = "WarningPosition";
 inline constexpr const char* Projectile = "Projectile";
 inline constexpr const char* Rage = "Rage";
 inline constexpr const char* Boom = "Boom";
+inline constexpr const char* MainCamera = "MainCamera";
+
+// The tags that objects are found by every frame, as keys made once at start-up.
+namespace Keys {
+inline const engine::NameKey Killers{Tags::Killers};
+inline const engine::NameKey PowerUp{Tags::PowerUp};
+inline const engine::NameKey Respawn{Tags::Respawn};
+inline const engine::NameKey Projectile{Tags::Projectile};
+inline const engine::NameKey MainCamera{Tags::MainCamera};
+}  // namespace Keys
 
 }  // namespace game::Tags

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Tags.h"
 #include "game/frontend/ScrollContent2.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void InfiniteScroll::Update() {
     FollowFocus();
     const float fall = static_cast<float>(100.0 * engine::Time::deltaTime());
     for (engine::GameObject* o :
-         engine::Engine::Current().scene().FindGameObjectsWithTag("Respawn")) {
+         engine::Engine::Current().scene().FindGameObjectsWithTag(Tags::Keys::Respawn)) {
         engine::Vec3& p = o->transform().localPosition;
         p.y -= fall;
     }

@@ -19,6 +19,9 @@ engine::Rigidbody2D* HoppingCreature::body() const {
 }
 
 void HoppingCreature::Start() {
+    const auto& layers = engine::Engine::Current().physics().layers();
+    wallMask_ = layers.GetMask({Layers::Wall});
+    killerMask_ = layers.GetMask({Layers::Killer});
     StartRoutine(changeBot(this));
 }
 
@@ -51,7 +54,7 @@ void HoppingCreature::FixedUpdate() {
     if (!canMove)
         return;
     auto& physics = engine::Engine::Current().physics();
-    const uint32_t walls = physics.layers().GetMask({Layers::Wall});
+    const uint32_t walls = wallMask_;
     const engine::Vec2 at = transform().position().xy();
     if (physics.RaycastAny(at, {0.0f, 1.0f}, kCeilingProbe, walls))
         return;
@@ -62,7 +65,7 @@ void HoppingCreature::FixedUpdate() {
             TwoRight();
         return;
     }
-    const uint32_t killers = physics.layers().GetMask({Layers::Killer});
+    const uint32_t killers = killerMask_;
     auto anyHazard = [&](float dx) {
         for (float dy : kProbeHeights)
             if (physics.RaycastAny({at.x, at.y + dy}, {dx, 0.0f}, kHazardProbe, killers))

@@ -4,6 +4,8 @@
 // hazards on both sides and for the floor below, and hops away from what it finds. A ceiling
 // close above, or a stun, keeps it still. The floor probe's length changes every 2 s.
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -44,6 +46,10 @@ class HoppingCreature : public engine::Behaviour {
   private:
     void Hop(float tilt, bool mirrored);
     static engine::Routine changeBot(engine::Ref<HoppingCreature> self);
+
+    // The probes' layer masks, looked up by name once at start rather than every step.
+    uint32_t wallMask_ = 0;
+    uint32_t killerMask_ = 0;
 };
 
 }  // namespace game

@@ -178,7 +178,7 @@ bool ScanHazard(Pass& p, Vec2 k) {
 bool ChasePickUp(Pass& p) {
     if (p.d < 1 || (p.d == 1 && p.gc.AIMood1))
         return false;
-    engine::GameObject* pick = engine::FindWithTag(Tags::PowerUp);
+    engine::GameObject* pick = engine::FindWithTag(Tags::Keys::PowerUp);
     if (!pick)
         return false;
     const Vec2 at = pick->transform().position().xy();
@@ -336,7 +336,7 @@ void ComputerOpponent::UseSpecial(YourZorlin& theAI) {
 engine::Vec2 ComputerOpponent::CameraPosition(const GameController& controller) {
     if (engine::Camera* camera = controller.cameraMain.get())
         return camera->transform().position().xy();
-    if (engine::GameObject* camera = engine::FindWithTag("MainCamera"))
+    if (engine::GameObject* camera = engine::FindWithTag(Tags::Keys::MainCamera))
         return camera->transform().position().xy();
     return {};
 }
@@ -373,7 +373,7 @@ bool ComputerOpponent::Decide(GameController& controller, YourZorlin& theAI) {
     auto& hazards = controller.killers;
     hazards.clear();
     engine::Engine::Current().scene().ForEachWithTag(
-        Tags::Killers, [&hazards](engine::GameObject* o) { hazards.emplace_back(o); });
+        Tags::Keys::Killers, [&hazards](engine::GameObject* o) { hazards.emplace_back(o); });
     if (!hazards.empty() && !opponent->AZOSkill) {
         if (p.d >= 1 && !(p.d == 1 && controller.AIMood2) && RayEvasion(p))
             return false;

@@ -166,7 +166,7 @@ void FloorAndPickUps(Pass& p, YourZorlin& F, YourZorlin& O) {
         p.Cooldown();
         return;
     }
-    engine::GameObject* pick = engine::FindWithTag(Tags::PowerUp);
+    engine::GameObject* pick = engine::FindWithTag(Tags::Keys::PowerUp);
     if (pick) {
         const Vec2 at = pick->transform().position().xy();
         if (Within(at.x, p.c.x, 2.0f) && p.f.y < at.y) {

@@ -220,6 +220,28 @@ TEST(Lifecycle, TagFindsFollowRetagsAndDestroysInCreationOrder) {
     EXPECT_EQ(engine.scene().FindGameObjectsWithTag("Player"), (List{b, c, d}));
 }
 
+TEST(Lifecycle, TagKeysMadeOnceFindWhatTheTextFinds) {
+    Engine engine;
+    const NameKey player("Player"), nobody("NoObjectHasThisTag");
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = engine.CreateObject("b");
+    GameObject* c = engine.CreateObject("c");
+    a->tag = "Player";
+    c->tag = a->tag;  // copying a tag indexes the copy
+    b->tag = "";
+    using List = std::vector<GameObject*>;
+    EXPECT_EQ(a->tag.key(), player);
+    EXPECT_EQ(c->tag.str(), "Player");
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag(player), (List{a, c}));
+    EXPECT_EQ(engine.scene().FindWithTag(""), b);
+    EXPECT_EQ(engine.scene().FindWithTag(nobody), nullptr);
+    List visited;
+    engine.scene().ForEachWithTag(player, [&](GameObject* o) { visited.push_back(o); });
+    EXPECT_EQ(visited, (List{a, c}));
+    c->tag = "Killers";
+    EXPECT_EQ(engine.scene().FindGameObjectsWithTag(player), (List{a}));
+    EXPECT_EQ(engine.scene().FindWithTag(NameKey("Killers")), c);
+}
 TEST(Lifecycle, SceneLoadKeepsSurvivorsAndDestroysTheRest) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;

@@ -115,7 +115,7 @@ void AzoTimeStop::Release() {
     released_ = true;
 
     YourZorlin* opponent = opponent_.get();
-    for (engine::GameObject* knife : engine::FindGameObjectsWithTag(Tags::Projectile)) {
+    for (engine::GameObject* knife : engine::FindGameObjectsWithTag(Tags::Keys::Projectile)) {
         auto* rb = knife->GetComponent<engine::Rigidbody2D>();
         if (!rb)
             continue;

@@ -63,6 +63,7 @@ TEST(NamesTest, TagsLayersAndScenes) {
         {Tags::Projectile, "Projectile"},
         {Tags::Rage, "Rage"},
         {Tags::Boom, "Boom"},
+        {Tags::MainCamera, "MainCamera"},
         {Layers::Killer, "Killer"},
         {Layers::Wall, "Wall"},
         {Layers::PowerUp, "PowerUp"},
