@@ -269,8 +269,6 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
         Flush();
         if (const SvgRasterCache::Entry* e = pictures_->GetWithPixels(picture, visible, d.variant);
             e && !e->pixels.empty()) {
-            SDL_ScaleMode mode = SDL_ScaleModeNearest;
-            SDL_GetTextureScaleMode(e->texture, &mode);
             const uint32_t tint = Argb(d.tint);
             const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
                                            std::round(d.center.y - d.size.y * 0.5f),
@@ -282,7 +280,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             PixelTarget target;
             TurnedCopy::Source source{e->pixels.data(), e->width, e->height};
             source.ink = {e->inkLeft, e->inkTop, e->inkRight, e->inkBottom};
-            const bool smooth = mode != SDL_ScaleModeNearest;
+            const bool smooth = e->smooth;
             if (DirectTarget(target)) {
                 if (DrawTurnedInBands(source, at, tint, Blend(d.blend), smooth, target))
                     return;

@@ -441,7 +441,14 @@ bool SvgRasterCache::TakeIn(Made& made) {
     const bool runsOnly =
         !made.surface &&
         (made.keep == kKeepNothing || (made.keep == kKeepRuns && software_ && !made.tiles.empty()));
-    if (runsOnly) {
+    // The software painter turns a picture kept with its pixels from them alone.
+    const bool pixelsOnly = made.surface && made.keep == kKeepPixels && software_;
+    if (pixelsOnly) {
+        w = made.surface->w;
+        h = made.surface->h;
+        SDL_FreeSurface(made.surface);
+        made.surface = nullptr;
+    } else if (runsOnly) {
         w = made.runs.width();
         h = made.runs.height();
     } else if (!made.surface) {
@@ -460,7 +467,7 @@ bool SvgRasterCache::TakeIn(Made& made) {
         SDL_FreeSurface(made.surface);
         made.surface = nullptr;
     }
-    if (!texture && !runsOnly) {
+    if (!texture && !runsOnly && !pixelsOnly) {
         Log::Warning("Cannot make a texture of " + made.picture + ": " + SDL_GetError());
         return false;
     }
@@ -489,15 +496,43 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.inkBottom = made.inkBottom;
     e.runs = made.keep == kKeepRuns || runsOnly ? std::move(made.runs) : PixelRuns{};
     e.keep = made.keep;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    e.smooth = texture
+                   ? SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != SDL_ScaleModeNearest
+                   : SmoothByDefault();
     e.tint = 0xffffffffu;
     return true;
 }
 
+bool SvgRasterCache::SmoothByDefault() {
+    // As SDL chooses a new texture's scale mode.
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!hint || SDL_strcasecmp(hint, "nearest") == 0)
+        return false;
+    if (SDL_strcasecmp(hint, "linear") == 0 || SDL_strcasecmp(hint, "best") == 0)
+        return true;
+    return SDL_atoi(hint) != SDL_ScaleModeNearest;
+}
+
 SDL_Texture* SvgRasterCache::Texture(const Entry& entry) {
-    if (entry.texture || entry.runs.empty())
+    if (entry.texture || (entry.runs.empty() && entry.pixels.empty()))
         return entry.texture;
     auto& e = const_cast<Entry&>(entry);  // ours: entries_ holds it
     const FrameEvents::Timed timed(FrameEvents::kTakeIn);
+    if (e.runs.empty()) {
+        // Kept with its pixels only: they stay beside the texture, which shows them as they are.
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, e.width, e.height);
+        if (!texture || SDL_UpdateTexture(texture, nullptr, e.pixels.data(), e.width * 4) != 0) {
+            Log::Warning(std::string("Cannot make a texture of a picture: ") + SDL_GetError());
+            if (texture)
+                SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        e.texture = texture;
+        return texture;
+    }
     SDL_Texture* texture = nullptr;
     if (e.keep == kKeepNothing && e.opaque && opaqueFormat_ != 0)
         texture = TextureFromRuns(renderer_, e.runs, opaqueFormat_);

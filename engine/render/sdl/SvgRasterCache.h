@@ -64,6 +64,7 @@ class SvgRasterCache {
         int tileRows = 0;
         RowSpans spans;  // tiled rasters: each row's clear, opaque and mixed runs
         // Pictures asked for with their pixels (GetWithPixels): the raster as made, row by row.
+        // On the software renderer these alone, until something asks for the texture.
         std::vector<uint32_t> pixels;
         // With the pixels: the box around those not clear, [left, right) x [top, bottom).
         int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
@@ -74,6 +75,7 @@ class SvgRasterCache {
         PixelRuns runs;
         uint32_t tint = 0xffffffffu;  // kept as runs only: the tint to draw them in
         Keep keep = kKeepNothing;     // what was asked for with the raster
+        bool smooth = false;  // scaled or turned smoothly: the mode its texture has or would get
     };
     enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
     static constexpr int kTile = 32;
@@ -124,8 +126,8 @@ class SvgRasterCache {
     // The 0xAARRGGBB a tint is applied as.
     static uint32_t TintKey(Color tint);
 
-    // The texture of an entry Get gave, made from its runs the first time one is needed (the
-    // runs then go); nullptr when SDL cannot make one.
+    // The texture of an entry Get gave, made from its runs or pixels the first time one is
+    // needed (untinted runs then go); nullptr when SDL cannot make one.
     SDL_Texture* Texture(const Entry& entry);
 
     // Rasterisations done so far (a cache hit does none), and tinted colourings.
@@ -212,8 +214,12 @@ class SvgRasterCache {
 
     // Colours a tinted entry's texture from its runs by `key` (see GetTinted).
     void Colour(Entry& e, uint32_t key);
-    // Holds a raster, as a texture or as runs only.
-    static bool Drawable(const Entry& e) { return e.texture || !e.runs.empty(); }
+    // Holds a raster, as a texture or as runs or pixels only.
+    static bool Drawable(const Entry& e) {
+        return e.texture || !e.runs.empty() || !e.pixels.empty();
+    }
+    // Whether SDL makes new textures smooth to scale (its render scale quality hint).
+    static bool SmoothByDefault();
 
     void Changing() const {
         if (beforeChange_)

@@ -387,6 +387,53 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
         }
 }
 
+// On the software renderer a picture kept with its pixels (for turning) has no texture beside
+// them until one is asked for; that one shows the same pixels and has the scale mode the entry
+// said it would, whatever SDL's scale quality hint.
+TEST_F(SvgRasterCacheTest, PicturesKeptWithTheirPixelsHaveATextureOnlyWhenAsked) {
+    PictureLibrary::Register("Test/Soft",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" height=\"60\">"
+                             "<circle cx=\"40\" cy=\"30\" r=\"25.5\" fill=\"#2080ff\" "
+                             "fill-opacity=\"0.7\"/></svg>");
+    const std::string quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY)
+                                    ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY)
+                                    : "";
+    for (const char* hint : {"nearest", "linear", "1", "0"}) {
+        SCOPED_TRACE(hint);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, hint);
+        cache_->Clear();
+        const auto* e = cache_->GetWithPixels("Test/Soft", {90.0f, 60.0f});
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->texture, nullptr);
+        ASSERT_EQ(e->pixels.size(), 90u * 60u);
+        const uint64_t made = cache_->rasterCount();
+        SDL_Texture* texture = cache_->Texture(*e);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(cache_->GetWithPixels("Test/Soft", {90.0f, 60.0f}), e);
+        EXPECT_EQ(cache_->rasterCount(), made) << "the same raster, not made again";
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        ASSERT_EQ(SDL_GetTextureScaleMode(texture, &mode), 0);
+        EXPECT_EQ(e->smooth, mode != SDL_ScaleModeNearest);
+        EXPECT_EQ(e->smooth, hint[0] == 'l' || hint[0] == '1');
+        void* locked = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(texture, nullptr, &locked, &pitch), 0);
+        int wrong = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 90; ++x)
+                wrong += reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) +
+                                                           y * pitch)[x] !=
+                         e->pixels[static_cast<size_t>(y * 90 + x)];
+        SDL_UnlockTexture(texture);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(e->pixels.size(), 90u * 60u) << "the pixels stay for turning";
+    }
+    if (quality.empty())
+        SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    else
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
+}
+
 TEST_F(SvgRasterCacheTest, AFreedTintedRasterIsMadeAgainInItsTintWhenAskedAgain) {
     test::RegisterSolidPicture("Test/Flat", "#ffffff", 200, 100);
     const Color tint{1.0f, 0.0f, 0.5f, 1.0f};
