@@ -4,6 +4,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -106,6 +110,97 @@ void PixelRuns::ReadRow(int row, uint32_t* out) const {
         [out](int x, int count, const uint32_t* pixels) { std::copy_n(pixels, count, out + x); });
 }
 
+namespace {
+
+// Spans shorter than this are written here: calling the library for them costs more than they do.
+constexpr int kShortSpan = 16;
+
+void FillShort(uint32_t* out, uint32_t pixel, int count) {
+#if defined(__SSE2__)
+    if (count >= 4) {
+        // Groups of four, the last one overlapping the one before.
+        const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        for (int i = 0; i + 4 < count; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), four);
+        return;
+    }
+#endif
+    for (int i = 0; i < count; ++i)
+        out[i] = pixel;
+}
+
+void CopyShort(uint32_t* out, const uint32_t* in, int count) {
+#if defined(__SSE2__)
+    if (count >= 4) {
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + count - 4));
+        for (int i = 0; i + 4 < count; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), last);
+        return;
+    }
+#endif
+    std::memcpy(out, in, static_cast<size_t>(count) * 4);
+}
+
+void Fill(uint32_t* out, uint32_t pixel, int count) {
+    if (count < kShortSpan)
+        FillShort(out, pixel, count);
+    else
+        FillPixels(out, pixel, count);
+}
+
+void Copy(uint32_t* out, const uint32_t* in, int count) {
+    if (count < kShortSpan)
+        CopyShort(out, in, count);
+    else
+        std::memcpy(out, in, static_cast<size_t>(count) * 4);
+}
+
+// BlitRuns' rows for one blend, the choice made once rather than at every span.
+template <RowBlend kBlend>
+void BlitRunsRows(const PixelTarget& target, const PixelRuns& runs, int sourceY, int y, int y0,
+                  int y1, int from, int n, int shift, const PixelTint* tint, uint32_t* spare) {
+    for (int row = y0; row < y1; ++row) {
+        uint32_t* line = target.Row(row);
+        runs.ForEachSpanIn(
+            sourceY + (row - y), from, from + n,
+            [&](int at, int count, uint32_t pixel) {
+                if (tint)
+                    tint->Apply(&pixel, &pixel, 1);
+                uint32_t* out = line + (at + shift);
+                if constexpr (kBlend == RowBlend::kCopy) {
+                    Fill(out, pixel, count);
+                } else if constexpr (kBlend == RowBlend::kOver) {
+                    // As Over: opaque pixels replace, clear ones leave the target be.
+                    if (pixel >> 24 == 255u)
+                        Fill(out, pixel, count);
+                    else if (pixel >> 24 != 0u)
+                        pixel_blend::OverColour(out, pixel, count);
+                } else if (pixel >> 24) {
+                    std::fill_n(spare, count, pixel);
+                    pixel_blend::Add(out, spare, count);
+                }
+            },
+            [&](int at, int count, const uint32_t* pixels) {
+                if (tint) {
+                    tint->Apply(spare, pixels, count);
+                    pixels = spare;
+                }
+                uint32_t* out = line + (at + shift);
+                if constexpr (kBlend == RowBlend::kCopy)
+                    Copy(out, pixels, count);
+                else if constexpr (kBlend == RowBlend::kOver)
+                    pixel_blend::Over(out, pixels, count);
+                else
+                    pixel_blend::Add(out, pixels, count);
+            });
+    }
+}
+
+}  // namespace
+
 void BlitRuns(const PixelTarget& target, const PixelRuns& runs, int sourceX, int sourceY, int x,
               int y, int width, int height, RowBlend blend, const PixelTint* tint,
               std::vector<uint32_t>& scratch) {
@@ -118,54 +213,21 @@ void BlitRuns(const PixelTarget& target, const PixelRuns& runs, int sourceX, int
     const int n = x1 - x0;
     if (scratch.size() < static_cast<size_t>(n))
         scratch.resize(static_cast<size_t>(n));
-    uint32_t* spare = scratch.data();
     const int from = sourceX + (x0 - x);
     const int shift = x0 - from;  // picture column + shift = target column
-    for (int row = y0; row < y1; ++row) {
-        uint32_t* line = target.Row(row);
-        runs.ForEachSpanIn(
-            sourceY + (row - y), from, from + n,
-            [&](int at, int count, uint32_t pixel) {
-                if (tint)
-                    tint->Apply(&pixel, &pixel, 1);
-                uint32_t* out = line + (at + shift);
-                switch (blend) {
-                    case RowBlend::kCopy:
-                        FillPixels(out, pixel, count);
-                        break;
-                    case RowBlend::kOver:
-                        // As Over: opaque pixels replace, clear ones leave the target be.
-                        if (pixel >> 24 == 255u)
-                            FillPixels(out, pixel, count);
-                        else if (pixel >> 24 != 0u)
-                            pixel_blend::OverColour(out, pixel, count);
-                        break;
-                    case RowBlend::kAdd:
-                        if (pixel >> 24) {
-                            std::fill_n(spare, count, pixel);
-                            pixel_blend::Add(out, spare, count);
-                        }
-                        break;
-                }
-            },
-            [&](int at, int count, const uint32_t* pixels) {
-                if (tint) {
-                    tint->Apply(spare, pixels, count);
-                    pixels = spare;
-                }
-                uint32_t* out = line + (at + shift);
-                switch (blend) {
-                    case RowBlend::kCopy:
-                        std::memcpy(out, pixels, static_cast<size_t>(count) * 4);
-                        break;
-                    case RowBlend::kOver:
-                        pixel_blend::Over(out, pixels, count);
-                        break;
-                    case RowBlend::kAdd:
-                        pixel_blend::Add(out, pixels, count);
-                        break;
-                }
-            });
+    switch (blend) {
+        case RowBlend::kCopy:
+            BlitRunsRows<RowBlend::kCopy>(target, runs, sourceY, y, y0, y1, from, n, shift, tint,
+                                          scratch.data());
+            break;
+        case RowBlend::kOver:
+            BlitRunsRows<RowBlend::kOver>(target, runs, sourceY, y, y0, y1, from, n, shift, tint,
+                                          scratch.data());
+            break;
+        case RowBlend::kAdd:
+            BlitRunsRows<RowBlend::kAdd>(target, runs, sourceY, y, y0, y1, from, n, shift, tint,
+                                         scratch.data());
+            break;
     }
 }
 
