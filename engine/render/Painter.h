@@ -96,6 +96,16 @@ class Painter {
     // Rasterises `picture` for drawing at about `pixelSize`, ahead of time. False when the
     // picture does not exist.
     virtual bool PreparePicture(std::string_view picture, Vec2 pixelSize) = 0;
+    // Readies `text` for drawing later with `style` in `box` (in any colour, fade or entry
+    // scale), so that its first draw costs about what a repeated one does. Kept while it is
+    // prepared again or drawn every frame or so. False while some of it is left for later
+    // frames (a painter spreads the work).
+    virtual bool PrepareText(std::string_view /*text*/, const TextStyle& /*style*/,
+                             const Rect& /*box*/) {
+        return true;
+    }
+    // Whether PrepareText does anything (callers skip gathering texts for one that does not).
+    virtual bool PreparesText() const { return false; }
     // Writes what has been drawn since BeginFrame to a PNG file. False (with a log line) when it
     // cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;

@@ -70,22 +70,19 @@ Vec2 Text::entryOffset() const {
     return {0.0f, -40.0f * (1.0f - EaseOutCubic(entryProgress()))};
 }
 
-void Text::DrawUi(const UiDrawContext& context) const {
-    if (text.empty())
-        return;
+bool Text::StyleFor(const UiDrawContext& context, float alpha, float scale, Vec2 offset,
+                    TextStyle& style, Rect& box) const {
     const RectTransform* rt = rectTransform();
     if (!rt)
-        return;
+        return false;
     Rect r = rt->canvasRect();
-    const Vec2 offset = entryOffset();
     r.x += offset.x;
     r.y += offset.y;
-    const Vec2 scale = transform().lossyScale();
-    TextStyle style;
+    const Vec2 lossy = transform().lossyScale();
     style.font = font;
-    style.pixelSize = fontSize * std::fabs(scale.y) * context.pixelsPerUnit;
+    style.pixelSize = fontSize * std::fabs(lossy.y) * context.pixelsPerUnit;
     if (style.pixelSize < 1.0f)
-        return;
+        return false;
     static constexpr HorizontalAlign kH[] = {HorizontalAlign::kLeft, HorizontalAlign::kCenter,
                                              HorizontalAlign::kRight};
     static constexpr VerticalAlign kV[] = {VerticalAlign::kTop, VerticalAlign::kMiddle,
@@ -96,15 +93,15 @@ void Text::DrawUi(const UiDrawContext& context) const {
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
     style.bold = bold;
-    style.scale = entryScale();
-    const float toPixels = std::fabs(scale.y) * context.pixelsPerUnit;
+    style.scale = scale;
+    const float toPixels = std::fabs(lossy.y) * context.pixelsPerUnit;
     style.minPixelSize = minFontSize * toPixels;
     if (outlineColor.a > 0.0f)
         style.outlineWidth = outlineWidth * toPixels;
     style.backingPadding = backingPadding * toPixels;
-    const float alpha = entryAlpha() * context.multiply.a;
+    alpha *= context.multiply.a;
     const Color c = drawColor();
-    const Rect box = context.ToPixels(r);
+    box = context.ToPixels(r);
     if (shadowColor.a > 0.0f) {
         Rect s = r;
         s.x += shadowOffset.x;
@@ -120,7 +117,28 @@ void Text::DrawUi(const UiDrawContext& context) const {
                           outlineColor.b * context.multiply.b, outlineColor.a * c.a * alpha};
     style.backingColor = {backingColor.r, backingColor.g, backingColor.b,
                           backingColor.a * c.a * alpha};
-    context.painter.DrawText(text, style, box);
+    return true;
+}
+
+void Text::DrawUi(const UiDrawContext& context) const {
+    if (text.empty())
+        return;
+    TextStyle style;
+    Rect box;
+    if (StyleFor(context, entryAlpha(), entryScale(), entryOffset(), style, box))
+        context.painter.DrawText(text, style, box);
+}
+
+void Text::PrepareUi(const UiDrawContext& context) const {
+    if (prepared.empty())
+        return;
+    TextStyle style;
+    Rect box;
+    // Settled: the glyphs do not change with the entry's fade, scale or offset.
+    if (!StyleFor(context, 1.0f, 1.0f, {}, style, box))
+        return;
+    for (const std::string& value : prepared)
+        context.painter.PrepareText(value, style, box);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
@@ -72,10 +73,22 @@ class Text final : public Graphic {
 
     void DrawUi(const UiDrawContext& context) const override;
 
+    // Strings this text is going to show later (a match's messages): the UI keeps them ready in
+    // the text's style every frame, shown or hidden, so that none costs its first frame the
+    // rendering of its glyphs. Pixels are the same either way.
+    std::vector<std::string> prepared;
+    // Hands `prepared` to the painter in the style the text has now, as shown in full.
+    void PrepareUi(const UiDrawContext& context) const;
+
   protected:
     void OnEnable() override { RestartEntry(); }
 
   private:
+    // The painter's style and box for drawing `value` now with the entry at `alpha` and
+    // `scale`, offset by `offset`; false when nothing would be drawn.
+    bool StyleFor(const UiDrawContext& context, float alpha, float scale, Vec2 offset,
+                  TextStyle& style, Rect& box) const;
+
     float entryTime_ = 0.0f;
     uint64_t entryStarts_ = 0;
 };

@@ -52,6 +52,17 @@ void Collect(GameObject& o, std::optional<Rect> clip, std::vector<Drawn>& out) {
         Collect(*child, clip, out);
 }
 
+// Texts with strings to keep ready, hidden ones included (a message waits hidden until shown).
+void PrepareTexts(GameObject& o, const UiDrawContext& context) {
+    if (o.isDestroyPending())
+        return;
+    for (auto& c : o.components())
+        if (auto* t = dynamic_cast<Text*>(c.get()); t && !t->prepared.empty())
+            t->PrepareUi(context);
+    for (GameObject* child : o.children())
+        PrepareTexts(*child, context);
+}
+
 template <class Fn>
 void Walk(GameObject& o, Fn& fn) {
     if (!o.activeInHierarchy() || o.isDestroyPending())
@@ -549,6 +560,8 @@ void UiSystem::DrawCanvases(Engine& engine, Painter& painter) {
             painter.SetClip(nullptr);
         if (auto* ui = engine.GetService<UiSystem>())
             ui->DrawFocus(engine, *c, context);
+        if (painter.PreparesText())
+            PrepareTexts(c->gameObject(), context);
     }
 }
 

@@ -56,7 +56,8 @@ class UiSystem final : public EngineService {
     static void Layout(Engine& engine);
     // The topmost raycast target under a canvas point, in drawing order, or nullptr.
     static GameObject* Raycast(Engine& engine, Vec2 canvasPoint);
-    // Draws every canvas into the letter-box of the painter's output.
+    // Draws every canvas into the letter-box of the painter's output, then hands the painter
+    // the strings its texts have to keep ready (Text::prepared).
     static void DrawCanvases(Engine& engine, Painter& painter);
 
     // Pointers currently pressing something.

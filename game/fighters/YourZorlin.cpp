@@ -163,7 +163,7 @@ void YourZorlin::ComboAddShow() {
     if (combo >= 2 && gameObject().activeInHierarchy()) {
         if (GameController* gc = Controller())
             StartRoutine(
-                gc->SetSMASHMessageRoutine(playerNumber, std::to_string(combo) + "    ORA!"));
+                gc->SetSMASHMessageRoutine(playerNumber, PromptMessage::ComboMessage(combo)));
     }
     comboDuration = 2.0f;
 }

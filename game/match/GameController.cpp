@@ -28,6 +28,7 @@
 #include "game/fighters/YourZorlin.h"
 #include "game/match/ComputerOpponent.h"
 #include "game/match/MatchClock.h"
+#include "game/match/MessageWarmUp.h"
 #include "game/match/Presentation.h"
 #include "game/match/ProgressLink.h"
 #include "game/match/Sound.h"
@@ -314,6 +315,7 @@ void GameController::Start() {
             o->SetParent(present::ObjectOf(cameraMain.get()), true);
 
     InitializeStuff();
+    MessageWarmUp::Apply(*this);
 
     if (gameMode == Mode::HOLD_HANDS) {
         if (WingleTwo)
@@ -749,11 +751,19 @@ Routine GreetingRoutine(Ref<GameController> gc, const char* firstVoice, std::str
         co_return;
     sound::PlayVOX(firstVoice);
     ShowMainText(*gc, main, sub);
+    // The second phase is known now: its lines get ready while the first one shows.
+    if (engine::Text* text = gc->MainText.get())
+        text->prepared = {fmain};
+    if (engine::Text* text = gc->SubText.get())
+        text->prepared = {fsub};
     co_await engine::Wait(3.5);
     if (!gc)
         co_return;
     sound::PlayVOX(secondVoice);
     ShowMainText(*gc, fmain, fsub);
+    for (engine::Text* text : {gc->MainText.get(), gc->SubText.get()})
+        if (text)
+            text->prepared.clear();
     co_await engine::Wait(3.0);
     if (gc)
         Hide(gc->MainText.get());

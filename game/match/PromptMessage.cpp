@@ -191,6 +191,10 @@ PromptMessage PromptMessage::GetDeadlyHitMessages(int combo) {
     return PromptMessage(main, " ", "", "");
 }
 
+std::string PromptMessage::ComboMessage(int combo) {
+    return std::to_string(combo) + "    ORA!";
+}
+
 PromptMessage PromptMessage::GetRandomTipsMessages() {
     const Table table{
         Tip("Getting high score on Survival and Hold Hands earns you large amount of BP!"),

@@ -32,6 +32,8 @@ class PromptMessage {
     static PromptMessage GetDangerMessages();
     static PromptMessage GetDeadlyHitMessages(int combo);
     static PromptMessage GetRandomTipsMessages();
+    // A seat's combo count as its smash text shows it.
+    static std::string ComboMessage(int combo);
 
   private:
     std::string _main;

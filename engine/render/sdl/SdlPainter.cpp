@@ -869,6 +869,10 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const R
     deferred_ = deferred;
 }
 
+bool SdlPainter::PrepareText(std::string_view text, const TextStyle& style, const Rect& box) {
+    return texts_->Prepare(text, style, box);
+}
+
 bool SdlPainter::PreparePicture(std::string_view picture, Vec2 pixelSize) {
     Flush(/*keepClear=*/true);
     return pictures_->Get(picture, pixelSize) != nullptr;

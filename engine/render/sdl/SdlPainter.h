@@ -54,6 +54,8 @@ class SdlPainter final : public Painter {
                        std::string_view picture, BlendMode blend) override;
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box) override;
     bool PreparePicture(std::string_view picture, Vec2 pixelSize) override;
+    bool PrepareText(std::string_view text, const TextStyle& style, const Rect& box) override;
+    bool PreparesText() const override { return true; }
     bool SaveScreenshot(const std::string& file) override;
     void Settle() override;
 

@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kForgetAfterFrames = 240;
+constexpr uint32_t kMixSlots = 4096;  // composed pixels remembered per thread (a power of two)
 
 bool Readable(const char* path) {
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
@@ -27,6 +28,18 @@ bool Readable(const char* path) {
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// A font at one pixel size, and a line's glyphs in it.
+std::string FontKey(const TextStyle& style, int pixelSize) {
+    return std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(pixelSize);
+}
+
+std::string ShapeKey(const std::string& fontKey, std::string_view text) {
+    std::string key = fontKey;
+    key += '\x1f';
+    key += text;
+    return key;
 }
 
 }  // namespace
@@ -106,7 +119,7 @@ void Maxima(std::vector<std::vector<uint8_t>>& levels, int levelCount) {
 }  // namespace
 
 std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int width, int height,
-                                     int radius) {
+                                     int radius, const RowSplitter* split) {
     const int w = width + 2 * radius, h = height + 2 * radius;
     std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
     if (radius <= 0) {
@@ -117,45 +130,112 @@ std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int w
     std::vector<int> half(static_cast<size_t>(radius) + 1);
     for (int d = 0; d <= radius; ++d)
         half[d] = static_cast<int>(std::floor(std::sqrt(float(radius * radius - d * d)) + 0.5f));
-    // Each source row, padded with clear pixels, gives its maximum over every half-width the pen
-    // has; the rows it reaches take the one of their offset. Linear in the radius per pixel
-    // instead of stamping the whole pen at every covered pixel.
     int levelCount = 1;
     while ((1 << levelCount) <= 2 * radius + 1)
         ++levelCount;
     const size_t padded = static_cast<size_t>(width + 4 * radius + (1 << levelCount));
-    std::vector<std::vector<uint8_t>> levels(static_cast<size_t>(levelCount));
-    std::vector<std::vector<uint8_t>> spread(static_cast<size_t>(radius) + 1,
-                                             std::vector<uint8_t>(static_cast<size_t>(w)));
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = coverage.data() + static_cast<size_t>(y) * width;
-        if (std::all_of(row, row + width, [](uint8_t v) { return v == 0; }))
-            continue;
-        levels[0].assign(padded, 0);
-        std::copy(row, row + width, levels[0].begin() + 2 * radius);
-        Maxima(levels, levelCount);
-        for (int reach = 0; reach <= radius; ++reach) {
-            if (std::find(half.begin(), half.end(), reach) == half.end())
+    // Each source row, padded with clear pixels, gives its maximum over every half-width the pen
+    // has; the rows it reaches take the one of their offset. Linear in the radius per pixel
+    // instead of stamping the whole pen at every covered pixel. A band of output rows reads the
+    // source rows that reach it, so bands go on threads of their own (those near a band's edge
+    // are spread by both bands beside it).
+    auto band = [&](int first, int last) {
+        std::vector<std::vector<uint8_t>> levels(static_cast<size_t>(levelCount));
+        std::vector<std::vector<uint8_t>> spread(static_cast<size_t>(radius) + 1,
+                                                 std::vector<uint8_t>(static_cast<size_t>(w)));
+        for (int y = std::max(0, first - 2 * radius); y < std::min(height, last); ++y) {
+            const uint8_t* row = coverage.data() + static_cast<size_t>(y) * width;
+            if (std::all_of(row, row + width, [](uint8_t v) { return v == 0; }))
                 continue;
-            // Output column x covers padded columns [x + radius - reach, x + radius + reach].
-            const int span = 2 * reach + 1;
-            int k = 0;
-            while ((2 << k) <= span)
-                ++k;
-            const uint8_t* level = levels[static_cast<size_t>(k)].data();
-            const int from = radius - reach, to = radius + reach - (1 << k) + 1;
-            uint8_t* line = spread[static_cast<size_t>(reach)].data();
-            for (int x = 0; x < w; ++x)
-                line[x] = std::max(level[x + from], level[x + to]);
+            levels[0].assign(padded, 0);
+            std::copy(row, row + width, levels[0].begin() + 2 * radius);
+            Maxima(levels, levelCount);
+            // Output row y + radius + dy takes the spread of half[|dy|]; only this band's rows.
+            const int dyFirst = std::max(-radius, first - y - radius);
+            const int dyLast = std::min(radius, last - 1 - y - radius);
+            for (int reach = 0; reach <= radius; ++reach) {
+                bool wanted = false;
+                for (int dy = dyFirst; dy <= dyLast && !wanted; ++dy)
+                    wanted = half[static_cast<size_t>(std::abs(dy))] == reach;
+                if (!wanted)
+                    continue;
+                // Output column x covers padded columns [x + radius - reach, x + radius + reach].
+                const int span = 2 * reach + 1;
+                int k = 0;
+                while ((2 << k) <= span)
+                    ++k;
+                const uint8_t* level = levels[static_cast<size_t>(k)].data();
+                const int from = radius - reach, to = radius + reach - (1 << k) + 1;
+                uint8_t* line = spread[static_cast<size_t>(reach)].data();
+                for (int x = 0; x < w; ++x)
+                    line[x] = std::max(level[x + from], level[x + to]);
+            }
+            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+                const uint8_t* line = spread[static_cast<size_t>(half[std::abs(dy)])].data();
+                uint8_t* to = &out[static_cast<size_t>(y + radius + dy) * w];
+                for (int x = 0; x < w; ++x)
+                    to[x] = std::max(to[x], line[x]);
+            }
         }
-        for (int dy = -radius; dy <= radius; ++dy) {
-            const uint8_t* line = spread[static_cast<size_t>(half[std::abs(dy)])].data();
-            uint8_t* to = &out[static_cast<size_t>(y + radius + dy) * w];
-            for (int x = 0; x < w; ++x)
-                to[x] = std::max(to[x], line[x]);
-        }
-    }
+    };
+    if (split && *split)
+        (*split)(h, static_cast<int64_t>(w) * h * (radius + 1), band);
+    else
+        band(0, h);
     return out;
+}
+
+TextCache::Shape* TextCache::ShapeOf(TTF_Font* font, const std::string& fontKey,
+                                     const std::string& text) {
+    // One render of the glyphs serves every colour of the line (entry fades).
+    std::string shapeKey = ShapeKey(fontKey, text);
+    auto shaped = shapes_.find(shapeKey);
+    if (shaped != shapes_.end())
+        return &shaped->second;
+    SDL_Surface* white = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!white)
+        return nullptr;
+    SDL_Surface* argb = white;
+    if (white->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(white);
+        if (!argb)
+            return nullptr;
+    }
+    // Only the coverage is kept: a quarter of the glyphs' picture.
+    Shape shape;
+    shape.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
+    shape.width = argb->w;
+    shape.height = argb->h;
+    shape.lastUsedFrame = frame_;
+    SDL_LockSurface(argb);
+    auto rows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            uint8_t* to = shape.coverage.data() + static_cast<size_t>(y) * argb->w;
+            for (int x = 0; x < argb->w; ++x)
+                to[x] = static_cast<uint8_t>(row[x] >> 24);
+        }
+    };
+    if (splitRows_)
+        splitRows_(argb->h, static_cast<int64_t>(argb->w) * argb->h, rows);
+    else
+        rows(0, argb->h);
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    ++shapesMade_;
+    return &shapes_.emplace(std::move(shapeKey), std::move(shape)).first->second;
+}
+
+void TextCache::Outline(Shape& shape, int radius) {
+    // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
+    // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
+    if (radius > 0 && shape.grownRadius != radius) {
+        shape.grown = Grow(shape.coverage, shape.width, shape.height, radius, &splitRows_);
+        shape.grownRadius = radius;
+        ++outlinesGrown_;
+    }
 }
 
 const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string& fontKey,
@@ -196,42 +276,10 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
         return &it->second;
     }
     const FrameEvents::Timed timed(FrameEvents::kTextLine);
-    // One render of the glyphs serves every colour of the line (entry fades).
-    std::string shapeKey = fontKey;
-    shapeKey += '\x1f';
-    shapeKey += text;
-    auto shaped = shapes_.find(shapeKey);
-    if (shaped == shapes_.end()) {
-        SDL_Surface* white =
-            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!white)
-            return nullptr;
-        SDL_Surface* argb = white;
-        if (white->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            argb = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(white);
-            if (!argb)
-                return nullptr;
-        }
-        // Only the coverage is kept: a quarter of the glyphs' picture.
-        Shape shape;
-        shape.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
-        shape.width = argb->w;
-        shape.height = argb->h;
-        shape.lastUsedFrame = frame_;
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            uint8_t* to = shape.coverage.data() + static_cast<size_t>(y) * argb->w;
-            for (int x = 0; x < argb->w; ++x)
-                to[x] = static_cast<uint8_t>(row[x] >> 24);
-        }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
-        shaped = shapes_.emplace(std::move(shapeKey), std::move(shape)).first;
-    }
-    Shape& shape = shaped->second;
+    Shape* made = ShapeOf(font, fontKey, text);
+    if (!made)
+        return nullptr;
+    Shape& shape = *made;
     shape.lastUsedFrame = frame_;
 
     // Up to three layers composed as SDL would blend them one after the other, into one picture:
@@ -241,12 +289,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     const int w = shape.width + 2 * r + std::abs(shadowX);
     const int h = shape.height + 2 * r + std::abs(shadowY);
     const size_t area = static_cast<size_t>(w) * h;
-    // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
-    // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
-    if (r > 0 && shape.grownRadius != r) {
-        shape.grown = Grow(shape.coverage, shape.width, shape.height, r);
-        shape.grownRadius = r;
-    }
+    Outline(shape, r);
     const std::vector<uint8_t>& grown = r > 0 ? shape.grown : shape.coverage;
     const int gw = shape.width + 2 * r, gh = shape.height + 2 * r;
     // Back to front: the shadow, the outline, the glyphs, each a coverage placed in the line and
@@ -284,8 +327,11 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
     // Rows apart (each on its own, so a large title is shared out among the drawing threads).
     auto compose = [&](int from, int to) {
         std::vector<uint8_t> alphaRows(3 * static_cast<size_t>(w));
-        // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel.
+        // Runs of equal coverage (the inside of glyphs and outlines) compose to the same pixel,
+        // and a line's edges repeat the same few thousand mixes: each is worked out once.
         uint32_t lastAlphas = 0, lastPixel = 0;
+        constexpr uint64_t kEmpty = ~uint64_t{0};  // no mix of 24 bits packs to this
+        std::vector<uint64_t> mixes(kMixSlots, kEmpty);
         for (int y = from; y < to; ++y) {
             for (int l = 0; l < 3; ++l) {
                 uint8_t* row = alphaRows.data() + static_cast<size_t>(l) * w;
@@ -295,8 +341,13 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                     continue;
                 const uint8_t* source =
                     layer.coverage + static_cast<size_t>(y - layer.y) * layer.width;
-                for (int x = 0; x < layer.width; ++x)
-                    row[layer.x + x] = static_cast<uint8_t>(source[x] * layer.alpha / 255u);
+                // In locals: stores through a byte pointer could alias the layer's fields, which
+                // would keep the loop from being vectorised.
+                uint8_t* to = row + layer.x;
+                const unsigned alpha = layer.alpha;
+                const int width = layer.width;
+                for (int x = 0; x < width; ++x)
+                    to[x] = static_cast<uint8_t>(source[x] * alpha / 255u);
             }
             Uint32* out = &pixels_[static_cast<size_t>(y) * w];
             int first = w, last = -1;
@@ -309,6 +360,12 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                 last = x;
                 if (packed == lastAlphas) {
                     out[x] = lastPixel;
+                    continue;
+                }
+                uint64_t& mix = mixes[(packed * 2654435761u) >> 20 & (kMixSlots - 1)];
+                if (mix >> 32 == packed && mix != kEmpty) {
+                    out[x] = lastPixel = static_cast<uint32_t>(mix);
+                    lastAlphas = packed;
                     continue;
                 }
                 // "Over", back to front, premultiplied.
@@ -327,6 +384,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
                 out[x] = (alpha << 24) | (straight(pr) << 16) | (straight(pg) << 8) | straight(pb);
                 lastAlphas = packed;
                 lastPixel = out[x];
+                mix = uint64_t{packed} << 32 | lastPixel;
             }
             rowFirst_[static_cast<size_t>(y)] = first;
             rowLast_[static_cast<size_t>(y)] = last;
@@ -407,7 +465,7 @@ std::optional<TextCache::Fitted> TextCache::Fit(std::string_view text, const Tex
         TTF_Font* font = Font(style.font, px, style.bold);
         if (!font)
             return std::nullopt;
-        std::string key = std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(px);
+        std::string key = FontKey(style, px);
         const auto& lines = Lines(text, font, key, wrap ? box.width : 0.0f);
         float widest = 0.0f;
         for (const std::string& l : lines) {
@@ -455,6 +513,67 @@ std::optional<TextCache::Fitted> TextCache::Fit(std::string_view text, const Tex
     return out;
 }
 
+bool TextCache::Prepare(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (text.empty())
+        return true;
+    // Prepared again every frame: once ready, it only keeps its glyphs from being forgotten.
+    std::string key = std::string(style.font);
+    for (float v : {style.pixelSize, style.minPixelSize, style.lineSpacing, style.outlineWidth,
+                    style.outlineColor.a > 0.0f ? 1.0f : 0.0f, box.width, box.height})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key += static_cast<char>(style.bold) + 2 * static_cast<char>(style.wrap);
+    key += '\x1f';
+    key += text;
+    Prepared& prepared = prepared_[key];
+    prepared.lastUsedFrame = frame_;
+    if (prepared.ready) {
+        bool kept = true;
+        for (const std::string& shapeKey : prepared.shapes) {
+            auto shape = shapes_.find(shapeKey);
+            kept = kept && shape != shapes_.end();
+            if (shape != shapes_.end())
+                shape->second.lastUsedFrame = frame_;
+        }
+        if (kept)
+            return true;
+    }
+    const std::optional<Fitted> fitted = Fit(text, style, box);
+    if (!fitted)
+        return prepared.ready = true;
+    TTF_Font* font = Font(style.font, fitted->pixelSize, style.bold);
+    const std::string fontKey = FontKey(style, fitted->pixelSize);
+    // The ring is drawn whenever the outline shows at all (a fade's faintest steps included).
+    const int outline =
+        style.outlineColor.a > 0.0f ? static_cast<int>(std::lround(style.outlineWidth)) : 0;
+    prepared.ready = true;
+    prepared.shapes.clear();
+    for (const std::string& line : fitted->lines) {
+        if (line.empty())
+            continue;
+        std::string shapeKey = ShapeKey(fontKey, line);
+        auto known = shapes_.find(shapeKey);
+        const bool grown =
+            known != shapes_.end() && (outline <= 0 || known->second.grownRadius == outline);
+        if (!grown && preparedThisFrame_ >= kPreparedPerFrame) {
+            prepared.ready = false;  // the next frame goes on
+            continue;
+        }
+        Shape* shape = known != shapes_.end() ? &known->second : nullptr;
+        if (!grown) {
+            const FrameEvents::Timed timed(FrameEvents::kTextLine);
+            ++preparedThisFrame_;
+            shape = shape ? shape : ShapeOf(font, fontKey, line);
+            if (shape)
+                Outline(*shape, outline);
+        }
+        if (shape) {
+            shape->lastUsedFrame = frame_;
+            prepared.shapes.push_back(std::move(shapeKey));
+        }
+    }
+    return prepared.ready;
+}
+
 void TextCache::DrawBacking(const Rect& area, Color color, float padding) {
     if (!renderer_)
         return;
@@ -494,8 +613,7 @@ void TextCache::Draw(std::string_view text, const TextStyle& style, const Rect& 
     if (!fitted)
         return;
     TTF_Font* font = Font(style.font, fitted->pixelSize, style.bold);
-    const std::string fontKey =
-        std::string(style.font) + (style.bold ? "#b" : "#r") + std::to_string(fitted->pixelSize);
+    const std::string fontKey = FontKey(style, fitted->pixelSize);
     const float skip = static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing;
     const Vec2 c = box.center();
     const float s = style.scale;
@@ -575,12 +693,14 @@ void Forget(Map& map, uint64_t frame, size_t keep, Free free) {
 
 void TextCache::NextFrame() {
     ++frame_;
+    preparedThisFrame_ = 0;
     Forget(lines_, frame_, kKeepLines, [](Line& line) {
         if (line.texture)
             SDL_DestroyTexture(line.texture);
     });
     Forget(shapes_, frame_, kKeepLines, [](Shape&) {});
     Forget(layouts_, frame_, kKeepLines, [](Layout&) {});
+    Forget(prepared_, frame_, kKeepLines, [](Prepared&) {});
 }
 
 }  // namespace engine

@@ -32,6 +32,12 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     void Draw(std::string_view text, const TextStyle& style, const Rect& box);
+    // Lays out and renders the glyphs (and their outline) of a text to be drawn later with
+    // `style` in `box`, so that its first draw only colours them; in any colour or fade, since
+    // those do not change the glyphs. Kept while prepared or drawn every few seconds. At most
+    // kPreparedPerFrame lines are made a frame: false when some wait for the next.
+    bool Prepare(std::string_view text, const TextStyle& style, const Rect& box);
+    static constexpr int kPreparedPerFrame = 2;
     void NextFrame();
     // Drawing in place of SDL (the software painter blends into the window's pixels itself);
     // each returns false to leave the drawing to SDL. `copy` puts a line's texture (blended,
@@ -68,12 +74,17 @@ class TextCache {
 
     static std::optional<std::string> DefaultFontPath(bool bold);
     // Coverage (0..255 per pixel, `width` x `height`) grown by `radius` pixels with a round pen,
-    // into a picture `radius` larger on every side: the ring of an outline.
+    // into a picture `radius` larger on every side: the ring of an outline. With `split`, its
+    // rows are shared out as a line's are.
     static std::vector<uint8_t> Grow(const std::vector<uint8_t>& coverage, int width, int height,
-                                     int radius);
+                                     int radius, const RowSplitter* split = nullptr);
     // Line textures held now, and line textures made so far (a cache hit makes none).
     size_t lineCount() const { return lines_.size(); }
     uint64_t linesMade() const { return linesMade_; }
+    // Glyph renders made so far (one per text line and font size, whatever its colours).
+    uint64_t shapesMade() const { return shapesMade_; }
+    // Outline rings grown so far (one per shape and width).
+    uint64_t outlinesGrown() const { return outlinesGrown_; }
     // Lines held while not drawn, beyond those drawn in the last frame.
     static constexpr size_t kKeepLines = 128;
 
@@ -94,6 +105,11 @@ class TextCache {
                             int outlineRadius);
     void DrawBacking(const Rect& area, Color color, float padding);
     // The unwrapped or wrapped lines of `text` at one size, cached while the text stays the same.
+    struct Shape;
+    // The glyphs of one line in one font, rendered once; null when SDL_ttf cannot.
+    Shape* ShapeOf(TTF_Font* font, const std::string& fontKey, const std::string& text);
+    // Grows the shape's ring of `radius` pixels unless it has that one (0: none needed).
+    void Outline(Shape& shape, int radius);
     const std::vector<std::string>& Lines(std::string_view text, TTF_Font* font,
                                           const std::string& fontKey, float wrapWidth);
 
@@ -109,12 +125,19 @@ class TextCache {
         std::vector<std::string> lines;
         uint64_t lastUsedFrame = 0;
     };
+    // A text prepared in one style and box: the shapes of its lines, once all are made.
+    struct Prepared {
+        std::vector<std::string> shapes;
+        bool ready = false;
+        uint64_t lastUsedFrame = 0;
+    };
 
     SDL_Renderer* renderer_;
     Copier copier_;
     SoftRect softRect_;
     std::unordered_map<std::string, Shape> shapes_;
     std::unordered_map<std::string, Layout> layouts_;
+    std::unordered_map<std::string, Prepared> prepared_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
     std::map<std::string, std::optional<std::string>> fontPaths_;
@@ -124,6 +147,9 @@ class TextCache {
     RowSplitter splitRows_;
     uint64_t frame_ = 0;
     uint64_t linesMade_ = 0;
+    uint64_t shapesMade_ = 0;
+    uint64_t outlinesGrown_ = 0;
+    int preparedThisFrame_ = 0;
 };
 
 template <class Measure>

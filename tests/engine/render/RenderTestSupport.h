@@ -60,6 +60,12 @@ class RecordingPainter final : public Painter {
         textStyles.push_back(s);
     }
     bool PreparePicture(std::string_view, Vec2) override { return true; }
+    bool PrepareText(std::string_view text, const TextStyle& s, const Rect& box) override {
+        prepared.push_back({std::string(text), box, 0, false, s.color});
+        preparedStyles.push_back(s);
+        return true;
+    }
+    bool PreparesText() const override { return preparesText; }
     bool SaveScreenshot(const std::string&) override { return false; }
 
     std::vector<std::string> Pictures() const {
@@ -73,6 +79,9 @@ class RecordingPainter final : public Painter {
     Vec2 size{1920.0f, 1080.0f};
     std::vector<Call> calls;
     std::vector<TextStyle> textStyles;  // of each text drawn, in order
+    bool preparesText = false;
+    std::vector<Call> prepared;  // texts handed to PrepareText, in order
+    std::vector<TextStyle> preparedStyles;
 };
 
 }  // namespace engine::test

@@ -657,6 +657,75 @@ TEST_F(TextDrawing, AnOutlinedLineRedrawnInOtherStylesLooksAsIfDrawnFirst) {
     }
 }
 
+// A text prepared ahead (a match message waiting to be shown) has its glyphs and outline made a
+// few lines a frame and kept while it is prepared again each frame; its first draw then makes no
+// glyphs, in any step of its fade, and looks exactly as a text drawn without preparing.
+TEST_F(TextDrawing, APreparedTextsFirstDrawsMakeNoGlyphsAndLookTheSame) {
+    if (!TextCache::DefaultFontPath(true))
+        GTEST_SKIP() << "no font on this machine";
+    ASSERT_NE(painter_, nullptr);
+    TextStyle style;
+    style.pixelSize = 64.0f;
+    style.bold = true;
+    style.horizontal = HorizontalAlign::kCenter;
+    style.color = {1.0f, 0.85f, 0.2f, 1.0f};
+    style.outlineColor = {0.09f, 0.06f, 0.16f, 1.0f};
+    style.outlineWidth = 6.0f;
+    style.shadowColor = {0.0f, 0.0f, 0.0f, 0.75f};
+    style.shadowOffset = {4.0f, 4.0f};
+    const Rect box{20, 20, 760, 400};
+    const std::string text = "ONE\r\nTWO\r\nTHREE";  // more lines than a frame makes
+    TextCache& texts = painter_->texts();
+
+    const uint64_t before = texts.shapesMade();
+    int frames = 0;
+    for (bool ready = false; !ready; ++frames) {
+        painter_->BeginFrame(Color::Black());
+        ready = painter_->PrepareText(text, style, box);
+        painter_->EndFrame();
+        EXPECT_LE(texts.shapesMade() - before,
+                  static_cast<uint64_t>((frames + 1) * TextCache::kPreparedPerFrame));
+    }
+    EXPECT_EQ(texts.shapesMade() - before, 3u) << "one render of glyphs per line";
+    EXPECT_EQ(texts.outlinesGrown(), 3u) << "and one ring";
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(texts.linesMade(), 0u) << "nothing coloured before it is drawn";
+    // Long after a line not drawn would have been forgotten, it is still ready.
+    for (int frame = 0; frame < 400; ++frame) {
+        painter_->BeginFrame(Color::Black());
+        painter_->PrepareText(text, style, box);
+        painter_->EndFrame();
+    }
+    const uint64_t ready = texts.shapesMade();
+    EXPECT_EQ(ready - before, 3u) << "made once, however long it waits";
+    for (float alpha : {0.15f, 0.6f, 1.0f}) {
+        TextStyle step = style;
+        step.color.a *= alpha;
+        step.outlineColor.a *= alpha;
+        step.shadowColor.a *= alpha;
+        auto draw = [&](SdlPainter& painter) {
+            painter.BeginFrame({0.3f, 0.5f, 0.7f, 1.0f});
+            painter.DrawText(text, step, box);
+            painter.EndFrame();
+            return Pixels(painter);
+        };
+        const auto got = draw(*painter_);
+        EXPECT_EQ(texts.shapesMade(), ready) << "alpha " << alpha;
+        EXPECT_EQ(texts.outlinesGrown(), 3u) << "alpha " << alpha;
+        auto fresh = SdlPainter::CreateOffscreen(kW, kH);
+        const auto want = draw(*fresh);
+        EXPECT_GT(fresh->texts().shapesMade(), 0u);
+        EXPECT_TRUE(got == want) << "alpha " << alpha;
+    }
+    // No longer prepared nor drawn, it goes like any other text.
+    for (int frame = 0; frame < 400; ++frame) {
+        painter_->BeginFrame(Color::Black());
+        painter_->EndFrame();
+    }
+    Draw(text, style, box);
+    EXPECT_EQ(texts.shapesMade() - ready, 3u);
+}
+
 TEST(DefaultFont, TheGamesOwnFaceComesBeforeTheSystemSans) {
     const auto system = TextCache::DefaultFontPath(false);
     if (!system)

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,15 @@ class TextOutlineGrowth : public ::testing::TestWithParam<int> {};
 
 TEST_P(TextOutlineGrowth, IsTheRoundPenStampedAtEveryCoveredPixel) {
     const int radius = GetParam();
+    // Uneven runs of rows, each on a thread of its own, as the drawing threads take them.
+    const TextCache::RowSplitter threads = [](int count, int64_t,
+                                              const std::function<void(int, int)>& rows) {
+        std::vector<std::thread> running;
+        for (int first = 0, run = 1; first < count; first += run, run = run % 5 + 2)
+            running.emplace_back(rows, first, std::min(count, first + run));
+        for (std::thread& t : running)
+            t.join();
+    };
     struct Size {
         int width, height;
     } sizes[] = {{1, 1}, {3, 17}, {40, 12}, {97, 31}};
@@ -62,8 +73,10 @@ TEST_P(TextOutlineGrowth, IsTheRoundPenStampedAtEveryCoveredPixel) {
             SCOPED_TRACE(::testing::Message()
                          << s.width << "x" << s.height << " seed " << seed << " radius " << radius);
             const std::vector<uint8_t> coverage = Coverage(s.width, s.height, seed);
-            EXPECT_EQ(TextCache::Grow(coverage, s.width, s.height, radius),
-                      StampPen(coverage, s.width, s.height, radius));
+            const std::vector<uint8_t> want = StampPen(coverage, s.width, s.height, radius);
+            EXPECT_EQ(TextCache::Grow(coverage, s.width, s.height, radius), want);
+            EXPECT_EQ(TextCache::Grow(coverage, s.width, s.height, radius, &threads), want)
+                << "rows shared out among threads";
         }
 }
 
