@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameEvents.h"
 #include "engine/render/sdl/PixelBlend.h"
+#include "engine/render/sdl/PixelRuns.h"
 #include "engine/render/sdl/RowBands.h"
 #include "engine/render/sdl/SvgRasterCache.h"
 #include "engine/render/sdl/TextCache.h"
@@ -268,8 +269,6 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
         Flush();
         if (const SvgRasterCache::Entry* e = pictures_->GetWithPixels(picture, visible, d.variant);
             e && !e->pixels.empty()) {
-            SDL_ScaleMode mode = SDL_ScaleModeNearest;
-            SDL_GetTextureScaleMode(e->texture, &mode);
             const uint32_t tint = Argb(d.tint);
             const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
                                            std::round(d.center.y - d.size.y * 0.5f),
@@ -281,7 +280,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             PixelTarget target;
             TurnedCopy::Source source{e->pixels.data(), e->width, e->height};
             source.ink = {e->inkLeft, e->inkTop, e->inkRight, e->inkBottom};
-            const bool smooth = mode != SDL_ScaleModeNearest;
+            const bool smooth = e->smooth;
             if (DirectTarget(target)) {
                 if (DrawTurnedInBands(source, at, tint, Blend(d.blend), smooth, target))
                     return;
@@ -312,37 +311,42 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
     const bool exact = upright && rasterSize;
     const bool mirrored = mirror != SvgRasterCache::kNoMirror || (!d.flipX && !d.flipY);
     if (exact && mirrored && software_ && !e->tiles.empty() && d.blend == BlendMode::kAlpha) {
+        // Kept as runs, a picture asked for tinted takes its tint as it is drawn.
+        const uint32_t runsTint = baked && !e->texture ? e->tint : Argb(modulate);
         HoldLayer(*e, picture, static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
-                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, solid);
+                  static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), modulate, runsTint,
+                  solid);
         return;
     }
     Flush();
-    SDL_SetTextureColorMod(e->texture, Channel(modulate.r), Channel(modulate.g),
-                           Channel(modulate.b));
-    SDL_SetTextureAlphaMod(e->texture, Channel(modulate.a));
+    SDL_Texture* texture = pictures_->Texture(*e);
+    if (!texture)
+        return;
+    SDL_SetTextureColorMod(texture, Channel(modulate.r), Channel(modulate.g), Channel(modulate.b));
+    SDL_SetTextureAlphaMod(texture, Channel(modulate.a));
     const bool copy = e->opaque && solid && d.blend == BlendMode::kAlpha;
-    SDL_SetTextureBlendMode(e->texture, copy ? SDL_BLENDMODE_NONE : Blend(d.blend));
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : Blend(d.blend));
 
     if (exact && mirrored) {
         // The raster is the drawn size: a plain copy, no scaling (much faster in software).
         const SDL_Rect dst{static_cast<int>(std::lround(d.center.x - e->width * 0.5f)),
                            static_cast<int>(std::lround(d.center.y - e->height * 0.5f)), e->width,
                            e->height};
-        if (!CopyDirectly(e->texture, dst.x, dst.y, modulate,
+        if (!CopyDirectly(texture, dst.x, dst.y, modulate,
                           copy ? SDL_BLENDMODE_NONE : Blend(d.blend)))
-            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);  // CopyDirectly replayed
+            SDL_RenderCopy(renderer_, texture, nullptr, &dst);  // CopyDirectly replayed
         return;
     }
     if (software_ && upright && whole && !copy) {
         // Scaled: sampled and blended here in one pass, as turned pictures are.
         PixelSource source;
         int w = 0, h = 0;
-        if (LockPixels(e->texture, source, w, h)) {
+        if (LockPixels(texture, source, w, h)) {
             PixelTarget target;
             bool drawn = false;
             if (source.alpha && DirectTarget(target)) {
                 SDL_ScaleMode mode = SDL_ScaleModeNearest;
-                SDL_GetTextureScaleMode(e->texture, &mode);
+                SDL_GetTextureScaleMode(texture, &mode);
                 // Whole pixels, as SDL's software renderer places a scaled copy.
                 const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
                                                std::round(d.center.y - d.size.y * 0.5f),
@@ -355,7 +359,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                 drawn = DrawTurnedInBands({source.pixels, w, h, source.stride}, at, Argb(modulate),
                                           Blend(d.blend), mode != SDL_ScaleModeNearest, target);
             }
-            SDL_UnlockTexture(e->texture);
+            SDL_UnlockTexture(texture);
             if (drawn)
                 return;
         }
@@ -387,16 +391,16 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
         SDL_FRect cut = dst;
         if (!ClipScaledCopy(src, cut, bounds))
             return;
-        SDL_RenderCopyF(renderer_, e->texture, &src, &cut);
+        SDL_RenderCopyF(renderer_, texture, &src, &cut);
         return;
     }
     // SDL turns clockwise on screen; ours is counter-clockwise.
-    SDL_RenderCopyExF(renderer_, e->texture, &src, &dst, -d.rotation, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -d.rotation, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x,
-                           int y, Color tint, bool solid) {
+                           int y, Color tint, uint32_t runsTint, bool solid) {
     if (layerCount_ == layers_.size())
         layers_.emplace_back();
     LayerDraw& l = layers_[layerCount_++];
@@ -406,6 +410,7 @@ void SdlPainter::HoldLayer(const SvgRasterCache::Entry& entry, std::string_view 
     l.x = x;
     l.y = y;
     l.tint = tint;
+    l.runsTint = runsTint;
     l.solid = solid;
 }
 
@@ -500,15 +505,15 @@ void SdlPainter::Flush(bool keepClear) {
                         if (a >= to)
                             break;
                         if (a > from)
-                            pieces_.push_back({l.texture, from - l.x, row * t, from, top, a - from,
-                                               height, plain});
+                            pieces_.push_back(
+                                {from - l.x, row * t, from, top, a - from, height, plain});
                         hiddenPixels_ +=
                             static_cast<int64_t>(std::min(b, to) - std::max(a, from)) * height;
                         from = b;
                     }
                     if (from < to)
                         pieces_.push_back(
-                            {l.texture, from - l.x, row * t, from, top, to - from, height, plain});
+                            {from - l.x, row * t, from, top, to - from, height, plain});
                 }
                 col = end;
             }
@@ -558,18 +563,21 @@ void SdlPainter::Flush(bool keepClear) {
         if (BlendLayerDirectly(l, begin, end))
             continue;
         Replay();
-        SDL_SetTextureColorMod(l.texture, Channel(l.tint.r), Channel(l.tint.g), Channel(l.tint.b));
-        SDL_SetTextureAlphaMod(l.texture, Channel(l.tint.a));
+        SDL_Texture* texture = l.texture ? l.texture : pictures_->Texture(*l.entry);
+        if (!texture)
+            continue;
+        SDL_SetTextureColorMod(texture, Channel(l.tint.r), Channel(l.tint.g), Channel(l.tint.b));
+        SDL_SetTextureAlphaMod(texture, Channel(l.tint.a));
         for (int pass = 0; pass < 2; ++pass) {
             const bool plain = pass == 0;
-            SDL_SetTextureBlendMode(l.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             for (size_t p = begin; p < end; ++p) {
                 const Piece& piece = pieces_[p];
                 if (piece.plain != plain)
                     continue;
                 const SDL_Rect src{piece.sourceX, piece.sourceY, piece.w, piece.h};
                 const SDL_Rect dst{piece.x, piece.y, piece.w, piece.h};
-                SDL_RenderCopy(renderer_, piece.texture, &src, &dst);
+                SDL_RenderCopy(renderer_, texture, &src, &dst);
             }
         }
     }
@@ -685,21 +693,26 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
     PixelTarget target;
     PixelSource source;
     int w = 0, h = 0;
-    if (!LockPixels(l.texture, source, w, h))
-        return false;
-    SDL_UnlockTexture(l.texture);  // its pixels stay where they are (see CopyDirectly)
+    // A layer kept as runs only is drawn from them.
+    const PixelRuns* runs = l.texture ? nullptr : &l.entry->runs;
+    if (!runs) {
+        if (!LockPixels(l.texture, source, w, h))
+            return false;
+        SDL_UnlockTexture(l.texture);  // its pixels stay where they are (see CopyDirectly)
+    }
     if (!DirectTarget(target))
         return false;
     if (begin == end)
         return true;
-    const uint32_t argb = Argb(l.tint);
+    const uint32_t argb = runs ? l.runsTint : Argb(l.tint);
     std::shared_ptr<const PixelTint> tint;
     if (argb != 0xffffffffu)
         tint = std::make_shared<const PixelTint>(argb);
     // Untinted pictures with alpha blend run by run.
-    const RowSpans* spans = !tint && source.alpha && !l.entry->spans.empty() && l.entry->height == h
-                                ? &l.entry->spans
-                                : nullptr;
+    const RowSpans* spans =
+        !runs && !tint && source.alpha && !l.entry->spans.empty() && l.entry->height == h
+            ? &l.entry->spans
+            : nullptr;
     // The pieces go with the draw: the next flush reuses the list.
     auto pieces = std::make_shared<const std::vector<Piece>>(
         pieces_.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -719,6 +732,12 @@ bool SdlPainter::BlendLayerDirectly(const LayerDraw& l, size_t begin, size_t end
         for (const Piece& piece : *pieces) {
             if (piece.y >= band.y1 || piece.y + piece.h <= band.y0)
                 continue;
+            if (runs) {
+                BlitRuns(band, *runs, piece.sourceX, piece.sourceY, piece.x, piece.y, piece.w,
+                         piece.h, piece.plain ? RowBlend::kCopy : RowBlend::kOver, tint.get(),
+                         scratch);
+                continue;
+            }
             if (!piece.plain && spans) {
                 BlitSpans(band, source, *spans, piece.sourceX, piece.sourceY, piece.x, piece.y,
                           piece.w, piece.h, solid);
@@ -817,7 +836,7 @@ void SdlPainter::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
         }
         if (const auto* e =
                 pictures_->Get(picture, {std::max(x1 - x0, 1.0f), std::max(y1 - y0, 1.0f)}))
-            texture = e->texture;
+            texture = pictures_->Texture(*e);
         if (!texture)
             return;
         SDL_SetTextureColorMod(texture, 255, 255, 255);

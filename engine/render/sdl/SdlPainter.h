@@ -84,15 +84,15 @@ class SdlPainter final : public Painter {
     // A large unscaled raster copied at (x, y); `solid`: its opaque tiles are opaque.
     struct LayerDraw {
         std::string picture;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null: drawn from the entry's runs
         const SvgRasterCache::Entry* entry = nullptr;
         int x = 0, y = 0;
         Color tint;
+        uint32_t runsTint = 0xffffffffu;
         bool solid = false;
     };
     // A piece of a layer to copy; `plain`: without blending.
     struct Piece {
-        SDL_Texture* texture;
         int sourceX, sourceY;
         int x, y, w, h;
         bool plain;
@@ -103,9 +103,10 @@ class SdlPainter final : public Painter {
         std::vector<std::pair<int, int>> spans;  // sorted, disjoint [from, to)
     };
 
-    // `tint` multiplies the texture when copied; `solid`: its opaque tiles stay opaque.
+    // `tint` multiplies the texture when copied, `runsTint` (0xAARRGGBB) the runs of an entry
+    // kept as runs only; `solid`: its opaque tiles stay opaque.
     void HoldLayer(const SvgRasterCache::Entry& entry, std::string_view picture, int x, int y,
-                   Color tint, bool solid);
+                   Color tint, uint32_t runsTint, bool solid);
     // Draws what is held back: the clear (unless covered) and the layers. `keepClear`: leave a
     // clear pending when no layer is held (a clip change does not need it yet).
     void Flush(bool keepClear = false);

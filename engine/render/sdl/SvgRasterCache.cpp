@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -435,13 +436,25 @@ bool SvgRasterCache::TakeIn(Made& made) {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     const bool inWindowFormat = made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0;
-    if (!made.surface) {
+    // A large raster that left the worker as runs stays so: the painter draws it from them (in
+    // its tint, for one asked for tinted).
+    const bool runsOnly =
+        !made.surface &&
+        (made.keep == kKeepNothing || (made.keep == kKeepRuns && software_ && !made.tiles.empty()));
+    // The software painter turns a picture kept with its pixels from them alone.
+    const bool pixelsOnly = made.surface && made.keep == kKeepPixels && software_;
+    if (pixelsOnly) {
+        w = made.surface->w;
+        h = made.surface->h;
+        SDL_FreeSurface(made.surface);
+        made.surface = nullptr;
+    } else if (runsOnly) {
         w = made.runs.width();
         h = made.runs.height();
-        if (inWindowFormat)
-            texture = TextureFromRuns(renderer_, made.runs, opaqueFormat_);
-        if (!texture)
-            texture = TextureFromRuns(renderer_, made.runs);
+    } else if (!made.surface) {
+        w = made.runs.width();
+        h = made.runs.height();
+        texture = TextureFromRuns(renderer_, made.runs);
     } else {
         if (inWindowFormat)
             texture = TextureInFormat(renderer_, made.surface, opaqueFormat_);
@@ -454,18 +467,19 @@ bool SvgRasterCache::TakeIn(Made& made) {
         SDL_FreeSurface(made.surface);
         made.surface = nullptr;
     }
-    if (!texture) {
+    if (!texture && !runsOnly && !pixelsOnly) {
         Log::Warning("Cannot make a texture of " + made.picture + ": " + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterCount_;
     Changing();
     Entry& e = entries_[made.key];
+    if (!Drawable(e))
+        e.lastUsedFrame = frame_;  // made ahead of its first draw: not unused for long yet
     if (e.texture)
         SDL_DestroyTexture(e.texture);
-    else
-        e.lastUsedFrame = frame_;  // made ahead of its first draw: not unused for long yet
     e.texture = texture;
     e.width = w;
     e.height = h;
@@ -480,10 +494,66 @@ bool SvgRasterCache::TakeIn(Made& made) {
     e.inkTop = made.inkTop;
     e.inkRight = made.inkRight;
     e.inkBottom = made.inkBottom;
-    // Runs that only carried a large raster here are not kept.
-    e.runs = made.keep == kKeepRuns ? std::move(made.runs) : PixelRuns{};
+    e.runs = made.keep == kKeepRuns || runsOnly ? std::move(made.runs) : PixelRuns{};
+    e.keep = made.keep;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    e.smooth = texture
+                   ? SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != SDL_ScaleModeNearest
+                   : SmoothByDefault();
     e.tint = 0xffffffffu;
     return true;
+}
+
+bool SvgRasterCache::SmoothByDefault() {
+    // As SDL chooses a new texture's scale mode.
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!hint || SDL_strcasecmp(hint, "nearest") == 0)
+        return false;
+    if (SDL_strcasecmp(hint, "linear") == 0 || SDL_strcasecmp(hint, "best") == 0)
+        return true;
+    return SDL_atoi(hint) != SDL_ScaleModeNearest;
+}
+
+SDL_Texture* SvgRasterCache::Texture(const Entry& entry) {
+    if (entry.texture || (entry.runs.empty() && entry.pixels.empty()))
+        return entry.texture;
+    auto& e = const_cast<Entry&>(entry);  // ours: entries_ holds it
+    const FrameEvents::Timed timed(FrameEvents::kTakeIn);
+    if (e.runs.empty()) {
+        // Kept with its pixels only: they stay beside the texture, which shows them as they are.
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, e.width, e.height);
+        if (!texture || SDL_UpdateTexture(texture, nullptr, e.pixels.data(), e.width * 4) != 0) {
+            Log::Warning(std::string("Cannot make a texture of a picture: ") + SDL_GetError());
+            if (texture)
+                SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        e.texture = texture;
+        return texture;
+    }
+    SDL_Texture* texture = nullptr;
+    if (e.keep == kKeepNothing && e.opaque && opaqueFormat_ != 0)
+        texture = TextureFromRuns(renderer_, e.runs, opaqueFormat_);
+    if (!texture)
+        texture = TextureFromRuns(renderer_, e.runs);
+    if (!texture) {
+        Log::Warning(std::string("Cannot make a texture of a picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Changing();  // a recorded draw may still read the runs
+    e.texture = texture;
+    if (e.keep == kKeepRuns) {
+        // Kept to colour it again; the texture shows the tint the runs were drawn in.
+        const uint32_t key = std::exchange(e.tint, 0xffffffffu);
+        if (key != 0xffffffffu)
+            Colour(e, key);
+    } else {
+        e.runs = PixelRuns{};
+    }
+    return texture;
 }
 
 void SvgRasterCache::Enqueue(Job job) {
@@ -575,7 +645,7 @@ void SvgRasterCache::TakeFinished() {
             // No longer asked for (a raster made since replaced the request): taking it in
             // would put back an older size, sooner or later depending on the workers' pace.
             if (auto have = entries_.find(made.key);
-                have != entries_.end() && have->second.texture) {
+                have != entries_.end() && Drawable(have->second)) {
                 if (made.surface)
                     SDL_FreeSurface(made.surface);
                 Release(made.largeBytes);
@@ -639,10 +709,19 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     const uint32_t key = TintKey(tint);
     if (e.tint == key)
         return &e;
+    if (!e.texture) {
+        e.tint = key;  // drawn from its runs, multiplied by the tint on the way
+        return &e;
+    }
+    Colour(e, key);
+    return &e;
+}
+
+void SvgRasterCache::Colour(Entry& e, uint32_t key) {
     Uint32 format = 0;
     if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888)
-        return &e;  // left untinted: the caller tints the draw
+        return;  // left untinted: the caller tints the draw
     Changing();
     // Per channel: the raster's value times the tint's, as SDL modulates a texture.
     uint32_t lut[4][256];
@@ -697,7 +776,6 @@ const SvgRasterCache::Entry* SvgRasterCache::GetTinted(std::string_view picture,
     }
     e.tint = key;
     ++tintCount_;
-    return &e;
 }
 
 void SvgRasterCache::KeyOf(std::string& key, std::string_view picture, PictureVariant variant,
@@ -857,7 +935,7 @@ const SvgRasterCache::Entry* SvgRasterCache::Find(std::string_view picture, Vec2
     int wantW = std::max(1, static_cast<int>(std::ceil(natural->x * scale)));
 
     auto it = entries_.find(key);
-    Entry* have = it != entries_.end() && it->second.texture ? &it->second : nullptr;
+    Entry* have = it != entries_.end() && Drawable(it->second) ? &it->second : nullptr;
     if (have) {
         Entry& e = *have;
         if (e.lastUsedFrame != frame_) {

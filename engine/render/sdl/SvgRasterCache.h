@@ -42,7 +42,11 @@ class SvgRasterCache {
     static constexpr float kRegrowFactor = 1.25f;
     static constexpr int kMaxSide = 4096;
 
+    // What a raster keeps in memory besides its texture.
+    enum Keep : uint8_t { kKeepNothing, kKeepPixels, kKeepRuns };
+
     struct Entry {
+        // Null for a large picture on the software renderer kept only as `runs` (see Texture).
         SDL_Texture* texture = nullptr;
         int width = 0;  // raster size in pixels (glows include their margin)
         int height = 0;
@@ -60,16 +64,19 @@ class SvgRasterCache {
         int tileRows = 0;
         RowSpans spans;  // tiled rasters: each row's clear, opaque and mixed runs
         // Pictures asked for with their pixels (GetWithPixels): the raster as made, row by row.
+        // On the software renderer these alone, until something asks for the texture.
         std::vector<uint32_t> pixels;
         // With the pixels: the box around those not clear, [left, right) x [top, bottom).
         int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
         // Pictures asked for tinted (GetTinted): the raster as made, compactly, and the colour
-        // the texture shows it in now (0xAARRGGBB; white when untinted).
+        // the texture shows it in now (0xAARRGGBB; white when untinted). Large pictures on the
+        // software renderer: the raster itself, drawn straight from here (a stage layer takes a
+        // tenth of its plain size this way), until something needs it as a texture.
         PixelRuns runs;
-        uint32_t tint = 0xffffffffu;
+        uint32_t tint = 0xffffffffu;  // kept as runs only: the tint to draw them in
+        Keep keep = kKeepNothing;     // what was asked for with the raster
+        bool smooth = false;  // scaled or turned smoothly: the mode its texture has or would get
     };
-    // What a raster keeps in memory besides its texture.
-    enum Keep : uint8_t { kKeepNothing, kKeepPixels, kKeepRuns };
     enum TileKind : uint8_t { kTileEmpty = 0, kTileOpaque = 1, kTileMixed = 2 };
     static constexpr int kTile = 32;
     static constexpr int kTiledArea = 512 * 512;
@@ -106,7 +113,8 @@ class SvgRasterCache {
     // kTintSteps steps) and the entry's `tint` set to it, for renderers that tint every draw
     // slowly (software). The raster is kept in memory as runs (PixelRuns) to colour it again
     // when the tint changes; a texture drawn tinted in turn by two colours is coloured twice a
-    // frame.
+    // frame. A large one on the software renderer has no texture: its runs are drawn multiplied
+    // by `tint` (until Texture makes one, coloured).
     const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
                            int mirror = kNoMirror);
     static constexpr int kTintSteps = 64;
@@ -117,6 +125,10 @@ class SvgRasterCache {
     void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
     // The 0xAARRGGBB a tint is applied as.
     static uint32_t TintKey(Color tint);
+
+    // The texture of an entry Get gave, made from its runs or pixels the first time one is
+    // needed (untinted runs then go); nullptr when SDL cannot make one.
+    SDL_Texture* Texture(const Entry& entry);
 
     // Rasterisations done so far (a cache hit does none), and tinted colourings.
     uint64_t rasterCount() const { return rasterCount_; }
@@ -184,9 +196,9 @@ class SvgRasterCache {
     // Forgets a request for `key` the workers have not answered (a raster made since replaces
     // it); one they are making is not taken in when it is done.
     void DropPending(const std::string& key);
-    // On the software renderer a large raster kept for nothing but its texture leaves the worker
-    // as runs (PixelRuns), not as a full-size surface: the texture is made cleared, at its full
-    // size, before it is filled, and beside a full raster that would be two copies at once.
+    // On the software renderer a large raster kept for nothing but drawing leaves the worker as
+    // runs (PixelRuns), not as a full-size surface, and is kept as them: no full-size copy of it
+    // is ever made unless something asks for its texture.
     Made Make(const Job& job) const;
     // Turns a made raster into the entry's texture; false when it failed.
     bool TakeIn(Made& made);
@@ -199,6 +211,15 @@ class SvgRasterCache {
     void Release(int64_t largeBytes);
     void TakeFinished();
     void Work();
+
+    // Colours a tinted entry's texture from its runs by `key` (see GetTinted).
+    void Colour(Entry& e, uint32_t key);
+    // Holds a raster, as a texture or as runs or pixels only.
+    static bool Drawable(const Entry& e) {
+        return e.texture || !e.runs.empty() || !e.pixels.empty();
+    }
+    // Whether SDL makes new textures smooth to scale (its render scale quality hint).
+    static bool SmoothByDefault();
 
     void Changing() const {
         if (beforeChange_)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -98,6 +100,109 @@ TEST(PixelRuns, SwapsRedAndBlueWhenAskedAndFlatArtIsSmall) {
     const PixelRuns worst = PixelRuns::FromRows(noise.data(), 1920, 4, 1920 * 4);
     EXPECT_LE(worst.bytes(), noise.size() * 4 + 4 * 2 * sizeof(uint32_t));
 }
+
+// A wide picture with every kind of span: clear, opaque and see-through runs, and stretches of
+// opaque and see-through noise, short enough that its rows are marked for finding a column.
+std::vector<uint32_t> Busy(int width, int height) {
+    std::vector<uint32_t> px;
+    uint32_t seed = 12345u;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width;) {
+            const int kind = static_cast<int>(next() >> 29);  // 0 to 7
+            const int count = std::min(width - x, 3 + static_cast<int>(next() >> 28));
+            const uint32_t colour = next() & 0x00ffffffu;
+            for (int i = 0; i < count; ++i, ++x)
+                switch (kind) {
+                    case 0:
+                        px.push_back(0u);
+                        break;
+                    case 1:
+                    case 2:
+                        px.push_back(0xff000000u | colour);
+                        break;
+                    case 3:
+                        px.push_back(0x60000000u | colour);
+                        break;
+                    case 4:
+                        px.push_back(0xff000000u | (next() >> 8));
+                        break;
+                    default:
+                        px.push_back(next() | 0x01000000u);
+                        break;
+                }
+        }
+    return px;
+}
+
+struct BlitCase {
+    const char* what;
+    RowBlend blend;
+    uint32_t tint;  // 0xAARRGGBB; white: none
+    int sourceX, sourceY;
+    int x, y, width, height;
+    int clipX0, clipY0, clipX1, clipY1;
+};
+
+class BlitRunsAsPlain : public ::testing::TestWithParam<BlitCase> {};
+
+// Drawn straight from its runs, a part of a picture lands exactly as BlitRect puts the plain
+// pixels, whatever the blend, tint, place, clip and the column it starts at.
+TEST_P(BlitRunsAsPlain, SamePixelsAsTheRaster) {
+    const BlitCase& c = GetParam();
+    constexpr int kW = 700, kH = 6, kTargetW = 600, kTargetH = 8;
+    const std::vector<uint32_t> raster = Busy(kW, kH);
+    const PixelRuns runs = PixelRuns::FromRows(raster.data(), kW, kH, kW * 4);
+    ASSERT_LT(runs.bytes(), raster.size() * 4) << "still smaller than plain with its marks";
+
+    std::vector<uint32_t> want = Busy(kTargetW, kTargetH);  // something to blend over
+    std::vector<uint32_t> got = want;
+    auto target = [&](std::vector<uint32_t>& pixels) {
+        PixelTarget t;
+        t.pixels = pixels.data();
+        t.stride = t.width = kTargetW;
+        t.height = kTargetH;
+        t.x0 = c.clipX0;
+        t.y0 = c.clipY0;
+        t.x1 = c.clipX1;
+        t.y1 = c.clipY1;
+        t.alpha = true;
+        return t;
+    };
+    const PixelTint tint(c.tint);
+    std::vector<uint32_t> scratch;
+    const PixelSource from{raster.data() + c.sourceY * kW + c.sourceX, kW, true};
+    BlitRect(target(want), from, c.x, c.y, c.width, c.height, c.blend, &tint, scratch);
+    BlitRuns(target(got), runs, c.sourceX, c.sourceY, c.x, c.y, c.width, c.height, c.blend, &tint,
+             scratch);
+    int wrong = 0;
+    for (size_t i = 0; i < got.size(); ++i)
+        wrong += got[i] != want[i];
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, BlitRunsAsPlain,
+    ::testing::Values(
+        BlitCase{"copy whole rows", RowBlend::kCopy, 0xffffffffu, 0, 0, 0, 1, 600, 6, 0, 0, 600, 8},
+        BlitCase{"over from a mark", RowBlend::kOver, 0xffffffffu, 256, 0, 0, 0, 400, 6, 0, 0, 600,
+                 8},
+        BlitCase{"over between marks", RowBlend::kOver, 0xffffffffu, 301, 1, 17, 2, 390, 5, 0, 0,
+                 600, 8},
+        BlitCase{"over off the left and clipped", RowBlend::kOver, 0xffffffffu, 100, 0, -40, -2,
+                 500, 6, 30, 1, 333, 7},
+        BlitCase{"over tinted", RowBlend::kOver, 0x99ff8040u, 40, 0, 5, 1, 520, 6, 0, 0, 600, 8},
+        BlitCase{"copy tinted", RowBlend::kCopy, 0xff80c0ffu, 511, 2, 60, 3, 189, 4, 0, 0, 600, 8},
+        BlitCase{"add", RowBlend::kAdd, 0xffffffffu, 190, 0, 0, 0, 510, 6, 0, 0, 600, 8},
+        BlitCase{"nothing left after the clip", RowBlend::kOver, 0xffffffffu, 0, 0, 0, 0, 100, 6,
+                 200, 0, 600, 8}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace engine

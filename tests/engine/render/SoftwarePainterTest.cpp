@@ -119,7 +119,9 @@ TEST_F(LayerDrawing, HeldLayersAreDrawnBeforeWhatFollowsThem) {
     EXPECT_EQ(painter_->hiddenPixels(), 0) << "a fill in between ends the run of layers";
 }
 
-TEST_F(LayerDrawing, LargeTintedPicturesAreColouredOnceForEachTint) {
+// A large picture drawn tinted is kept as runs and multiplied by its tint as it is drawn: nothing
+// is coloured ahead, whichever tint comes next.
+TEST_F(LayerDrawing, LargeTintedPicturesAreDrawnInTheirTintWithoutColouringAhead) {
     ASSERT_NE(painter_, nullptr);
     test::RegisterSolidPicture("Test/White", "#ffffff", kW, kH);
     auto frame = [&](Color tint) {
@@ -138,14 +140,17 @@ TEST_F(LayerDrawing, LargeTintedPicturesAreColouredOnceForEachTint) {
     const uint64_t before = painter_->pictures().tintCount();
     auto px = frame({1.0f, 0.0f, 0.0f, 0.25f});
     px = frame({1.0f, 0.0f, 0.0f, 0.25f});
-    EXPECT_EQ(painter_->pictures().tintCount() - before, 1u) << "once for the new raster";
     const Uint32 red = Rgb(px[200 * kW + 300]);
     EXPECT_NEAR(static_cast<int>(red >> 16), 64, 2) << "a quarter of red over black";
     EXPECT_EQ(red & 0xffffu, 0u);
 
     px = frame({0.0f, 1.0f, 1.0f, 1.0f});
-    EXPECT_EQ(painter_->pictures().tintCount() - before, 2u);
     EXPECT_EQ(Rgb(px[200 * kW + 300]), 0x00ffffu);
+    EXPECT_EQ(painter_->pictures().tintCount(), before) << "no colouring";
+    const auto* e = painter_->pictures().GetTinted("Test/White", {float(kW), float(kH)},
+                                                   {0.0f, 1.0f, 1.0f, 1.0f});
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->texture, nullptr) << "no texture beside the runs";
     px = frame(Color::White());
     EXPECT_EQ(Rgb(px[200 * kW + 300]), 0xffffffu) << "untinted draws use the plain raster";
 }

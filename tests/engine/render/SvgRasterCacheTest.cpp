@@ -198,8 +198,9 @@ TEST_F(SvgRasterCacheTest, ASmallFoldersOtherPicturesAreMadeAheadInTheSameVarian
 
 // Stage layers: wider than the screen, each above half the in-flight bound, so the workers make
 // them one at a time. Asked for together, every one still arrives at full size, settled either by
-// waiting or frame by frame, each exactly the raster a synchronous cache makes (converted into
-// its texture a band of rows at a time, its clear pages handed back meanwhile).
+// waiting or frame by frame, each exactly the raster a synchronous cache makes. On the software
+// renderer each is kept as runs only, with no full-size copy, until its texture is asked for;
+// that texture holds the same pixels (filled a band of rows at a time, clear pages handed back).
 class LargeRastersInTurn : public SvgRasterCacheTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LargeRastersInTurn, AllArriveWhole) {
@@ -237,18 +238,41 @@ TEST_P(LargeRastersInTurn, AllArriveWhole) {
         ASSERT_EQ(made->width, kW) << layer;
         ASSERT_EQ(made->height, kH) << layer;
         EXPECT_EQ(made->opaque, layer == layers[0]);
+        EXPECT_EQ(made->texture, nullptr) << layer;
+        ASSERT_EQ(made->runs.width(), kW) << layer;
+        ASSERT_EQ(made->runs.height(), kH) << layer;
+        EXPECT_LT(made->runs.bytes(), size_t{kW} * kH) << layer << ": a quarter of plain or less";
+        auto wrongRows = [&](auto row) {
+            int wrong = 0;
+            for (int y = 0; y < kH; ++y) {
+                const uint32_t* got = row(y);
+                for (int x = 0; x < kW; ++x)
+                    wrong += got[x] != want->pixels[static_cast<size_t>(y) * kW + x];
+            }
+            return wrong;
+        };
+        std::vector<uint32_t> line(kW);
+        EXPECT_EQ(wrongRows([&](int y) {
+                      made->runs.ReadRow(y, line.data());
+                      return line.data();
+                  }),
+                  0)
+            << layer;
+        SDL_Texture* texture = async.Texture(*made);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(made->texture, texture);
+        EXPECT_TRUE(made->runs.empty()) << "the runs go once there is a texture";
         void* locked = nullptr;
         int pitch = 0;
-        ASSERT_EQ(SDL_LockTexture(made->texture, nullptr, &locked, &pitch), 0);
-        int wrong = 0;
-        for (int y = 0; y < kH; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + y * pitch);
-            for (int x = 0; x < kW; ++x)
-                wrong += row[x] != want->pixels[static_cast<size_t>(y) * kW + x];
-        }
-        SDL_UnlockTexture(made->texture);
-        EXPECT_EQ(wrong, 0) << layer;
+        ASSERT_EQ(SDL_LockTexture(texture, nullptr, &locked, &pitch), 0);
+        EXPECT_EQ(wrongRows([&](int y) {
+                      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) +
+                                                               y * pitch);
+                  }),
+                  0)
+            << layer;
+        SDL_UnlockTexture(texture);
+        EXPECT_EQ(async.Get(layer, {kW, kH}), made) << "still the same entry, now a texture";
     }
 }
 
@@ -324,18 +348,27 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
         for (std::thread& t : threads)
             t.join();
     });
-    // White first: the texture as filled from the kept runs, before any colouring.
+    // On the software renderer it is drawn from its runs in its tint: no texture until one is
+    // asked for, which then shows the tint it was asked for in (first a tint, then white: the
+    // texture as filled from the runs), and is coloured again for each new tint.
     for (SvgRasterCache* cache : {cache_.get(), &split})
-        for (const Color tint :
-             {Color::White(), Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
+        for (const Color tint : {Color{0.5f, 0.8f, 1.0f, 0.3f}, Color::White(),
+                                 Color{1.0f, 0.5f, 0.25f, 0.6f}, Color{0.2f, 1.0f, 1.0f, 1.0f}}) {
             const auto* e = cache->GetTinted("Test/Overlay", {1200.0f, 800.0f}, tint);
             ASSERT_NE(e, nullptr);
             ASSERT_EQ(e->tint, SvgRasterCache::TintKey(tint));
-            EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the texture";
+            EXPECT_TRUE(e->pixels.empty()) << "no plain copy beside the runs";
             EXPECT_LT(e->runs.bytes(), raster.size() * 4 / 4);
+            if (tint == Color{0.5f, 0.8f, 1.0f, 0.3f}) {
+                EXPECT_EQ(e->texture, nullptr) << "drawn from the runs";
+            }
+            SDL_Texture* texture = cache->Texture(*e);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_FALSE(e->runs.empty()) << "kept to colour it again";
+            EXPECT_EQ(e->tint, SvgRasterCache::TintKey(tint));
             void* locked = nullptr;
             int pitch = 0;
-            ASSERT_EQ(SDL_LockTexture(e->texture, nullptr, &locked, &pitch), 0);
+            ASSERT_EQ(SDL_LockTexture(texture, nullptr, &locked, &pitch), 0);
             int wrong = 0;
             for (int y = 0; y < 800; ++y)
                 for (int x = 0; x < 1200; ++x) {
@@ -349,9 +382,56 @@ TEST_F(SvgRasterCacheTest, TintedRasterIsTheRasterTimesTheTintKeptCompactly) {
                     }
                     wrong += got != want;
                 }
-            SDL_UnlockTexture(e->texture);
+            SDL_UnlockTexture(texture);
             EXPECT_EQ(wrong, 0);
         }
+}
+
+// On the software renderer a picture kept with its pixels (for turning) has no texture beside
+// them until one is asked for; that one shows the same pixels and has the scale mode the entry
+// said it would, whatever SDL's scale quality hint.
+TEST_F(SvgRasterCacheTest, PicturesKeptWithTheirPixelsHaveATextureOnlyWhenAsked) {
+    PictureLibrary::Register("Test/Soft",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" height=\"60\">"
+                             "<circle cx=\"40\" cy=\"30\" r=\"25.5\" fill=\"#2080ff\" "
+                             "fill-opacity=\"0.7\"/></svg>");
+    const std::string quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY)
+                                    ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY)
+                                    : "";
+    for (const char* hint : {"nearest", "linear", "1", "0"}) {
+        SCOPED_TRACE(hint);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, hint);
+        cache_->Clear();
+        const auto* e = cache_->GetWithPixels("Test/Soft", {90.0f, 60.0f});
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->texture, nullptr);
+        ASSERT_EQ(e->pixels.size(), 90u * 60u);
+        const uint64_t made = cache_->rasterCount();
+        SDL_Texture* texture = cache_->Texture(*e);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(cache_->GetWithPixels("Test/Soft", {90.0f, 60.0f}), e);
+        EXPECT_EQ(cache_->rasterCount(), made) << "the same raster, not made again";
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        ASSERT_EQ(SDL_GetTextureScaleMode(texture, &mode), 0);
+        EXPECT_EQ(e->smooth, mode != SDL_ScaleModeNearest);
+        EXPECT_EQ(e->smooth, hint[0] == 'l' || hint[0] == '1');
+        void* locked = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(texture, nullptr, &locked, &pitch), 0);
+        int wrong = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 90; ++x)
+                wrong += reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) +
+                                                           y * pitch)[x] !=
+                         e->pixels[static_cast<size_t>(y * 90 + x)];
+        SDL_UnlockTexture(texture);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(e->pixels.size(), 90u * 60u) << "the pixels stay for turning";
+    }
+    if (quality.empty())
+        SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    else
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
 }
 
 TEST_F(SvgRasterCacheTest, AFreedTintedRasterIsMadeAgainInItsTintWhenAskedAgain) {
