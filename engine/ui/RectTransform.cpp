@@ -49,6 +49,12 @@ Vec2 RectTransform::size() const {
 }
 
 void RectTransform::SetSize(Vec2 s) {
+    // Point anchors take no share of the parent, so its size (a walk up the parents) is not
+    // needed: the HUD resizes its bars this way every frame.
+    if (anchorMin == anchorMax) {
+        sizeDelta = s;
+        return;
+    }
     sizeDelta = s - Mul(parentSize(), anchorMax - anchorMin);
 }
 
@@ -60,7 +66,7 @@ Vec2 RectTransform::AnchorReference() const {
     return parentMin + Mul(parent.size, anchorMin + Mul(anchorMax - anchorMin, pivot));
 }
 
-void RectTransform::Sync() const {
+bool RectTransform::Sync() const {
     Transform& t = transform();
     const Vec2 local = t.localPosition.xy();
     if (IsRootCanvas(gameObject())) {
@@ -71,7 +77,7 @@ void RectTransform::Sync() const {
         written_ = true;
         writtenLocal_ = AnchorReference();
         t.localPosition = Vec3{writtenLocal_, t.localPosition.z};
-        return;
+        return true;
     }
     if (!written_) {
         // Whatever the builder put into the transform before the first layout counts as an
@@ -80,16 +86,21 @@ void RectTransform::Sync() const {
         written_ = true;
         writtenLocal_ = AnchorReference() + anchored_;
         t.localPosition = Vec3{writtenLocal_, t.localPosition.z};
-        return;
+        return false;
     }
     if (local != writtenLocal_) {
         anchored_ += local - writtenLocal_;
         writtenLocal_ = local;
     }
+    return false;
 }
 
 void RectTransform::ApplyLayout() const {
     Sync();
+    WriteLayout();
+}
+
+void RectTransform::WriteLayout() const {
     Transform& t = transform();
     writtenLocal_ = AnchorReference() + anchored_;
     t.localPosition = Vec3{writtenLocal_, t.localPosition.z};
@@ -110,9 +121,13 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    Sync();
+    const bool rootCanvas = Sync();
     anchored_ = position;
-    ApplyLayout();
+    // Synced just now: only the root canvas, which never keeps an offset, syncs again.
+    if (rootCanvas)
+        ApplyLayout();
+    else
+        WriteLayout();
 }
 
 void RectTransform::Stretch() {

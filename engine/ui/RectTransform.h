@@ -47,7 +47,10 @@ class RectTransform final : public Component {
     void ApplyLayout() const;
 
   private:
-    void Sync() const;
+    // True for the root canvas.
+    bool Sync() const;
+    // ApplyLayout's write, for a caller that has just synced.
+    void WriteLayout() const;
     Vec2 AnchorReference() const;
     void ApplyChain() const;
 

@@ -14,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/KeptChild.h"
 #include "game/core/KeyBindings.h"
@@ -87,19 +89,30 @@ void ShowObject(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
-std::string GameController::GaugeText(float current, float max) {
+int GameController::GaugeKey(float current, float max) {
     if (current >= max)
-        return "Ready!";
+        return kGaugeReady;
     const double percent = static_cast<double>(current / max * 100.0f);
     if (percent >= 0.0 && percent < 99.95 && !std::signbit(percent)) {
-        // The common gauge: a float widened to double times ten is exact, so rounding the
-        // tenths to even is the decimal rounding printf does.
-        const int tenths = static_cast<int>(std::nearbyint(percent * 10.0));
+        // The common gauge, in tenths of a percent: a float widened to double times ten is
+        // exact, so rounding the tenths to even is the decimal rounding printf does.
+        return static_cast<int>(std::nearbyint(percent * 10.0));
+    }
+    return kGaugeOther;
+}
+
+std::string GameController::GaugeText(float current, float max) {
+    const int key = GaugeKey(current, max);
+    if (key == kGaugeReady)
+        return "Ready!";
+    if (key != kGaugeOther) {
+        const int tenths = key;
         const char text[5] = {static_cast<char>('0' + tenths / 100),
                               static_cast<char>('0' + tenths / 10 % 10), '.',
                               static_cast<char>('0' + tenths % 10), '%'};
         return std::string(text, sizeof text);
     }
+    const double percent = static_cast<double>(current / max * 100.0f);
     char buffer[32];
     // Every frame, for both seats: to_chars rounds exactly as printf's "%04.1f" does, at a
     // fraction of the cost; the zero padding follows any sign.
@@ -546,17 +559,26 @@ bool GameController::RefreshSeat(YourZorlin* fighter, engine::Image* portrait,
         return false;
     SeatShown& shown = seatShown_[static_cast<size_t>(seat)];
     const bool ready = IsReady(fighter);
-    present::SetInteractable(present::ButtonOn(present::ObjectOf(portrait)), ready);
+    // The portrait's button is looked up again only when the portrait or its button changed.
+    if (shown.portrait.get() != portrait || !shown.button) {
+        shown.portrait = portrait;
+        shown.button = present::ButtonOn(present::ObjectOf(portrait));
+    }
+    present::SetInteractable(shown.button.get(), ready);
     if (GameObject* glow = KeptChild(shown.torvan, fighter->gameObject(), "SUPERTORVAN"))
         glow->SetActive(ready);
     const uint32_t current = std::bit_cast<uint32_t>(fighter->SpecialCurrent);
     const uint32_t max = std::bit_cast<uint32_t>(fighter->SpecialMax);
     if (!counter || shown.counter.get() != counter || shown.current != current ||
         shown.max != max) {
-        present::SetText(counter, GaugeText(fighter->SpecialCurrent, fighter->SpecialMax));
+        // The gauge fills a little every frame, but its read-out changes only every few.
+        const int key = GaugeKey(fighter->SpecialCurrent, fighter->SpecialMax);
+        if (!counter || shown.counter.get() != counter || key != shown.key || key == kGaugeOther)
+            present::SetText(counter, GaugeText(fighter->SpecialCurrent, fighter->SpecialMax));
         shown.counter = counter;
         shown.current = current;
         shown.max = max;
+        shown.key = key;
     }
     return ready;
 }

@@ -19,6 +19,7 @@
 #include "game/match/PromptMessage.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Image;
 class Text;
@@ -91,6 +92,10 @@ class GameController : public engine::Behaviour {
     static bool IsReady(const YourZorlin* fighter);
     // A seat's gauge read-out: the percentage as "00.0%", or "Ready!" once full.
     static std::string GaugeText(float current, float max);
+    // What the read-out shows, as a number: equal keys are equal texts. kGaugeOther for the rare
+    // gauges (negative, not finite, 99.95 % and over but not full) whose text must be built.
+    static constexpr int kGaugeReady = -2, kGaugeOther = -1;
+    static int GaugeKey(float current, float max);
 
     // --- message routines; start them on the caller's own object
     engine::Routine SetMessage(std::string main, std::string sub);
@@ -142,11 +147,15 @@ class GameController : public engine::Behaviour {
     // stick or d-pad).
     std::array<bool, 2> padLeft_{}, padRight_{};
     // Per seat, what the HUD showed last, so a frame that changes nothing builds nothing: the
-    // fighter's ready glow, and the gauge read-out with the numbers it was made from.
+    // fighter's ready glow, the portrait's button, and the gauge read-out with the numbers and
+    // the key it was made from.
     struct SeatShown {
         engine::Ref<engine::GameObject> torvan;
+        engine::Ref<engine::Image> portrait;
+        engine::Ref<engine::Button> button;
         engine::Ref<engine::Text> counter;
         uint32_t current = 0, max = 0;  // float bits
+        int key = kGaugeOther;
     };
     std::array<SeatShown, 2> seatShown_;
     // The score texts and the numbers they were made from.

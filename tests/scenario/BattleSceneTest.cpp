@@ -291,6 +291,21 @@ TEST_F(BattleSceneTest, ReadOutsFollowEveryChange) {
         Step();
         EXPECT_EQ(Shown(gc->SpecialCounter1), "25.0%");
     }
+    // Frame after frame: a gauge that moves within one tenth keeps its text, one that crosses a
+    // tenth shows it at once, and the odd gauges (below empty) show each of their values.
+    struct Frame {
+        float current;
+        const char* text;
+    };
+    for (Frame f :
+         {Frame{0.5f * max, "50.0%"}, Frame{0.5003f * max, "50.0%"}, Frame{0.5012f * max, "50.1%"},
+          Frame{0.5f * max, "50.0%"}, Frame{-0.12f, "-0.1%"}, Frame{-0.36f, "-0.3%"},
+          Frame{max, "Ready!"}, Frame{-0.12f, "-0.1%"}, Frame{0.0f, "00.0%"}}) {
+        SCOPED_TRACE(f.text);
+        one->SpecialCurrent = f.current;
+        Step();
+        EXPECT_EQ(Shown(gc->SpecialCounter1), f.text);
+    }
 }
 
 TEST_F(BattleSceneTest, HealthBarRedTrailDangerTintAndSpeedLines) {

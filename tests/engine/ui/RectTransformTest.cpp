@@ -75,6 +75,44 @@ TEST_F(RectTransformTest, ChildrenFollowAParentThatResizes) {
     EXPECT_EQ(right->canvasRect().width, 0.0f);
 }
 
+// The HUD resizes and moves its bars every frame: writes land exactly, again and again, and a
+// stretched rectangle still takes its share of the parent when the parent grows.
+TEST_F(RectTransformTest, SizeAndAnchoredPositionWrittenEveryFrame) {
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax;
+        Rect expected;     // in the 400 x 100 parent at the canvas origin
+        float grownWidth;  // after the parent grows to 600 wide
+    } cases[] = {
+        {"point", {1.0f, 0.5f}, {1.0f, 0.5f}, {250, 45, 200, 20}, 200},
+        {"wide", {0.0f, 0.5f}, {1.0f, 0.5f}, {50, 45, 200, 20}, 400},
+        {"stretched", {0.0f, 0.0f}, {1.0f, 1.0f}, {50, 45, 200, 20}, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* parent = Add("Parent", canvas);
+        parent->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 100.0f});
+        RectTransform* bar = Add("Bar", &parent->gameObject());
+        bar->anchorMin = c.anchorMin;
+        bar->anchorMax = c.anchorMax;
+        for (int frame = 0; frame < 3; ++frame) {
+            bar->SetSize({200.0f, 20.0f});
+            bar->SetAnchoredPosition({-50.0f, 5.0f});
+            EXPECT_EQ(bar->size(), Vec2(200.0f, 20.0f));
+            EXPECT_EQ(bar->anchoredPosition(), Vec2(-50.0f, 5.0f));
+            EXPECT_EQ(bar->canvasRect(), c.expected);
+            engine.RunFrame(test::kFrame);
+        }
+        parent->sizeDelta = {600.0f, 100.0f};
+        EXPECT_EQ(bar->size().x, c.grownWidth);
+    }
+    // The root canvas keeps no offset of its own, whatever it is told.
+    RectTransform* own = canvas->AddComponent<RectTransform>();
+    own->SetAnchoredPosition({30.0f, 30.0f});
+    EXPECT_EQ(own->anchoredPosition(), Vec2(0.0f, 0.0f));
+    EXPECT_EQ(own->canvasRect(), (Rect{0.0f, 0.0f, 1920.0f, 1080.0f}));
+}
+
 // Screens' canvases carry a layout rectangle of their own; a rectangle read between layout passes
 // (a behaviour's hooks, a test) must be where the layout pass puts it, from the first frame on.
 class CanvasOwnRect : public RectTransformTest, public ::testing::WithParamInterface<bool> {};
