@@ -10,6 +10,12 @@
 namespace engine {
 namespace {
 
+// A case's description as a test name: GoogleTest allows no spaces there.
+std::string TestName(std::string what) {
+    std::replace(what.begin(), what.end(), ' ', '_');
+    return what;
+}
+
 struct RowsCase {
     const char* what;
     int width;
@@ -78,13 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"mixed", 10, 2,
                  Concat({{1, 1, 2, 3, 3, 3, 4, 5, 5, 5}, {6, 6, 6, 6, 6, 7, 7, 8, 9, 9}})},
         RowsCase{"runs cross no row", 4, 3, Concat({{5, 5, 5, 5}, {5, 5, 5, 5}, {6, 5, 5, 5}})}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (ch == ' ')
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return TestName(info.param.what); });
 
 TEST(PixelRuns, SwapsRedAndBlueWhenAskedAndFlatArtIsSmall) {
     const uint32_t abgr = 0x80332211u;  // red 0x11, green 0x22, blue 0x33
@@ -196,13 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlitCase{"add", RowBlend::kAdd, 0xffffffffu, 190, 0, 0, 0, 510, 6, 0, 0, 600, 8},
         BlitCase{"nothing left after the clip", RowBlend::kOver, 0xffffffffu, 0, 0, 0, 0, 100, 6,
                  200, 0, 600, 8}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (ch == ' ')
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return TestName(info.param.what); });
 
 }  // namespace
 }  // namespace engine
