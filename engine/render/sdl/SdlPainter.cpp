@@ -345,8 +345,6 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
             PixelTarget target;
             bool drawn = false;
             if (source.alpha && DirectTarget(target)) {
-                SDL_ScaleMode mode = SDL_ScaleModeNearest;
-                SDL_GetTextureScaleMode(texture, &mode);
                 // Whole pixels, as SDL's software renderer places a scaled copy.
                 const TurnedCopy::Placement at{std::round(d.center.x - d.size.x * 0.5f),
                                                std::round(d.center.y - d.size.y * 0.5f),
@@ -357,7 +355,7 @@ void SdlPainter::DrawPicture(const PictureDraw& d) {
                                                d.flipY && !(mirror & SvgRasterCache::kMirrorY),
                                                /*clampEdges=*/true};
                 drawn = DrawTurnedInBands({source.pixels, w, h, source.stride}, at, Argb(modulate),
-                                          Blend(d.blend), mode != SDL_ScaleModeNearest, target);
+                                          Blend(d.blend), e->smooth, target);
             }
             SDL_UnlockTexture(texture);
             if (drawn)

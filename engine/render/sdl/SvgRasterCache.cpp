@@ -435,7 +435,7 @@ bool SvgRasterCache::TakeIn(Made& made) {
     // The software renderer blits ARGB (or the window's own format) without converting.
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
-    const bool inWindowFormat = made.keep == kKeepNothing && made.opaque && opaqueFormat_ != 0;
+    const bool inWindowFormat = InWindowFormat(made.keep, made.opaque);
     // A large raster that left the worker as runs stays so: the painter draws it from them (in
     // its tint, for one asked for tinted).
     const bool runsOnly =
@@ -534,7 +534,7 @@ SDL_Texture* SvgRasterCache::Texture(const Entry& entry) {
         return texture;
     }
     SDL_Texture* texture = nullptr;
-    if (e.keep == kKeepNothing && e.opaque && opaqueFormat_ != 0)
+    if (InWindowFormat(e.keep, e.opaque))
         texture = TextureFromRuns(renderer_, e.runs, opaqueFormat_);
     if (!texture)
         texture = TextureFromRuns(renderer_, e.runs);
@@ -760,10 +760,7 @@ void SvgRasterCache::Colour(Entry& e, uint32_t key) {
                 colourRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch),
                           y);
         };
-        if (splitRows_)
-            splitRows_(e.height, int64_t{e.width} * e.height, colourRows);
-        else
-            colourRows(0, e.height);
+        SplitRows(splitRows_, e.height, int64_t{e.width} * e.height, colourRows);
         SDL_UnlockTexture(e.texture);
     } else {
         std::vector<uint32_t> row(static_cast<size_t>(e.width));

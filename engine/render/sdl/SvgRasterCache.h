@@ -15,6 +15,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/sdl/PixelBlend.h"
 #include "engine/render/sdl/PixelRuns.h"
+#include "engine/render/sdl/RowSplitter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -118,10 +119,7 @@ class SvgRasterCache {
     const Entry* GetTinted(std::string_view picture, Vec2 pixelSize, Color tint,
                            int mirror = kNoMirror);
     static constexpr int kTintSteps = 64;
-    // Lets the colouring of tinted rasters share its rows out: `split` calls `rows(first, last)`
-    // for ranges covering [0, count) once each, from any threads, and returns when all are done.
-    using RowSplitter = std::function<void(int count, int64_t area,
-                                           const std::function<void(int first, int last)>& rows)>;
+    // Lets the colouring of tinted rasters share its rows out.
     void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
     // The 0xAARRGGBB a tint is applied as.
     static uint32_t TintKey(Color tint);
@@ -217,6 +215,11 @@ class SvgRasterCache {
     // Holds a raster, as a texture or as runs or pixels only.
     static bool Drawable(const Entry& e) {
         return e.texture || !e.runs.empty() || !e.pixels.empty();
+    }
+    // Whether a raster's texture is made in the window's own format: an opaque one kept for
+    // nothing but drawing then copies without per-pixel work.
+    bool InWindowFormat(Keep keep, bool opaque) const {
+        return keep == kKeepNothing && opaque && opaqueFormat_ != 0;
     }
     // Whether SDL makes new textures smooth to scale (its render scale quality hint).
     static bool SmoothByDefault();

@@ -119,7 +119,7 @@ void Maxima(std::vector<std::vector<uint8_t>>& levels, int levelCount) {
 }  // namespace
 
 std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int width, int height,
-                                     int radius, const RowSplitter* split) {
+                                     int radius, const RowSplitter& split) {
     const int w = width + 2 * radius, h = height + 2 * radius;
     std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
     if (radius <= 0) {
@@ -178,10 +178,7 @@ std::vector<uint8_t> TextCache::Grow(const std::vector<uint8_t>& coverage, int w
             }
         }
     };
-    if (split && *split)
-        (*split)(h, static_cast<int64_t>(w) * h * (radius + 1), band);
-    else
-        band(0, h);
+    SplitRows(split, h, static_cast<int64_t>(w) * h * (radius + 1), band);
     return out;
 }
 
@@ -218,10 +215,7 @@ TextCache::Shape* TextCache::ShapeOf(TTF_Font* font, const std::string& fontKey,
                 to[x] = static_cast<uint8_t>(row[x] >> 24);
         }
     };
-    if (splitRows_)
-        splitRows_(argb->h, static_cast<int64_t>(argb->w) * argb->h, rows);
-    else
-        rows(0, argb->h);
+    SplitRows(splitRows_, argb->h, static_cast<int64_t>(argb->w) * argb->h, rows);
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     ++shapesMade_;
@@ -232,7 +226,7 @@ void TextCache::Outline(Shape& shape, int radius) {
     // The outline (or, without one, the glyphs themselves) casts the shadow. Grown once per
     // shape: a fade makes a line per step of alpha, and growing a large title costs milliseconds.
     if (radius > 0 && shape.grownRadius != radius) {
-        shape.grown = Grow(shape.coverage, shape.width, shape.height, radius, &splitRows_);
+        shape.grown = Grow(shape.coverage, shape.width, shape.height, radius, splitRows_);
         shape.grownRadius = radius;
         ++outlinesGrown_;
     }
@@ -390,10 +384,7 @@ const TextCache::Line* TextCache::LineTexture(TTF_Font* font, const std::string&
             rowLast_[static_cast<size_t>(y)] = last;
         }
     };
-    if (splitRows_)
-        splitRows_(h, static_cast<int64_t>(area), compose);
-    else
-        compose(0, h);
+    SplitRows(splitRows_, h, static_cast<int64_t>(area), compose);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;  // what is visible
     for (int y = 0; y < h; ++y)
         if (rowLast_[static_cast<size_t>(y)] >= 0) {

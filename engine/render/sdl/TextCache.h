@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/sdl/RowSplitter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,10 +51,7 @@ class TextCache {
         copier_ = std::move(copy);
         softRect_ = std::move(softRect);
     }
-    // Lets the making of a line share its rows out: `split` calls `rows(first, last)` for ranges
-    // covering [0, count) once each, from any threads, and returns when all are done.
-    using RowSplitter = std::function<void(int count, int64_t area,
-                                           const std::function<void(int first, int last)>& rows)>;
+    // Lets the making of a line share its rows out.
     void SplitRowsWith(RowSplitter split) { splitRows_ = std::move(split); }
 
     // How a text is laid out in its box: the pixel size it is drawn at (smaller than asked when
@@ -77,7 +75,7 @@ class TextCache {
     // into a picture `radius` larger on every side: the ring of an outline. With `split`, its
     // rows are shared out as a line's are.
     static std::vector<uint8_t> Grow(const std::vector<uint8_t>& coverage, int width, int height,
-                                     int radius, const RowSplitter* split = nullptr);
+                                     int radius, const RowSplitter& split = {});
     // Line textures held now, and line textures made so far (a cache hit makes none).
     size_t lineCount() const { return lines_.size(); }
     uint64_t linesMade() const { return linesMade_; }

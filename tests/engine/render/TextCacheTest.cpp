@@ -57,8 +57,7 @@ class TextOutlineGrowth : public ::testing::TestWithParam<int> {};
 TEST_P(TextOutlineGrowth, IsTheRoundPenStampedAtEveryCoveredPixel) {
     const int radius = GetParam();
     // Uneven runs of rows, each on a thread of its own, as the drawing threads take them.
-    const TextCache::RowSplitter threads = [](int count, int64_t,
-                                              const std::function<void(int, int)>& rows) {
+    const RowSplitter threads = [](int count, int64_t, const std::function<void(int, int)>& rows) {
         std::vector<std::thread> running;
         for (int first = 0, run = 1; first < count; first += run, run = run % 5 + 2)
             running.emplace_back(rows, first, std::min(count, first + run));
@@ -75,7 +74,7 @@ TEST_P(TextOutlineGrowth, IsTheRoundPenStampedAtEveryCoveredPixel) {
             const std::vector<uint8_t> coverage = Coverage(s.width, s.height, seed);
             const std::vector<uint8_t> want = StampPen(coverage, s.width, s.height, radius);
             EXPECT_EQ(TextCache::Grow(coverage, s.width, s.height, radius), want);
-            EXPECT_EQ(TextCache::Grow(coverage, s.width, s.height, radius, &threads), want)
+            EXPECT_EQ(TextCache::Grow(coverage, s.width, s.height, radius, threads), want)
                 << "rows shared out among threads";
         }
 }
